@@ -1,0 +1,45 @@
+# Entry points: `make run` builds and starts the game, `make test` builds and runs every test.
+BUILD_DIR      ?= build
+ASAN_BUILD_DIR ?= build-asan
+GENERATOR      := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+XVFB           := xvfb-run -a -s "-screen 0 1280x1024x24"
+
+.PHONY: all run test build deps configure bench asan-test clean format
+
+all: build
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	@if [ ! -f $(BUILD_DIR)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release; fi
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+run: build
+	cd $(BUILD_DIR) && ./mizuto
+
+test: build
+	$(XVFB) env SDL_AUDIODRIVER=dummy ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 300
+	$(MAKE) asan-test
+
+# Unit and integration tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
+asan-test: deps
+	@if [ ! -f $(ASAN_BUILD_DIR)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(ASAN_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DMIZUTO_SANITIZE=ON \
+	    -DMIZUTO_BUILD_PROGRAM=OFF -DMIZUTO_BUILD_BENCH=OFF -DMIZUTO_BUILD_RENDER_TESTS=OFF; fi
+	cmake --build $(ASAN_BUILD_DIR)
+	env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -L "unit|integration" --timeout 600
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+format:
+	find src tests bench tools libs -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
