@@ -1,0 +1,129 @@
+// Picture storage, pixel access and the simple shapes: rectangles, frames and lines.
+#include "ui/picture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/pixel.h"
+
+namespace mizuto::ui {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width);
+  const int bottom = std::min(a.y + a.height, b.y + b.height);
+  if (right <= left || bottom <= top) return {left, top, 0, 0};
+  return {left, top, right - left, bottom - top};
+}
+
+bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
+Picture::Picture(int width, int height) {
+  if (!PictureSizeAllowed(width, height)) return;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return;
+  }
+  surface_.reset(surface);
+  width_ = width;
+  height_ = height;
+  stride_ = cairo_image_surface_get_stride(surface);
+}
+
+Picture::Picture(const Picture& other) : Picture(other.width_, other.height_) {
+  if (!empty()) std::memcpy(data(), other.data(), static_cast<std::size_t>(stride_) * height_);
+  MarkDirty();
+}
+
+Picture& Picture::operator=(const Picture& other) {
+  if (this != &other) *this = Picture(other);
+  return *this;
+}
+
+std::uint8_t* Picture::data() {
+  if (!surface_) return nullptr;
+  cairo_surface_flush(surface_.get());
+  return cairo_image_surface_get_data(surface_.get());
+}
+
+const std::uint8_t* Picture::data() const {
+  if (!surface_) return nullptr;
+  cairo_surface_flush(surface_.get());
+  return cairo_image_surface_get_data(surface_.get());
+}
+
+void Picture::MarkDirty() {
+  if (surface_) cairo_surface_mark_dirty(surface_.get());
+}
+
+Colour Picture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return Unpremultiply(Row(y)[x]);
+}
+
+void Picture::SetPixel(int x, int y, Colour colour) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Row(y)[x] = Premultiply(colour);
+  MarkDirty();
+}
+
+void Picture::FillRect(const Rect& rect, Colour colour) {
+  const Rect r = Intersect(rect, Bounds());
+  if (r.Empty()) return;
+  const std::uint32_t word = Premultiply(colour);
+  for (int y = r.y; y < r.y + r.height; ++y) std::fill_n(Row(y) + r.x, r.width, word);
+  MarkDirty();
+}
+
+void Picture::FrameRect(const Rect& rect, Colour colour) {
+  Frame3D(rect, colour, colour);
+}
+
+void Picture::Frame3D(const Rect& rect, Colour top_left, Colour bottom_right) {
+  if (rect.Empty()) return;
+  FillRect({rect.x, rect.y, rect.width, 1}, top_left);
+  FillRect({rect.x, rect.y, 1, rect.height}, top_left);
+  FillRect({rect.x, rect.y + rect.height - 1, rect.width, 1}, bottom_right);
+  FillRect({rect.x + rect.width - 1, rect.y, 1, rect.height}, bottom_right);
+}
+
+void Picture::Line(int x0, int y0, int x1, int y1, Colour colour) {
+  // Far-off ends would only make the loop below walk through millions of invisible pixels.
+  constexpr int kReach = 4 * kMaxPictureSide;
+  for (int v : {x0, y0, x1, y1}) {
+    if (v < -kReach || v > kReach) return;
+  }
+  if (empty()) return;
+  const std::uint32_t word = Premultiply(colour);
+  // Bresenham; plotting is clipped per pixel, which is plenty for the short lines of the bars.
+  const int dx = std::abs(x1 - x0);
+  const int dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1;
+  const int sy = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  std::uint8_t* pixels = data();
+  for (;;) {
+    if (x0 >= 0 && y0 >= 0 && x0 < width_ && y0 < height_) {
+      reinterpret_cast<std::uint32_t*>(pixels + y0 * stride_)[x0] = word;
+    }
+    if (x0 == x1 && y0 == y1) break;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x0 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y0 += sy;
+    }
+  }
+  MarkDirty();
+}
+
+}  // namespace mizuto::ui

@@ -1,0 +1,46 @@
+// Tiled skin fill that continues the skin pattern from the area's window position.
+#include "ui/skin_fill.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace mizuto::ui {
+
+namespace {
+
+int FloorMod(long long value, int modulus) {
+  const long long m = value % modulus;
+  return static_cast<int>(m < 0 ? m + modulus : m);
+}
+
+}  // namespace
+
+void SkinFill(Picture& target, const Rect& area, const Picture& skin, int window_x, int window_y) {
+  if (skin.empty() || &skin == &target) return;
+  const Rect visible = Intersect(area, target.Bounds());
+  if (visible.Empty()) return;
+  // Window position of the first visible pixel; 64-bit so extreme offsets cannot overflow.
+  const long long left = static_cast<long long>(window_x) + (visible.x - area.x);
+  const long long top = static_cast<long long>(window_y) + (visible.y - area.y);
+  const int first_column = FloorMod(left, skin.width());
+  std::uint8_t* out = target.data();
+  const std::uint8_t* in = skin.data();
+  for (int row = 0; row < visible.height; ++row) {
+    const int skin_row = FloorMod(top + row, skin.height());
+    auto* dst =
+        reinterpret_cast<std::uint32_t*>(out + (visible.y + row) * target.stride()) + visible.x;
+    const auto* src = reinterpret_cast<const std::uint32_t*>(in + skin_row * skin.stride());
+    int column = first_column;
+    int remaining = visible.width;
+    while (remaining > 0) {
+      const int run = std::min(remaining, skin.width() - column);
+      std::memcpy(dst, src + column, static_cast<std::size_t>(run) * 4);
+      dst += run;
+      remaining -= run;
+      column = 0;
+    }
+  }
+  target.MarkDirty();
+}
+
+}  // namespace mizuto::ui
