@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config ninja-build
-  libsdl2-dev libgl-dev libepoxy-dev libglm-dev
+  libsdl2-dev libx11-dev libgl-dev libepoxy-dev libglm-dev
   libcairo2-dev libpango1.0-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei
   libjpeg62-turbo-dev

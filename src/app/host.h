@@ -1,0 +1,27 @@
+// What the main form needs from the program around it: time, timers, the screen, quitting.
+// The real program runs it in an SDL window; tests run it headless with a fake clock.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/main_loop.h"
+#include "render/screen_painter.h"
+
+namespace mizuto::app {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual const platform::Clock& clock() const = 0;
+  // Ends the message loop; the program exits with exit_code.
+  virtual void Quit(int exit_code) = 0;
+  virtual void EnableClock(bool on) = 0;
+  virtual void EnableFrameTimer(bool on, platform::FrameTimerMode mode) = 0;
+  // Size of the game surface in pixels.
+  virtual void ClientSize(int* width, int* height) const = 0;
+  // The screen painter, or null when nothing is drawn (headless).
+  virtual render::ScreenPainter* painter() = 0;
+  // Shows the frame drawn since the last call.
+  virtual void Present() = 0;
+};
+
+}  // namespace mizuto::app

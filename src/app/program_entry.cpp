@@ -1,0 +1,40 @@
+// The guard comes first so that a refused second start touches nothing.
+#include "app/program_entry.h"
+
+#include <SDL.h>
+
+#include "app/miz.h"
+#include "app/sdl_host.h"
+#include "platform/program_folder.h"
+#include "platform/single_instance.h"
+#include "platform/system_message_box.h"
+
+namespace mizuto::app {
+
+int RunProgram(int /*argc*/, char** /*argv*/) {
+  platform::SingleInstanceLock lock(platform::SingleInstanceLock::DefaultFolder(), "MizutoMutex");
+  if (!lock.Owned()) {
+    platform::ShowSystemMessage(platform::SystemMessageKind::kError,
+                                "Application already running",
+                                "Mizuto Devozidu is already running.");
+    return 1;
+  }
+  platform::EnterFolder(platform::ExecutableFolder());
+
+  platform::WindowOptions options;
+  options.title = kApplicationTitle;
+  SdlHost host(options);
+  if (!host.Ok()) {
+    platform::ShowSystemMessage(platform::SystemMessageKind::kInformation, kApplicationTitle,
+                                "DirectX initialization failed.\r"
+                                "Please check your drivers and resolution settings.\r"
+                                "Try to launch the \"Reset Options\" version of Mizuto Devozidu\n\n" +
+                                    host.Error());
+    return 1;
+  }
+  TMz form(host);
+  form.FormPaint();
+  return host.Run(form);
+}
+
+}  // namespace mizuto::app

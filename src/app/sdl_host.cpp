@@ -1,0 +1,57 @@
+// SDL host: window + GL context + message loop.
+#include "app/sdl_host.h"
+
+#include <SDL.h>
+
+namespace mizuto::app {
+
+SdlHost::SdlHost(const platform::WindowOptions& options) {
+  window_ = std::make_unique<platform::Window>(options);
+  if (!window_->Ok()) {
+    error_ = window_->Error();
+    return;
+  }
+  std::string gl_error;
+  if (!painter_.Init(&gl_error)) error_ = "OpenGL set-up failed: " + gl_error;
+}
+
+SdlHost::~SdlHost() {
+  loop_.reset();
+  window_.reset();
+  SDL_Quit();
+}
+
+int SdlHost::Run(platform::AppHandler& handler) {
+  loop_ = std::make_unique<platform::MainLoop>(clock_, handler);
+  loop_->EnableClock(clock_on_);
+  loop_->EnableFrameTimer(frames_on_, frame_mode_);
+  if (pending_exit_ >= 0) return pending_exit_;
+  const int code = loop_->Run();
+  loop_->EnableFrameTimer(false, frame_mode_);
+  return code;
+}
+
+void SdlHost::Quit(int exit_code) {
+  if (loop_) {
+    loop_->Quit(exit_code);
+  } else {
+    pending_exit_ = exit_code;
+  }
+}
+
+void SdlHost::EnableClock(bool on) {
+  clock_on_ = on;
+  if (loop_) loop_->EnableClock(on);
+}
+
+void SdlHost::EnableFrameTimer(bool on, platform::FrameTimerMode mode) {
+  frames_on_ = on;
+  frame_mode_ = mode;
+  if (loop_) loop_->EnableFrameTimer(on, mode);
+}
+
+void SdlHost::ClientSize(int* width, int* height) const { window_->DrawableSize(width, height); }
+
+void SdlHost::Present() { window_->Swap(); }
+
+}  // namespace mizuto::app

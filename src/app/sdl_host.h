@@ -1,0 +1,44 @@
+// The real host: an SDL window with its GL context, the message loop and the system clock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/host.h"
+#include "platform/window.h"
+
+namespace mizuto::app {
+
+class SdlHost final : public Host {
+ public:
+  explicit SdlHost(const platform::WindowOptions& options);
+  ~SdlHost() override;
+
+  bool Ok() const { return error_.empty(); }
+  const std::string& Error() const { return error_; }
+  // Runs the message loop with handler until Quit(); returns the exit code.
+  int Run(platform::AppHandler& handler);
+
+  const platform::Clock& clock() const override { return clock_; }
+  void Quit(int exit_code) override;
+  void EnableClock(bool on) override;
+  void EnableFrameTimer(bool on, platform::FrameTimerMode mode) override;
+  void ClientSize(int* width, int* height) const override;
+  render::ScreenPainter* painter() override { return &painter_; }
+  void Present() override;
+  platform::Window& window() { return *window_; }
+
+ private:
+  platform::SystemClock clock_;
+  std::unique_ptr<platform::Window> window_;
+  render::ScreenPainter painter_;
+  std::unique_ptr<platform::MainLoop> loop_;
+  // Timer requests made before Run() are remembered and applied when the loop starts.
+  bool clock_on_ = false;
+  bool frames_on_ = false;
+  platform::FrameTimerMode frame_mode_ = platform::FrameTimerMode::kIdle;
+  int pending_exit_ = -1;
+  std::string error_;
+};
+
+}  // namespace mizuto::app

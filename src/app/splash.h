@@ -1,0 +1,31 @@
+// The splash: a 362 × 225 picture centred on black, with the version and progress messages.
+#pragma once
+
+#include <string>
+
+#include "ui/picture.h"
+
+namespace mizuto::app {
+
+class Splash {
+ public:
+  static constexpr int kWidth = 362;
+  static constexpr int kHeight = 225;
+
+  // Draws the splash picture with the version text.
+  void Build();
+  // Writes a progress message in the strip at the bottom of the picture, centred.
+  void Splashing(const std::string& text);
+
+  const ui::Picture& picture() const { return picture_; }
+  // Where the picture stands in a client area of the given size (centred).
+  ui::Rect Placement(int client_width, int client_height) const;
+  // Bumped whenever the picture changes, so the screen copy can be refreshed.
+  int revision() const { return revision_; }
+
+ private:
+  ui::Picture picture_;
+  int revision_ = 0;
+};
+
+}  // namespace mizuto::app

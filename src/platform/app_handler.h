@@ -1,0 +1,29 @@
+// What the platform layer hands to the game: timer ticks, frames and window input.
+#pragma once
+
+#include <string>
+
+#include "platform/input_events.h"
+
+namespace mizuto::platform {
+
+class AppHandler {
+ public:
+  virtual ~AppHandler() = default;
+  virtual void OnClockTick() = 0;  // every 50 ms
+  virtual void OnFrame() = 0;      // the frame timer
+  virtual void OnPaint() {}        // the window needs its contents again
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnPointerMove(const PointerEvent&) {}
+  virtual void OnWheel(const WheelEvent&) {}
+  virtual void OnKeyDown(const KeyEvent&) {}
+  virtual void OnKeyUp(const KeyEvent&) {}
+  virtual void OnTextInput(const std::string& /*utf8*/) {}
+  virtual void OnFocusChanged(bool /*gained*/) {}
+  virtual void OnResize(int /*width*/, int /*height*/) {}
+  // The window's close button (and the desktop's close shortcut).
+  virtual void OnCloseRequest() = 0;
+};
+
+}  // namespace mizuto::platform

@@ -1,0 +1,184 @@
+// Every callback runs on this thread; the frame thread only posts a wake-up event.
+#include "platform/main_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "platform/sdl_keys.h"
+
+namespace mizuto::platform {
+
+namespace {
+
+Modifiers CurrentModifiers() {
+  const SDL_Keymod mod = SDL_GetModState();
+  return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+}
+
+MouseButton ButtonFromSdl(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return MouseButton::kLeft;
+    case SDL_BUTTON_RIGHT: return MouseButton::kRight;
+    case SDL_BUTTON_MIDDLE: return MouseButton::kMiddle;
+    default: return MouseButton::kNone;
+  }
+}
+
+// Signed distance from a to b on the wrapping 32-bit tick counter.
+int32_t TicksUntil(uint32_t now, uint32_t target) { return static_cast<int32_t>(target - now); }
+
+}  // namespace
+
+MainLoop::MainLoop(const Clock& clock, AppHandler& handler) : clock_(clock), handler_(handler) {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
+  frame_event_ = SDL_RegisterEvents(1);
+}
+
+MainLoop::~MainLoop() { StopFrameThread(); }
+
+void MainLoop::EnableClock(bool on) {
+  if (on && !clock_on_) next_clock_ms_ = clock_.TickCount() + kClockIntervalMs;
+  clock_on_ = on;
+}
+
+void MainLoop::EnableFrameTimer(bool on, FrameTimerMode mode) {
+  StopFrameThread();
+  frames_on_ = on;
+  frame_mode_ = mode;
+  if (on && mode == FrameTimerMode::kThreaded) StartFrameThread();
+}
+
+void MainLoop::Quit(int exit_code) {
+  exit_code_ = exit_code;
+  running_ = false;
+}
+
+void MainLoop::StartFrameThread() {
+  frame_thread_stop_ = false;
+  frame_thread_ = std::thread([this] {
+    while (!frame_thread_stop_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kThreadedFrameIntervalMs));
+      // One wake-up at a time: a slow frame must not pile up events behind it.
+      if (!frame_pending_.exchange(true)) {
+        SDL_Event event{};
+        event.type = frame_event_;
+        SDL_PushEvent(&event);
+      }
+    }
+  });
+}
+
+void MainLoop::StopFrameThread() {
+  if (frame_thread_.joinable()) {
+    frame_thread_stop_ = true;
+    frame_thread_.join();
+  }
+  frame_pending_ = false;
+}
+
+void MainLoop::FireClockIfDue() {
+  if (!clock_on_) return;
+  const uint32_t now = clock_.TickCount();
+  if (TicksUntil(now, next_clock_ms_) > 0) return;
+  handler_.OnClockTick();
+  next_clock_ms_ += kClockIntervalMs;
+  // After a long stall (a modal box, a debugger) resume the rhythm instead of catching up.
+  if (TicksUntil(now, next_clock_ms_) <= 0) next_clock_ms_ = now + kClockIntervalMs;
+}
+
+int MainLoop::Run() {
+  running_ = true;
+  while (running_) {
+    SDL_Event event;
+    const bool render_when_idle = frames_on_ && frame_mode_ == FrameTimerMode::kIdle;
+    int wait_ms = 100;
+    if (clock_on_) {
+      wait_ms = std::max(0, std::min<int>(wait_ms, TicksUntil(clock_.TickCount(), next_clock_ms_)));
+    }
+    bool have_event = render_when_idle ? SDL_PollEvent(&event) != 0
+                                       : SDL_WaitEventTimeout(&event, wait_ms) != 0;
+    while (have_event && running_) {
+      Dispatch(&event);
+      have_event = SDL_PollEvent(&event) != 0;
+    }
+    if (!running_) break;
+    FireClockIfDue();
+    if (running_ && render_when_idle) handler_.OnFrame();
+  }
+  return exit_code_;
+}
+
+void MainLoop::Dispatch(const void* sdl_event) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(sdl_event);
+  if (event.type == frame_event_) {
+    frame_pending_ = false;
+    if (frames_on_) handler_.OnFrame();
+    return;
+  }
+  switch (event.type) {
+    case SDL_QUIT:
+      handler_.OnCloseRequest();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: handler_.OnCloseRequest(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: handler_.OnFocusChanged(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: handler_.OnFocusChanged(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          handler_.OnResize(event.window.data1, event.window.data2);
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: handler_.OnPaint(); break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      PointerEvent pointer{event.button.x, event.button.y, ButtonFromSdl(event.button.button),
+                           event.button.clicks, CurrentModifiers()};
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        handler_.OnPointerDown(pointer);
+      } else {
+        handler_.OnPointerUp(pointer);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      MouseButton held = MouseButton::kNone;
+      if (event.motion.state & SDL_BUTTON_LMASK) held = MouseButton::kLeft;
+      else if (event.motion.state & SDL_BUTTON_RMASK) held = MouseButton::kRight;
+      else if (event.motion.state & SDL_BUTTON_MMASK) held = MouseButton::kMiddle;
+      handler_.OnPointerMove(PointerEvent{event.motion.x, event.motion.y, held, 0,
+                                          CurrentModifiers()});
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                          : event.wheel.y;
+      handler_.OnWheel(WheelEvent{x, y, notches * 120, CurrentModifiers()});
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      KeyEvent key{VirtualKeyFromSdl(event.key.keysym.sym), CurrentModifiers(),
+                   event.key.repeat != 0};
+      if (key.key == 0) break;
+      if (event.type == SDL_KEYDOWN) {
+        handler_.OnKeyDown(key);
+      } else {
+        handler_.OnKeyUp(key);
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      handler_.OnTextInput(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace mizuto::platform

@@ -1,0 +1,56 @@
+// The message loop: window events, the 50 ms game clock and the frame timer.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+#include "platform/app_handler.h"
+#include "platform/clock.h"
+
+namespace mizuto::platform {
+
+enum class FrameTimerMode {
+  kIdle,      // a frame whenever the loop has no event waiting
+  kThreaded,  // a background thread wakes the loop every 8 ms
+};
+
+class MainLoop {
+ public:
+  static constexpr uint32_t kClockIntervalMs = 50;
+  static constexpr uint32_t kThreadedFrameIntervalMs = 8;
+
+  MainLoop(const Clock& clock, AppHandler& handler);
+  ~MainLoop();
+  MainLoop(const MainLoop&) = delete;
+  MainLoop& operator=(const MainLoop&) = delete;
+
+  void EnableClock(bool on);
+  void EnableFrameTimer(bool on, FrameTimerMode mode);
+  // Ends Run() after the current event with `exit_code`.
+  void Quit(int exit_code = 0);
+
+  // Runs until Quit(); returns the exit code.
+  int Run();
+
+ private:
+  void Dispatch(const void* sdl_event);
+  void StartFrameThread();
+  void StopFrameThread();
+  void FireClockIfDue();
+
+  const Clock& clock_;
+  AppHandler& handler_;
+  bool running_ = false;
+  int exit_code_ = 0;
+  bool clock_on_ = false;
+  uint32_t next_clock_ms_ = 0;
+  bool frames_on_ = false;
+  FrameTimerMode frame_mode_ = FrameTimerMode::kIdle;
+  uint32_t frame_event_ = 0;
+  std::thread frame_thread_;
+  std::atomic<bool> frame_thread_stop_{false};
+  std::atomic<bool> frame_pending_{false};
+};
+
+}  // namespace mizuto::platform

@@ -1,0 +1,30 @@
+// SDL's message box works without a window and without SDL_Init.
+#include "platform/system_message_box.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace mizuto::platform {
+
+void ShowSystemMessage(SystemMessageKind kind, const std::string& title, const std::string& text) {
+  Uint32 flags = SDL_MESSAGEBOX_ERROR;
+  if (kind == SystemMessageKind::kWarning) flags = SDL_MESSAGEBOX_WARNING;
+  if (kind == SystemMessageKind::kInformation) flags = SDL_MESSAGEBOX_INFORMATION;
+  SDL_MessageBoxButtonData ok{};
+  ok.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+  ok.buttonid = 0;
+  ok.text = "OK";
+  SDL_MessageBoxData data{};
+  data.flags = flags;
+  data.title = title.c_str();
+  data.message = text.c_str();
+  data.numbuttons = 1;
+  data.buttons = &ok;
+  int pressed = -1;
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  }
+}
+
+}  // namespace mizuto::platform

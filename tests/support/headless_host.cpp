@@ -1,0 +1,32 @@
+// Fake-clock host: time moves only in Advance().
+#include "support/headless_host.h"
+
+#include "platform/main_loop.h"
+
+namespace mizuto::testing {
+
+void HeadlessHost::EnableClock(bool on) {
+  if (on && !clock_on_) {
+    next_clock_ms_ = clock_.TickCount() + platform::MainLoop::kClockIntervalMs;
+  }
+  clock_on_ = on;
+}
+
+void HeadlessHost::Advance(platform::AppHandler& handler, uint32_t ms) {
+  const uint32_t end = clock_.TickCount() + ms;
+  while (static_cast<int32_t>(end - clock_.TickCount()) > 0) {
+    uint32_t step = end - clock_.TickCount();
+    if (clock_on_) {
+      const uint32_t until_tick = next_clock_ms_ - clock_.TickCount();
+      if (until_tick < step) step = until_tick;
+    }
+    clock_.AdvanceMs(step);
+    if (clock_on_ && clock_.TickCount() == next_clock_ms_) {
+      handler.OnClockTick();
+      next_clock_ms_ += platform::MainLoop::kClockIntervalMs;
+      if (frames_on_) handler.OnFrame();
+    }
+  }
+}
+
+}  // namespace mizuto::testing

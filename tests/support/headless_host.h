@@ -1,0 +1,53 @@
+// A host without a window: a fake clock that tests advance, timers fired by hand.
+#pragma once
+
+#include "app/host.h"
+#include "platform/app_handler.h"
+
+namespace mizuto::testing {
+
+class HeadlessHost final : public app::Host {
+ public:
+  HeadlessHost(int width = 1024, int height = 768) : width_(width), height_(height) {}
+
+  // Moves time forward by ms, firing the 50 ms clock (and, when on, one frame per clock step)
+  // on handler as the real loop would.
+  void Advance(platform::AppHandler& handler, uint32_t ms);
+
+  const platform::Clock& clock() const override { return clock_; }
+  platform::FakeClock& fake_clock() { return clock_; }
+  void Quit(int exit_code) override {
+    quit_requested_ = true;
+    exit_code_ = exit_code;
+  }
+  void EnableClock(bool on) override;
+  void EnableFrameTimer(bool on, platform::FrameTimerMode mode) override {
+    frames_on_ = on;
+    frame_mode_ = mode;
+  }
+  void ClientSize(int* width, int* height) const override {
+    *width = width_;
+    *height = height_;
+  }
+  render::ScreenPainter* painter() override { return nullptr; }
+  void Present() override {}
+
+  bool quit_requested() const { return quit_requested_; }
+  int exit_code() const { return exit_code_; }
+  bool clock_on() const { return clock_on_; }
+  bool frames_on() const { return frames_on_; }
+  platform::FrameTimerMode frame_mode() const { return frame_mode_; }
+
+ private:
+  platform::FakeClock clock_;
+  int width_;
+  int height_;
+  bool quit_requested_ = false;
+  int exit_code_ = -1;
+  bool clock_on_ = false;
+  uint32_t next_clock_ms_ = 0;
+  bool frames_on_ = false;
+  platform::FrameTimerMode frame_mode_ = platform::FrameTimerMode::kIdle;
+};
+
+}  // namespace mizuto::testing
