@@ -26,7 +26,9 @@ int TVTDb::ReadEntry(std::string_view name, TVTDbEntry& out) {
   if (!file.Open(Path(), File::Mode::kRead)) return vtdbIoError;
   vtdb::Header header;
   std::vector<vtdb::Record> dir;
-  if (int rc = vtdb::LoadHeader(file, Signature, header); rc != vtdbOk) return rc;
+  if (int rc = vtdb::LoadHeader(file, IsOpen() ? header_.Signature : Signature, header);
+      rc != vtdbOk)
+    return rc;
   if (int rc = vtdb::LoadDirectory(file, header, dir); rc != vtdbOk) return rc;
   const auto found = std::find_if(dir.begin(), dir.end(), [&](const vtdb::Record& r) {
     return vtdb::LookupName(r.Name) == key;

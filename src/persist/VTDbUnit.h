@@ -40,13 +40,15 @@ struct TVTDbEntry {
 
 class TVTDb {
  public:
-  // Properties; FileName, OpenMode, Signature and LibraryPath are read by Open only.
+  // Properties; FileName and OpenMode are read by Open only, Signature by Open and by reads of a
+  // closed component.
   std::string FileName;
   TOpenModes OpenMode = opUpdate;
   std::uint32_t Signature = vtdb::kDefaultSignature;
   bool Secure = false;  // taken from the header on open; written into archives it creates
   std::string Password;
-  // The decoding library; empty means libpdrawex.so beside the program.
+  // The decoding library, consulted on each read or write; empty means libpdrawex.so beside the
+  // program. A library once loaded stays loaded.
   std::string LibraryPath;
 
   TVTDb() = default;
