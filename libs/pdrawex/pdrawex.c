@@ -58,9 +58,19 @@ static int deflate_into(const uint8_t* src, uint32_t len, uint8_t* dst, uint32_t
 
 /* The whole source must be one zlib stream that fills no more than the capacity. */
 static int inflate_into(const uint8_t* src, uint32_t len, uint8_t* dst, uint32_t* capacity) {
+  uint8_t probe[1];
   uLongf out = *capacity;
   uLong in = len;
-  int rc = uncompress2(dst, &out, src, &in);
+  int rc;
+  /* zlib treats a zero capacity as "probe only" and reports success; a stream with any output
+     must not look like an empty one. */
+  if (out == 0) {
+    out = sizeof probe;
+    rc = uncompress2(probe, &out, src, &in);
+    if (rc == Z_OK && out == 0 && in == len) return PDRAW_OK;
+    return (rc == Z_OK || rc == Z_BUF_ERROR) && in > 0 ? PDRAW_E_SPACE : PDRAW_E_DATA;
+  }
+  rc = uncompress2(dst, &out, src, &in);
   if (rc == Z_BUF_ERROR) return PDRAW_E_SPACE;
   if (rc != Z_OK || in != len) return PDRAW_E_DATA;
   *capacity = (uint32_t)out;
@@ -72,7 +82,8 @@ PDRAW_EXPORT int pdrawEncodeBlock(const void* source, void* destination, int mod
   uint8_t* dst = (uint8_t*)destination;
   uint32_t room;
   int rc;
-  if ((source == NULL && sourceLength > 0) || destination == NULL || destinationLength == NULL)
+  if ((source == NULL && sourceLength > 0) || destinationLength == NULL ||
+      (destination == NULL && *destinationLength > 0))
     return PDRAW_E_ARGUMENT;
   switch (mode) {
     case PDRAW_MODE_STORED:
