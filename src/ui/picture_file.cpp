@@ -2,9 +2,10 @@
 #include "ui/picture_file.h"
 
 #include <fstream>
-#include <iterator>
+#include <string_view>
 #include <system_error>
 
+#include "platform/atomic_file.h"
 #include "ui/bmp.h"
 #include "ui/jpeg.h"
 
@@ -17,26 +18,9 @@ constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{1} << 30;
 
 SaveResult WriteReplacing(const EncodeResult& encoded, const std::filesystem::path& path) {
   if (!encoded.ok()) return {encoded.error};
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(encoded.bytes.data()),
-              static_cast<std::streamsize>(encoded.bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return {"Could not write " + path.string() + "."};
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return {"Could not replace " + path.string() + "."};
-  }
-  return {};
+  const std::string_view bytes(reinterpret_cast<const char*>(encoded.bytes.data()),
+                               encoded.bytes.size());
+  return {platform::WriteFileAtomically(path, bytes)};
 }
 
 }  // namespace
