@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "ui/pixel.h"
 
@@ -43,6 +44,20 @@ Picture::Picture(const Picture& other) : Picture(other.width_, other.height_) {
 
 Picture& Picture::operator=(const Picture& other) {
   if (this != &other) *this = Picture(other);
+  return *this;
+}
+
+Picture::Picture(Picture&& other) noexcept
+    : surface_(std::move(other.surface_)),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      stride_(std::exchange(other.stride_, 0)) {}
+
+Picture& Picture::operator=(Picture&& other) noexcept {
+  surface_ = std::move(other.surface_);
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  stride_ = std::exchange(other.stride_, 0);
   return *this;
 }
 

@@ -50,8 +50,9 @@ class Picture {
   Picture(int width, int height);
   Picture(const Picture& other);
   Picture& operator=(const Picture& other);
-  Picture(Picture&&) noexcept = default;
-  Picture& operator=(Picture&&) noexcept = default;
+  // A moved-from picture is empty.
+  Picture(Picture&& other) noexcept;
+  Picture& operator=(Picture&& other) noexcept;
   ~Picture() = default;
 
   int width() const { return width_; }

@@ -48,6 +48,8 @@ LayoutPtr MakeLayout(cairo_t* cr, std::string_view text, const TextStyle& style)
   pango_layout_set_font_description(layout.get(), font);
   pango_font_description_free(font);
 
+  // Texts end at a NUL byte as the old string handling did; Pango would reject it anyway.
+  text = text.substr(0, text.find('\0'));
   // iconv's output is always valid UTF-8, which Pango insists on.
   const std::string utf8 = ToUtf8(text, style.charset);
   pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));

@@ -31,6 +31,17 @@ TEST(Picture, RejectsZeroNegativeAndAbsurdSizes) {
   EXPECT_GE(picture.stride(), 12);
 }
 
+TEST(Picture, MovedFromPictureIsEmptyAndSafe) {
+  Picture picture(4, 4);
+  Picture taken = std::move(picture);
+  EXPECT_EQ(taken.width(), 4);
+  EXPECT_TRUE(picture.empty());  // NOLINT(bugprone-use-after-move): checking just that
+  EXPECT_EQ(picture.width(), 0);
+  EXPECT_EQ(picture.GetPixel(1, 1), 0u);
+  picture.FillRect({0, 0, 4, 4}, kWhite);
+  taken.Copy(picture, 0, 0);
+}
+
 TEST(Picture, PixelsKeepStraightColourThroughPremultiplication) {
   Picture picture(2, 2);
   picture.SetPixel(0, 0, 0xFF123456);

@@ -62,6 +62,8 @@ TEST(Text, MeasuresGrowWithTextSizeAndWeight) {
   EXPECT_GT(MeasureText("Tiles   ", regular).width, one.width);
   EXPECT_GT(MeasureText("Tiles", bold).width, one.width);
   EXPECT_GT(MeasureText("Tiles", large).height, one.height);
+  EXPECT_EQ(MeasureText(std::string("Til\0es", 6), regular).width,
+            MeasureText("Til", regular).width);
   const TextSize empty = MeasureText("", regular);
   EXPECT_EQ(empty.width, 0);
   EXPECT_EQ(empty.height, one.height);
