@@ -180,4 +180,14 @@ DealReport DealBoard(const LayoutCells& layout, Board& board, RandomGenerator& r
   return report;
 }
 
+std::string DealReportText(const DealReport& report, Host& host) {
+  std::string text;
+  if (report.outcome == DealOutcome::kUnwinnable) text = host.Translate(kUnwinnableLayoutText);
+  if (report.places_left_empty > 0) {
+    if (!text.empty()) text += " ";
+    text += host.Translate(kPlacesLeftEmptyText) + " " + std::to_string(report.places_left_empty);
+  }
+  return text;
+}
+
 }  // namespace mizuto::core

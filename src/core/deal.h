@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/board.h"
+#include "core/host.h"
 #include "core/layout_file.h"
 #include "core/random.h"
 
@@ -78,10 +80,12 @@ DealReport DealBoard(const LayoutCells& layout, Board& board, RandomGenerator& r
                      const DealSeed& seed, bool winnable, StackRule rule,
                      DismantleOrder* order = nullptr);
 
-// English status texts for a deal report; empty when there is nothing to say. Numbers are
-// appended after a space by the caller's translation of the text.
 inline constexpr const char* kUnwinnableLayoutText =
     "This layout cannot be solved. The tiles were dealt at random.";
 inline constexpr const char* kPlacesLeftEmptyText = "Places left empty on this layout:";
+
+// The status text that tells the player about an unusual deal; empty for an ordinary one.
+// Both notes can appear, the unsolvable one first.
+std::string DealReportText(const DealReport& report, Host& host);
 
 }  // namespace mizuto::core

@@ -207,5 +207,22 @@ TEST(Deal, LayoutThatCannotBeDismantledFallsBackToARandomDeal) {
   EXPECT_EQ(b, again) << "the fallback is reproducible from the game number";
 }
 
+TEST(Deal, ReportTextTellsThePlayerWhatHappened) {
+  testing::RecordingHost host;
+  struct Case {
+    DealReport report;
+    std::string text;
+  } const cases[] = {
+      {{DealOutcome::kDealt, 0}, ""},
+      {{DealOutcome::kDealt, 3}, "Places left empty on this layout: 3"},
+      {{DealOutcome::kUnwinnable, 0},
+       "This layout cannot be solved. The tiles were dealt at random."},
+      {{DealOutcome::kUnwinnable, 2},
+       "This layout cannot be solved. The tiles were dealt at random. "
+       "Places left empty on this layout: 2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DealReportText(c.report, host), c.text);
+}
+
 }  // namespace
 }  // namespace mizuto::core
