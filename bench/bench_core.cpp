@@ -38,16 +38,18 @@ Board PartlyPlayed() {
   return b;
 }
 
+// Argument 1: stacked matching tiles allowed (no re-assignment passes).
 void BM_CreateBoard(benchmark::State& state) {
   Board b;
   RandomGenerator rng;
+  const StackRule rule{.allow_stacked_matching = state.range(0) != 0};
   int n = 0;
   for (auto _ : state) {
     ExpandLayout(Pagoda(), b);
-    benchmark::DoNotOptimize(CreateBoard(b, rng, Specific(++n), StackRule{}));
+    benchmark::DoNotOptimize(CreateBoard(b, rng, Specific(++n), rule));
   }
 }
-BENCHMARK(BM_CreateBoard);
+BENCHMARK(BM_CreateBoard)->Arg(0)->Arg(1);
 
 void BM_DealRandom(benchmark::State& state) {
   Board b;
