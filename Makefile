@@ -32,6 +32,7 @@ asan-test: deps
 	    -DMIZUTO_BUILD_PROGRAM=OFF -DMIZUTO_BUILD_BENCH=OFF -DMIZUTO_BUILD_RENDER_TESTS=OFF; fi
 	cmake --build $(ASAN_BUILD_DIR)
 	env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -L "unit|integration" --timeout 600
 

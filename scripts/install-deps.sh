@@ -12,7 +12,7 @@ PACKAGES=(
   libfluidsynth-dev libjack-jackd2-dev timgm6mb-soundfont
   libasio-dev zlib1g-dev nettle-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
+  xvfb xauth xfonts-base xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
   clang
 )
 

@@ -11,12 +11,15 @@ SdlHost::SdlHost(const platform::WindowOptions& options) {
     error_ = window_->Error();
     return;
   }
+  painter_ = std::make_unique<render::ScreenPainter>();
   std::string gl_error;
-  if (!painter_.Init(&gl_error)) error_ = "OpenGL set-up failed: " + gl_error;
+  if (!painter_->Init(&gl_error)) error_ = "OpenGL set-up failed: " + gl_error;
 }
 
 SdlHost::~SdlHost() {
+  // GL objects go before their context, the context before SDL itself.
   loop_.reset();
+  painter_.reset();
   window_.reset();
   SDL_Quit();
 }

@@ -24,14 +24,14 @@ class SdlHost final : public Host {
   void EnableClock(bool on) override;
   void EnableFrameTimer(bool on, platform::FrameTimerMode mode) override;
   void ClientSize(int* width, int* height) const override;
-  render::ScreenPainter* painter() override { return &painter_; }
+  render::ScreenPainter* painter() override { return painter_.get(); }
   void Present() override;
   platform::Window& window() { return *window_; }
 
  private:
   platform::SystemClock clock_;
   std::unique_ptr<platform::Window> window_;
-  render::ScreenPainter painter_;
+  std::unique_ptr<render::ScreenPainter> painter_;
   std::unique_ptr<platform::MainLoop> loop_;
   // Timer requests made before Run() are remembered and applied when the loop starts.
   bool clock_on_ = false;

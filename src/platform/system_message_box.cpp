@@ -21,9 +21,13 @@ void ShowSystemMessage(SystemMessageKind kind, const std::string& title, const s
   data.message = text.c_str();
   data.numbuttons = 1;
   data.buttons = &ok;
+  // With video running SDL asks the window system directly instead of an outside helper.
+  const bool started_video = !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  const int result = SDL_ShowMessageBox(&data, &pressed);
+  if (started_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (result != 0) {
+    std::fprintf(stderr, "%s: %s (%s)\n", title.c_str(), text.c_str(), SDL_GetError());
   }
 }
 

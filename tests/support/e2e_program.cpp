@@ -155,12 +155,14 @@ std::string RunCommand(const std::string& command, int* exit_code) {
   return output;
 }
 
-std::optional<std::string> WaitForWindowNamed(const std::string& name_regex, int timeout_ms) {
+std::optional<std::string> WaitForWindowNamed(const std::string& name, int timeout_ms) {
+  // xwininfo also sees windows that set only the EWMH name, as SDL's message box does.
   for (int waited = 0; waited <= timeout_ms; waited += 100) {
     int code = 0;
-    std::string found = RunCommand(
-        "xdotool search --onlyvisible --name " + Quote(name_regex) + " 2>/dev/null", &code);
-    if (code == 0 && !found.empty()) return found.substr(0, found.find('\n'));
+    std::string found = RunCommand("xwininfo -name " + Quote(name) +
+                                       " 2>/dev/null | awk '/Window id:/ {print $4}'",
+                                   &code);
+    if (code == 0 && !found.empty()) return found;
     Sleep(100);
   }
   return std::nullopt;
@@ -172,14 +174,14 @@ void ClickInWindow(const std::string& window, int x, int y, int button) {
 }
 
 void KeyInWindow(const std::string& window, const std::string& keys) {
-  RunCommand("xdotool windowfocus --sync " + window + " 2>/dev/null; xdotool key --window " +
-             window + " " + keys);
+  // Real key presses (XTEST) to the focused window: some windows ignore synthetic events.
+  RunCommand("xdotool windowfocus --sync " + window + " 2>/dev/null; xdotool key " + keys);
 }
 
 bool RequestWindowClose(const std::string& window) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
-  const Window id = static_cast<Window>(std::strtoul(window.c_str(), nullptr, 10));
+  const Window id = static_cast<Window>(std::strtoul(window.c_str(), nullptr, 0));
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = id;

@@ -55,8 +55,8 @@ class RunningProgram {
 
 // Runs a shell command and returns its standard output (trailing newline removed).
 std::string RunCommand(const std::string& command, int* exit_code = nullptr);
-// Waits for a visible window whose name matches the regular expression.
-std::optional<std::string> WaitForWindowNamed(const std::string& name_regex,
+// Waits for a window with exactly this name; returns its X id.
+std::optional<std::string> WaitForWindowNamed(const std::string& name,
                                               int timeout_ms = 20000);
 // xdotool input on a window, coordinates relative to it.
 void ClickInWindow(const std::string& window, int x, int y, int button = 1);

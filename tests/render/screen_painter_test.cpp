@@ -1,0 +1,63 @@
+// Screen pictures on the GPU: placement, scaling, blending and read-back.
+#include "render/screen_painter.h"
+
+#include <gtest/gtest.h>
+
+#include "support/offscreen_renderer.h"
+
+namespace mizuto::testing {
+namespace {
+
+class ScreenPainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(renderer_.Ok()) << renderer_.Error(); }
+  OffscreenRenderer renderer_{320, 240};
+};
+
+TEST_F(ScreenPainterTest, APictureLandsWhereItIsPlacedAndNowhereElse) {
+  ui::Picture picture(40, 30);
+  picture.Clear(ui::Rgb(200, 30, 40));
+  picture.FillRect({0, 0, 20, 30}, ui::Rgb(20, 220, 60));
+  render::ScreenTexture texture;
+  texture.Upload(picture);
+
+  auto& painter = renderer_.painter();
+  painter.BeginFrame(320, 240, ui::Rgb(0, 0, 64));
+  painter.Draw(texture, {100, 50, 40, 30});
+  const ui::Picture frame = renderer_.Capture();
+
+  EXPECT_EQ(frame.GetPixel(105, 60), ui::Rgb(20, 220, 60));   // left half, green
+  EXPECT_EQ(frame.GetPixel(135, 75), ui::Rgb(200, 30, 40));   // right half, red
+  EXPECT_EQ(frame.GetPixel(10, 10), ui::Rgb(0, 0, 64));       // background
+  EXPECT_EQ(frame.GetPixel(100, 90), ui::Rgb(0, 0, 64));      // just below the picture
+}
+
+TEST_F(ScreenPainterTest, TransparentPixelsShowWhatIsBelowAndHalfAlphaBlends) {
+  ui::Picture picture(10, 10);  // starts transparent
+  picture.FillRect({0, 0, 5, 10}, 0x80FFFFFF);
+  render::ScreenTexture texture;
+  texture.Upload(picture);
+
+  auto& painter = renderer_.painter();
+  painter.BeginFrame(320, 240, ui::Rgb(0, 0, 0));
+  painter.Draw(texture, {0, 0, 100, 100});
+  const ui::Picture frame = renderer_.Capture();
+  const ui::Colour blended = frame.GetPixel(20, 50);
+  EXPECT_NEAR(static_cast<int>((blended >> 16) & 0xFF), 128, 3);
+  EXPECT_EQ(frame.GetPixel(80, 50), ui::Rgb(0, 0, 0));
+}
+
+TEST_F(ScreenPainterTest, OpacityScalesTheWholePicture) {
+  ui::Picture picture(4, 4);
+  picture.Clear(ui::Rgb(255, 255, 255));
+  render::ScreenTexture texture;
+  texture.Upload(picture);
+  auto& painter = renderer_.painter();
+  painter.BeginFrame(320, 240, ui::kBlack);
+  painter.Draw(texture, {0, 0, 32, 32}, 0.25f);
+  const ui::Colour pixel = renderer_.Capture().GetPixel(16, 16);
+  EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 64, 3);
+}
+
+}  // namespace
+}  // namespace mizuto::testing
