@@ -2,15 +2,17 @@
 // The real program runs it in an SDL window; tests run it headless with a fake clock.
 #pragma once
 
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/main_loop.h"
 #include "render/screen_painter.h"
 
 namespace mizuto::app {
 
-class Host {
+class FormHost {
  public:
-  virtual ~Host() = default;
+  virtual ~FormHost() = default;
   virtual const platform::Clock& clock() const = 0;
   // Ends the message loop; the program exits with exit_code.
   virtual void Quit(int exit_code) = 0;
@@ -22,6 +24,8 @@ class Host {
   virtual render::ScreenPainter* painter() = 0;
   // Shows the frame drawn since the last call.
   virtual void Present() = 0;
+  // The folder of the program and its content, with a trailing separator.
+  virtual std::string ProgramFolder() const = 0;
 };
 
 }  // namespace mizuto::app

@@ -1,13 +1,25 @@
 // The main form TMz: owns the game state for the whole run and coordinates the modules.
-// Its procedures keep their names; each hands its work to the module that owns it.
+// Its procedures keep their names; each hands its work to the module that owns it. The code is
+// split by topic: miz_lifecycle (start and end), miz_flow (modes and new games), miz_clock
+// (clock, pause, focus), miz_input, miz_render.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/dialogs.h"
+#include "app/flow_options.h"
 #include "app/host.h"
+#include "app/layout_list.h"
 #include "app/splash.h"
+#include "app/status_line.h"
 #include "core/game_mode.h"
+#include "core/host.h"
+#include "core/random.h"
+#include "core/run_layout.h"
+#include "core/solitaire.h"
 #include "platform/app_handler.h"
 #include "render/screen_texture.h"
 
@@ -15,43 +27,150 @@ namespace mizuto::app {
 
 inline constexpr const char* kApplicationTitle = "Mizuto Devozidu 20.00";
 
-class TMz final : public platform::AppHandler {
+// Who starts a Solitaire deal: random layouts apply only to "New" and the start screen.
+enum class GameCaller { kNone, kMenu, kStartScreen };
+
+class TMz final : public platform::AppHandler, public core::Host, public core::LayoutHost {
  public:
-  explicit TMz(Host& host);
+  TMz(FormHost& host, Dialogs& dialogs);
   ~TMz() override;
   TMz(const TMz&) = delete;
   TMz& operator=(const TMz&) = delete;
 
-  // Creation event: the form exists, nothing is loaded yet.
+  // ---- start and end (miz_lifecycle.cpp)
+  // The command line after the program name (a ".lay" or ".miz" file may come first).
+  void set_arguments(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
   void CreateDX();
-  // First paint performs the start-up once.
   void FormPaint();
-  // The Exit command; the window's close button and Esc lead here.
+  void InitAfterDX();
   void RequestClose();
-  // Close event: stops the timers and ends the run with exit status 0.
   void FormClose();
 
+  // ---- modes and new games (miz_flow.cpp)
+  void IM(core::GameMode mode);
+  void NewGame();
+  void RandomSolitaireGame1Click(GameCaller caller = GameCaller::kMenu);
+  void NewSpecificGame1Click();
+  void VerticalClick();
+  void BeginGame(GameCaller caller);
+  void InitVar();
+  void UpdateGameType();
+  // Chooses the layout at position of the Layout menu and starts a game on it.
+  void LoadLayoutClick(int position);
+  void GameOver();
+
+  // ---- clock, pause and focus (miz_clock.cpp)
+  void Temps();
+  void WriteScore();
+  void PauseClick();
+  void Stop();
+  void FormActivate();
+  void FormDeactivate();
+  void CheckPause();
+  void UnCheckPause();
+
+  // ---- state for the interface and tests
   core::GameMode game_mode() const { return game_mode_; }
   bool started() const { return started_; }
+  int layout_key() const { return layout_key_; }
+  void set_layout_key(int key) { layout_key_ = key; }
+  int game_number() const { return game_number_; }
+  void set_game_number(int number) { game_number_ = number; }
+  bool specific_game() const { return specific_game_; }
+  const core::SolitaireGame& solitaire() const { return solitaire_; }
+  core::SolitaireGame& solitaire() { return solitaire_; }
+  const StatusLine& status() const { return status_; }
+  const std::string& game_type() const { return game_type_; }
+  const LayoutList& layouts() const { return layouts_; }
+  LayoutList& layouts() { return layouts_; }
+  FlowOptions& options() { return options_; }
+  const core::CurrentLayout& layout() const { return layout_; }
+  core::RandomGenerator& random() { return random_; }
+  const std::string& program_folder() const { return program_folder_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
   uint64_t clock_ticks() const { return clock_ticks_; }
+  // Status bar values written by WriteScore: tiles left, moves left, time.
+  const std::string& score_tiles() const { return score_tiles_; }
+  const std::string& score_moves() const { return score_moves_; }
+  const std::string& score_time() const { return score_time_; }
 
-  // platform::AppHandler
-  void OnClockTick() override;
+  // ---- platform::AppHandler
+  void OnClockTick() override { Temps(); }
   void OnFrame() override;
   void OnPaint() override { FormPaint(); }
   void OnCloseRequest() override { RequestClose(); }
   void OnResize(int width, int height) override;
+  void OnFocusChanged(bool gained) override;
+  void OnKeyDown(const platform::KeyEvent& event) override;
+
+  // ---- core::Host and core::LayoutHost
+  void PlaySound(std::string_view name) override;
+  void ShowStatus(const std::string& text) override;
+  void SetStatusBounce(int step) override { status_.SetBounceStep(step); }
+  std::string Translate(const std::string& english) override;
+  void RebuildTiles() override { tiles_stale_ = true; }
+  void Redraw() override { redraw_requested_ = true; }
+  void RestartClock() override;
+  void RefreshSidePanel() override {}
+  void ShowMessage(core::MessageKind kind, const std::string& text) override;
+  void BeginGame() override { BeginGame(GameCaller::kMenu); }
+  void ClearHallOfFameRank() override { last_hall_rank_ = 0; }
+  bool IsLoading() const override { return loading_; }
+  int LayoutCount() const override { return layouts_.Count(); }
+  std::string LayoutName(int position) const override { return layouts_.Name(position); }
+  void SetLayoutKey(int key) override;
+  std::string LayoutsFolder() const override { return layouts_.folder(); }
+
+  const std::string& last_sound() const { return last_sound_; }
 
  private:
+  MessageAnswer Ask(core::MessageKind kind, const std::string& text, MessageButtons buttons);
+  uint32_t Now() const { return host_.clock().TickCount(); }
+  uint64_t RandomizeCounter() const { return host_.clock().Counter(); }
+  int SolitaireLayoutPosition() const;
+  void RunLayoutSafely(const std::string& path);
   void Render();
 
-  Host& host_;
+  FormHost& host_;
+  Dialogs& dialogs_;
+  std::vector<std::string> arguments_;
+  std::string program_folder_;
+  FlowOptions options_;
+
+  // Game state.
   core::GameMode game_mode_ = core::GameMode::kStartUp;
-  bool started_ = false;
-  bool closing_ = false;
-  uint64_t frames_drawn_ = 0;
+  core::GameMode paused_mode_ = core::GameMode::kNoGame;
+  core::GameMode focus_mode_ = core::GameMode::kNoGame;
+  core::RandomGenerator random_;
+  core::SolitaireGame solitaire_;
+  core::CurrentLayout layout_;
+  LayoutList layouts_;
+  int layout_key_ = 1;
+  int default_layout_key_ = 1;
+  int game_number_ = 0;
+  bool specific_game_ = false;
+  int last_hall_rank_ = 0;
+
+  // Clock.
+  uint32_t start_tick_ = 0;
+  uint32_t paused_elapsed_ms_ = 0;
+  uint32_t focus_elapsed_ms_ = 0;
   uint64_t clock_ticks_ = 0;
+  StatusLine status_;
+  std::string game_type_;
+  std::string score_tiles_;
+  std::string score_moves_;
+  std::string score_time_;
+
+  // Start-up and drawing.
+  bool started_ = false;
+  bool loading_ = false;
+  bool ready_ = false;
+  bool closing_ = false;
+  bool tiles_stale_ = true;
+  bool redraw_requested_ = false;
+  uint64_t frames_drawn_ = 0;
+  std::string last_sound_;
   Splash splash_;
   render::ScreenTexture splash_texture_;
   int splash_revision_ = -1;

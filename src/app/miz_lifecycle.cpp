@@ -1,15 +1,31 @@
-// TMz: creation, first paint, close request and close event.
+// TMz: creation, the first paint that starts everything, the close request and the close event.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "app/miz.h"
+#include "platform/key_codes.h"
 
 namespace mizuto::app {
 
-TMz::TMz(Host& host) : host_(host) { CreateDX(); }
+using core::GameMode;
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+TMz::TMz(FormHost& host, Dialogs& dialogs) : host_(host), dialogs_(dialogs) { CreateDX(); }
 
 TMz::~TMz() = default;
 
 void TMz::CreateDX() {
   started_ = false;
-  game_mode_ = core::GameMode::kStartUp;
+  game_mode_ = GameMode::kStartUp;
 }
 
 void TMz::FormPaint() {
@@ -18,29 +34,77 @@ void TMz::FormPaint() {
     return;
   }
   started_ = true;
+  program_folder_ = host_.ProgramFolder();
   splash_.Build();
-  host_.EnableClock(true);
-  host_.EnableFrameTimer(true, platform::FrameTimerMode::kIdle);
-  game_mode_ = core::GameMode::kNoGame;
   Render();
+
+  loading_ = true;
+  splash_.Splashing(Translate("Loading menus..."));
+  layouts_.Scan(program_folder_ + "Layouts/");
+  if (layouts_.Count() > 0) {
+    const int key = std::clamp(layout_key_, 1, layouts_.Count());
+    layout_key_ = key;
+    default_layout_key_ = key;
+    layouts_.Tick(key);
+    RunLayoutSafely(layouts_.Path(key));
+  }
+  loading_ = false;
+
+  InitAfterDX();
+  host_.EnableClock(true);
+  Render();
+}
+
+void TMz::InitAfterDX() {
+  splash_.Splashing(Translate("Starting Mizuto Devozidu..."));
+  game_mode_ = GameMode::kNoGame;
+  start_tick_ = Now();
+  host_.EnableFrameTimer(true, platform::FrameTimerMode::kIdle);
+  ready_ = true;
+  redraw_requested_ = true;
+
+  const std::string argument = arguments_.empty() ? std::string() : arguments_.front();
+  if (Lower(argument).find(".lay") != std::string::npos) {
+    const std::string name = std::filesystem::path(argument).filename().string();
+    const int position = layouts_.Find(name.substr(0, name.size() - 4));
+    if (position > 0) {
+      layout_key_ = position;
+      default_layout_key_ = position;
+      layouts_.Tick(position);
+      RunLayoutSafely(layouts_.Path(position));
+      BeginGame(GameCaller::kMenu);
+      return;
+    }
+  }
+  if (options_.begin_game_at_startup) {
+    NewGame();
+    return;
+  }
+  // The start screen arrives with its own window; until then the splash invites a choice.
+  splash_.Splashing(Translate("Select a game..."));
 }
 
 void TMz::RequestClose() {
   if (closing_) return;
-  FormClose();
+  if (game_mode_ == GameMode::kNoGame || game_mode_ == GameMode::kStartUp) {
+    FormClose();
+    return;
+  }
+  IM(GameMode::kNoGame);
+  UpdateGameType();
 }
 
 void TMz::FormClose() {
+  if (game_mode_ == GameMode::kPaused) PauseClick();
   closing_ = true;
-  game_mode_ = core::GameMode::kClosing;
+  IM(GameMode::kClosing);
   host_.EnableFrameTimer(false, platform::FrameTimerMode::kIdle);
   host_.EnableClock(false);
   host_.Quit(0);
 }
 
-void TMz::OnClockTick() {
-  if (!started_) return;
-  ++clock_ticks_;
+void TMz::OnKeyDown(const platform::KeyEvent& event) {
+  if (event.key == platform::vk::kEscape) RequestClose();
 }
 
 void TMz::OnResize(int /*width*/, int /*height*/) { Render(); }

@@ -5,13 +5,14 @@
 
 #include "app/miz.h"
 #include "app/sdl_host.h"
+#include "app/system_dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 #include "platform/system_message_box.h"
 
 namespace mizuto::app {
 
-int RunProgram(int /*argc*/, char** /*argv*/) {
+int RunProgram(int argc, char** argv) {
   platform::SingleInstanceLock lock(platform::SingleInstanceLock::DefaultFolder(), "MizutoMutex");
   if (!lock.Owned()) {
     platform::ShowSystemMessage(platform::SystemMessageKind::kError,
@@ -32,7 +33,9 @@ int RunProgram(int /*argc*/, char** /*argv*/) {
                                     host.Error());
     return 1;
   }
-  TMz form(host);
+  SystemDialogs dialogs;
+  TMz form(host, dialogs);
+  form.set_arguments(std::vector<std::string>(argv + 1, argv + argc));
   form.FormPaint();
   return host.Run(form);
 }

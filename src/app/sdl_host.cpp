@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/program_folder.h"
+
 namespace mizuto::app {
 
 SdlHost::SdlHost(const platform::WindowOptions& options) {
@@ -56,5 +58,7 @@ void SdlHost::EnableFrameTimer(bool on, platform::FrameTimerMode mode) {
 void SdlHost::ClientSize(int* width, int* height) const { window_->DrawableSize(width, height); }
 
 void SdlHost::Present() { window_->Swap(); }
+
+std::string SdlHost::ProgramFolder() const { return platform::ExecutableFolder(); }
 
 }  // namespace mizuto::app

@@ -9,7 +9,7 @@
 
 namespace mizuto::app {
 
-class SdlHost final : public Host {
+class SdlHost final : public FormHost {
  public:
   explicit SdlHost(const platform::WindowOptions& options);
   ~SdlHost() override;
@@ -26,6 +26,7 @@ class SdlHost final : public Host {
   void ClientSize(int* width, int* height) const override;
   render::ScreenPainter* painter() override { return painter_.get(); }
   void Present() override;
+  std::string ProgramFolder() const override;
   platform::Window& window() { return *window_; }
 
  private:

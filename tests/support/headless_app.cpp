@@ -1,10 +1,43 @@
 // Headless application fixture.
 #include "support/headless_app.h"
 
+#include <unistd.h>
+
+#include <system_error>
+
 namespace mizuto::testing {
 
+namespace {
+
+std::filesystem::path MakeProgramFolder() {
+  static int counter = 0;
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("mizuto-headless-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(counter++));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "Layouts");
+  for (const auto& entry : std::filesystem::directory_iterator(MIZUTO_TEST_DATA_DIR)) {
+    if (entry.path().extension() == ".lay") {
+      std::filesystem::copy_file(entry.path(), folder / "Layouts" / entry.path().filename());
+    }
+  }
+  return folder;
+}
+
+}  // namespace
+
 HeadlessApp::HeadlessApp(int width, int height)
-    : host_(width, height), form_(std::make_unique<app::TMz>(host_)) {}
+    : folder_(MakeProgramFolder()),
+      host_(width, height),
+      form_(std::make_unique<app::TMz>(host_, dialogs_)) {
+  host_.set_program_folder(folder_.string() + "/");
+}
+
+HeadlessApp::~HeadlessApp() {
+  form_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(folder_, ec);
+}
 
 void HeadlessApp::Start() { form_->FormPaint(); }
 

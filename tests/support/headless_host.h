@@ -6,7 +6,7 @@
 
 namespace mizuto::testing {
 
-class HeadlessHost final : public app::Host {
+class HeadlessHost final : public app::FormHost {
  public:
   HeadlessHost(int width = 1024, int height = 768) : width_(width), height_(height) {}
 
@@ -31,6 +31,8 @@ class HeadlessHost final : public app::Host {
   }
   render::ScreenPainter* painter() override { return nullptr; }
   void Present() override {}
+  std::string ProgramFolder() const override { return program_folder_; }
+  void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
 
   bool quit_requested() const { return quit_requested_; }
   int exit_code() const { return exit_code_; }
@@ -40,6 +42,7 @@ class HeadlessHost final : public app::Host {
 
  private:
   platform::FakeClock clock_;
+  std::string program_folder_;
   int width_;
   int height_;
   bool quit_requested_ = false;

@@ -41,10 +41,10 @@ void Check(int rc, const std::string& what) {
 // NAME=FILE arguments, with @LIST expanded to the lines of LIST.
 std::vector<std::pair<std::string, std::string>> Entries(const std::vector<std::string>& args) {
   std::vector<std::pair<std::string, std::string>> out;
-  const auto take = [&](const std::string& spec) {
-    const auto eq = spec.find('=');
-    if (eq == std::string::npos || eq == 0) throw Failure("expected NAME=FILE, got '" + spec + "'");
-    out.emplace_back(spec.substr(0, eq), spec.substr(eq + 1));
+  const auto take = [&](const std::string& item) {
+    const auto eq = item.find('=');
+    if (eq == std::string::npos || eq == 0) throw Failure("expected NAME=FILE, got '" + item + "'");
+    out.emplace_back(item.substr(0, eq), item.substr(eq + 1));
   };
   for (const auto& a : args) {
     if (a.starts_with("@")) {

@@ -24,7 +24,7 @@ void Set32(Bytes& out, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-struct BmpSpec {
+struct BmpShape {
   int bits = 24;
   int width = 1;
   int height = 1;
@@ -37,7 +37,7 @@ struct BmpSpec {
 
 // Writes a BMP independently of the reader: value(x, y) is a palette index for palettized
 // depths and 0xRRGGBB otherwise; rows are laid out in file order by hand.
-Bytes BuildBmp(const BmpSpec& s, const std::function<std::uint32_t(int, int)>& value) {
+Bytes BuildBmp(const BmpShape& s, const std::function<std::uint32_t(int, int)>& value) {
   const std::uint32_t header = s.core_header ? 12 : 40;
   const std::size_t entry = s.core_header ? 3 : 4;
   const std::uint32_t pixels_at =
@@ -96,7 +96,7 @@ std::vector<Colour> Palette(int count) {
 
 struct DepthCase {
   const char* name;
-  BmpSpec spec;
+  BmpShape shape;
 };
 
 TEST(Bmp, ReadsEveryDepthAndRowOrder) {
@@ -113,7 +113,7 @@ TEST(Bmp, ReadsEveryDepthAndRowOrder) {
       {"32-bit", {32, 3, 2, false, false, 0, 0, {}}},
   };
   for (const DepthCase& c : cases) {
-    const BmpSpec& s = c.spec;
+    const BmpShape& s = c.shape;
     const auto value = [&s](int x, int y) -> std::uint32_t {
       if (s.bits <= 8) return (x * 7 + y * 3) % s.palette.size();
       return Rgb(x * 50, y * 90, x + y) & 0xFFFFFF;
@@ -166,7 +166,7 @@ struct BadCase {
 };
 
 TEST(Bmp, RefusesBadFilesWithAClearError) {
-  const BmpSpec eight{8, 4, 2, false, false, 0, 0, Palette(256)};
+  const BmpShape eight{8, 4, 2, false, false, 0, 0, Palette(256)};
   const BadCase cases[] = {
       {"empty", [](Bytes& b) { b.clear(); }, "Not a BMP"},
       {"wrong magic", [](Bytes& b) { b[0] = 'P'; }, "Not a BMP"},

@@ -1,0 +1,32 @@
+// The modal questions the game flow asks; the windows inside the game surface answer them,
+// tests answer them from a script.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/run_layout.h"
+
+namespace mizuto::app {
+
+enum class MessageButtons { kOk, kYesNo };
+enum class MessageAnswer { kOk, kYes, kNo };
+
+// What the game-over dialog reports when it closes.
+struct GameOverOutcome {
+  bool launch = false;  // the Hall of Fame window was closed with "Launch"
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // The program's message box: a kind, a translated text, OK or Yes/No.
+  virtual MessageAnswer ShowMessage(core::MessageKind kind, const std::string& text,
+                                    MessageButtons buttons) = 0;
+  // The game-number dialog; nullopt when cancelled. OK with text that is not a number gives 0.
+  virtual std::optional<int> AskGameNumber(int current) = 0;
+  // The game-over dialog: its centred text and, when not empty, the translated Hall of Fame line.
+  virtual void ShowGameOver(const std::string& text, const std::string& hall_of_fame_line) = 0;
+};
+
+}  // namespace mizuto::app

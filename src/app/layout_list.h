@@ -1,0 +1,33 @@
+// The Layout menu's list: layout names found in the layouts folder, one of them ticked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mizuto::app {
+
+class LayoutList {
+ public:
+  // Reads the ".lay" names of folder (with a trailing separator), sorted without regard to case.
+  void Scan(const std::string& folder);
+  void Assign(std::vector<std::string> names) { names_ = std::move(names); }
+
+  const std::string& folder() const { return folder_; }
+  int Count() const { return static_cast<int>(names_.size()); }
+  // Name at position 1..Count(); empty outside.
+  std::string Name(int position) const;
+  // Position of name (case-insensitive, the last one when repeated); 0 when missing.
+  int Find(const std::string& name) const;
+  // Path of the layout at position.
+  std::string Path(int position) const { return folder_ + Name(position) + ".lay"; }
+
+  int ticked() const { return ticked_; }
+  void Tick(int position) { ticked_ = (position >= 1 && position <= Count()) ? position : 0; }
+
+ private:
+  std::string folder_;
+  std::vector<std::string> names_;
+  int ticked_ = 0;
+};
+
+}  // namespace mizuto::app

@@ -1,0 +1,186 @@
+// TMz: game modes, new games, the Solitaire start and the end of a game.
+#include <cstdio>
+
+#include "app/layout_keys.h"
+#include "app/miz.h"
+#include "core/deal.h"
+#include "core/layout_file.h"
+
+namespace mizuto::app {
+
+using core::GameMode;
+
+void TMz::IM(GameMode mode) {
+  const GameMode old = game_mode_;
+  const auto old_value = static_cast<int>(old);
+  const auto new_value = static_cast<int>(mode);
+  if (core::InGame(mode)) tiles_stale_ = true;
+  // A new game of another kind (not a return from a pause) forgets the highlighted rank.
+  const bool old_was_playing = !(old == GameMode::kStartUp || old_value >= 11);
+  if (old_was_playing && new_value >= 1 && new_value <= 9 && mode != old) last_hall_rank_ = 0;
+  game_mode_ = mode;
+  if (mode == GameMode::kNoGame &&
+      (core::InGame(old) || old == GameMode::kEditor || old == GameMode::kGameOver)) {
+    RefreshSidePanel();
+    splash_.Splashing(Translate("Select a game..."));
+  }
+  redraw_requested_ = true;
+}
+
+void TMz::NewGame() {
+  const auto mode = game_mode_;
+  const int key = layout_key_;
+  // The remembered key keeps "New" on the kind of game last played, even from the start screen.
+  if (mode == GameMode::kKumika || KeyIn(key, kKumikaEasy, kKumikaHard)) {
+    IM(GameMode::kKumika);
+  } else if (mode == GameMode::kHashira || KeyIn(key, kHashiraEasy, kHashiraHard)) {
+    IM(GameMode::kHashira);
+  } else if (mode == GameMode::kSlider || KeyIn(key, kSliderEasy, kSliderHard)) {
+    IM(GameMode::kSlider);
+  } else if (mode == GameMode::kClicks || KeyIn(key, kClicksEasy, kClicksNormal)) {
+    IM(GameMode::kClicks);
+  } else if (mode == GameMode::kMemory || KeyIn(key, kMemoryEasy, kMemoryHard)) {
+    IM(GameMode::kMemory);
+  } else if (mode == GameMode::kRivers || KeyIn(key, kRiversEasy, kRiversHard)) {
+    IM(GameMode::kRivers);
+  } else if (mode == GameMode::kTwoPlayer) {
+    IM(GameMode::kTwoPlayer);
+  } else {
+    RandomSolitaireGame1Click(GameCaller::kNone);
+    return;
+  }
+  // The other games start here once they exist; until then the mode shows what would run.
+  InitVar();
+  start_tick_ = Now();
+  UpdateGameType();
+}
+
+void TMz::RandomSolitaireGame1Click(GameCaller caller) {
+  if (core::InGame(game_mode_)) RefreshSidePanel();
+  specific_game_ = false;
+  BeginGame(caller);
+}
+
+void TMz::NewSpecificGame1Click() {
+  if (core::InGame(game_mode_)) RefreshSidePanel();
+  specific_game_ = true;
+  CheckPause();
+  const std::optional<int> number = dialogs_.AskGameNumber(game_number_);
+  UnCheckPause();
+  if (!number) return;
+  game_number_ = *number;
+  random_.Randomize(RandomizeCounter());
+  BeginGame(GameCaller::kNone);
+}
+
+void TMz::VerticalClick() {
+  if (game_mode_ == GameMode::kStartUp || game_mode_ == GameMode::kNoGame) {
+    options_.core.vertical_variation = !options_.core.vertical_variation;
+    return;
+  }
+  if (game_mode_ != GameMode::kSolitaire) return;
+  const MessageAnswer answer =
+      Ask(core::MessageKind::kConfirmation,
+          Translate("If you want to change the game mode, you'll have to restart your game. Do "
+                    "you wish to continue ?"),
+          MessageButtons::kYesNo);
+  if (answer != MessageAnswer::kYes) return;
+  BeginGame(GameCaller::kMenu);
+  options_.core.vertical_variation = !options_.core.vertical_variation;
+}
+
+int TMz::SolitaireLayoutPosition() const {
+  if (layouts_.ticked() > 0) return layouts_.ticked();
+  return default_layout_key_;
+}
+
+void TMz::BeginGame(GameCaller caller) {
+  InitVar();
+  if (layout_key_ >= kFirstGameKey) layout_key_ = SolitaireLayoutPosition();
+  if (options_.random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
+    const int position = static_cast<int>(random_.Random(layouts_.Count())) + 1;
+    layout_key_ = position;
+    layouts_.Tick(position);
+    RunLayoutSafely(layouts_.Path(position) + std::string(core::kRandomLayoutMarker));
+  }
+  const core::DealSeed seed{game_number_, specific_game_, RandomizeCounter()};
+  const core::StackRule rule{options_.core.allow_stacked_matching, false};
+  const core::DealReport report =
+      core::DealBoard(layout_.cells, solitaire_.board, random_, seed,
+                      options_.core.winnable_layouts, rule);
+  solitaire_.mode = GameMode::kSolitaire;
+  tiles_stale_ = true;
+  if (game_mode_ != GameMode::kEditor) IM(GameMode::kSolitaire);
+  redraw_requested_ = true;
+  if (specific_game_ && game_number_ > 0) {
+    ShowStatus(Translate("Specific Board started. Random Seed #") + std::to_string(game_number_));
+  }
+  RefreshSidePanel();
+  const std::string deal_note = core::DealReportText(report, *this);
+  if (!deal_note.empty()) {
+    ShowStatus(deal_note);
+  } else if (!status_.Fading() || solitaire_.no_moves_state) {
+    ShowStatus(Translate("New game started."));
+  }
+  UpdateGameType();
+  start_tick_ = Now();
+}
+
+void TMz::InitVar() {
+  solitaire_.ResetForNewGame();
+  solitaire_.board = core::Board{};
+  paused_elapsed_ms_ = 0;
+}
+
+void TMz::UpdateGameType() {
+  const auto mode = static_cast<int>(game_mode_);
+  std::string text;
+  if (mode >= 1 && mode <= 8) {
+    if (layout_key_ >= kFirstGameKey) {
+      text = Translate(GameKeyName(layout_key_));
+    } else {
+      text = Translate("Layout") + " : " + layout_.comment;
+    }
+  }
+  game_type_ = text.empty() ? text : "- " + text;
+}
+
+void TMz::LoadLayoutClick(int position) {
+  if (position < 1 || position > layouts_.Count()) return;
+  layout_key_ = position;
+  default_layout_key_ = position;
+  layouts_.Tick(position);
+  RunLayoutSafely(layouts_.Path(position));
+}
+
+void TMz::RunLayoutSafely(const std::string& path) {
+  try {
+    core::RunLayout(path, layout_, *this);
+  } catch (const core::LayoutIoError& error) {
+    Ask(core::MessageKind::kError, Translate("Cannot read the layout file") + " " + path,
+        MessageButtons::kOk);
+  }
+}
+
+void TMz::SetLayoutKey(int key) {
+  layout_key_ = key;
+  layouts_.Tick(key);
+}
+
+void TMz::GameOver() {
+  if (game_mode_ == GameMode::kNoGame) return;
+  if (solitaire_.end_processed) return;
+  WriteScore();
+  const auto result = solitaire_.FinishGame(*this);
+  if (!result) return;
+  IM(GameMode::kGameOver);
+  // The Hall of Fame arrives with its own module; until then no result qualifies.
+  CheckPause();
+  dialogs_.ShowGameOver(result->final_time_text, std::string());
+  UnCheckPause();
+  solitaire_.game_ended = false;
+  IM(GameMode::kNoGame);
+  paused_mode_ = GameMode::kNoGame;
+}
+
+}  // namespace mizuto::app

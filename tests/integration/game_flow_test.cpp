@@ -1,0 +1,187 @@
+// Game flow headless: new games by command and key, the clock, the status fade, pause and focus.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/layout_keys.h"
+#include "core/board.h"
+#include "support/headless_app.h"
+
+namespace mizuto::testing {
+namespace {
+
+using core::GameMode;
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_.Start();
+    ASSERT_EQ(form().game_mode(), GameMode::kNoGame);
+    ASSERT_GT(form().layouts().Count(), 0);
+  }
+  app::TMz& form() { return app_.form(); }
+
+  HeadlessApp app_;
+};
+
+std::array<core::Position, core::kMaxTiles + 1> PositionsOf(const app::TMz& form) {
+  std::array<core::Position, core::kMaxTiles + 1> copy{};
+  for (int t = 0; t <= core::kMaxTiles; ++t) copy[t] = form.solitaire().board.positions[t];
+  return copy;
+}
+
+TEST_F(GameFlowTest, NewRestartsTheKindOfGameTheKeyRemembers) {
+  const struct {
+    int key;
+    GameMode mode;
+  } cases[] = {
+      {app::kHashiraNormal, GameMode::kHashira}, {app::kKumikaHard, GameMode::kKumika},
+      {app::kSliderEasy, GameMode::kSlider},     {app::kClicksNormal, GameMode::kClicks},
+      {app::kMemoryHard, GameMode::kMemory},     {app::kRiversEasy, GameMode::kRivers},
+      {1, GameMode::kSolitaire},
+  };
+  for (const auto& c : cases) {
+    form().Stop();
+    form().set_layout_key(c.key);
+    form().NewGame();
+    EXPECT_EQ(form().game_mode(), c.mode) << c.key;
+  }
+}
+
+TEST_F(GameFlowTest, ASpecificGameNumberReproducesItsDealAndSaysSo) {
+  app_.dialogs().game_number = 77;
+  form().NewSpecificGame1Click();
+  ASSERT_EQ(form().game_mode(), GameMode::kSolitaire);
+  EXPECT_EQ(form().status().text(), "Specific Board started. Random Seed #77");
+  EXPECT_GT(form().solitaire().board.tile_count, 0);
+  const auto first = PositionsOf(form());
+
+  form().RandomSolitaireGame1Click();
+  EXPECT_NE(PositionsOf(form()), first);
+
+  form().NewSpecificGame1Click();
+  EXPECT_EQ(PositionsOf(form()), first);
+
+  // Cancelling the dialog starts nothing.
+  form().Stop();
+  app_.dialogs().game_number.reset();
+  form().NewSpecificGame1Click();
+  EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
+}
+
+TEST_F(GameFlowTest, PausedTimeIsNotCounted) {
+  form().RandomSolitaireGame1Click();
+  app_.AdvanceMs(5000);
+  EXPECT_EQ(form().solitaire().clock.elapsed_seconds, 5u);
+  form().PauseClick();
+  EXPECT_EQ(form().game_mode(), GameMode::kPaused);
+  app_.AdvanceMs(30000);
+  form().PauseClick();
+  EXPECT_EQ(form().game_mode(), GameMode::kSolitaire);
+  app_.AdvanceMs(1000);
+  EXPECT_EQ(form().solitaire().clock.elapsed_seconds, 6u);
+}
+
+TEST_F(GameFlowTest, StatusFadesInOneCharacterPerTickOnlyWithCoolStatus) {
+  for (const bool cool : {true, false}) {
+    form().options().cool_status = cool;
+    const std::string text = cool ? "twenty characters!!!" : "Twenty characters!!!";
+    ASSERT_EQ(text.size(), 20u);
+    form().ShowStatus(text);
+    app_.AdvanceMs(50);
+    EXPECT_EQ(form().status().displayed(), text);
+    if (cool) {
+      EXPECT_TRUE(form().status().Fading());
+      app_.AdvanceMs(18 * 50);
+      EXPECT_TRUE(form().status().Fading());
+      app_.AdvanceMs(50);
+      EXPECT_FALSE(form().status().Fading());
+    } else {
+      EXPECT_FALSE(form().status().Fading());
+    }
+    EXPECT_DOUBLE_EQ(form().status().Brightness(), 19.0 / 20.0);
+  }
+}
+
+TEST_F(GameFlowTest, TheGameStopsWithoutAResultPastNinetyNineMinutes) {
+  form().RandomSolitaireGame1Click();
+  form().solitaire().clock.penalty_seconds = 5990;
+  app_.AdvanceMs(9000);
+  EXPECT_EQ(form().game_mode(), GameMode::kSolitaire);
+  app_.AdvanceMs(1000);  // 5990 + 10 = 6000 > 99:59
+  EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
+  EXPECT_TRUE(app_.dialogs().game_over_texts.empty());
+}
+
+TEST_F(GameFlowTest, FocusLossPausesAndReturnsToTheModeItLeft) {
+  form().RandomSolitaireGame1Click();
+  app_.AdvanceMs(2000);
+  app_.Focus(false);
+  EXPECT_EQ(form().game_mode(), GameMode::kFocusPaused);
+  EXPECT_FALSE(app_.host().frames_on());
+  app_.AdvanceMs(20000);
+  app_.Focus(true);
+  EXPECT_EQ(form().game_mode(), GameMode::kSolitaire);
+  app_.AdvanceMs(1000);
+  EXPECT_EQ(form().solitaire().clock.elapsed_seconds, 3u);
+
+  // Paused by the player, then the focus goes and comes back: still paused, no time lost.
+  form().PauseClick();
+  app_.Focus(false);
+  app_.AdvanceMs(10000);
+  app_.Focus(true);
+  EXPECT_EQ(form().game_mode(), GameMode::kPaused);
+  form().PauseClick();
+  app_.AdvanceMs(1000);
+  EXPECT_EQ(form().solitaire().clock.elapsed_seconds, 4u);
+}
+
+TEST_F(GameFlowTest, AQuestionDuringAGamePausesTheClockUntilAnswered) {
+  form().RandomSolitaireGame1Click();
+  app_.AdvanceMs(3000);
+  app_.dialogs().on_message = [this] { app_.host().fake_clock().AdvanceMs(30000); };
+  app_.dialogs().answers.push_back(app::MessageAnswer::kNo);
+  form().VerticalClick();
+  ASSERT_EQ(app_.dialogs().messages.size(), 1u);
+  EXPECT_FALSE(form().options().core.vertical_variation);
+  EXPECT_EQ(form().game_mode(), GameMode::kSolitaire);
+  app_.AdvanceMs(1000);
+  EXPECT_EQ(form().solitaire().clock.elapsed_seconds, 4u);
+
+  app_.dialogs().answers.push_back(app::MessageAnswer::kYes);
+  form().VerticalClick();
+  EXPECT_TRUE(form().options().core.vertical_variation);
+}
+
+TEST_F(GameFlowTest, VerticalVariationTogglesFreelyWithoutAGameAndNotInOtherGames) {
+  form().VerticalClick();
+  EXPECT_TRUE(form().options().core.vertical_variation);
+  EXPECT_TRUE(app_.dialogs().messages.empty());
+  form().set_layout_key(app::kRiversEasy);
+  form().NewGame();
+  form().VerticalClick();
+  EXPECT_TRUE(form().options().core.vertical_variation);
+  EXPECT_TRUE(app_.dialogs().messages.empty());
+}
+
+TEST_F(GameFlowTest, ExitEndsTheGameFirstAndClosesTheProgramSecond) {
+  form().RandomSolitaireGame1Click();
+  form().RequestClose();
+  EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
+  EXPECT_FALSE(app_.host().quit_requested());
+  form().RequestClose();
+  EXPECT_TRUE(app_.host().quit_requested());
+  EXPECT_EQ(app_.host().exit_code(), 0);
+}
+
+TEST_F(GameFlowTest, TheGameTypeCaptionNamesTheLayoutOrTheGame) {
+  form().RandomSolitaireGame1Click();
+  EXPECT_EQ(form().game_type(), "- Layout : " + form().layout().comment);
+  form().Stop();
+  form().set_layout_key(app::kClicksHard);
+  form().NewGame();
+  EXPECT_EQ(form().game_type(), "- Clicks (Hard)");
+}
+
+}  // namespace
+}  // namespace mizuto::testing

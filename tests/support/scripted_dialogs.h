@@ -1,0 +1,47 @@
+// Dialog answers given in advance by a test, and a record of what was asked.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+
+namespace mizuto::testing {
+
+class ScriptedDialogs final : public app::Dialogs {
+ public:
+  app::MessageAnswer ShowMessage(core::MessageKind, const std::string& text,
+                                 app::MessageButtons buttons) override {
+    messages.push_back(text);
+    if (on_message) on_message();
+    if (!answers.empty()) {
+      const app::MessageAnswer answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return buttons == app::MessageButtons::kOk ? app::MessageAnswer::kOk : app::MessageAnswer::kNo;
+  }
+  std::optional<int> AskGameNumber(int current) override {
+    asked_numbers.push_back(current);
+    if (on_message) on_message();
+    return game_number;
+  }
+  void ShowGameOver(const std::string& text, const std::string& hall_line) override {
+    game_over_texts.push_back(text);
+    hall_lines.push_back(hall_line);
+  }
+
+  // Called while a box is open, so a test can let time pass behind it.
+  std::function<void()> on_message;
+  std::deque<app::MessageAnswer> answers;
+  std::optional<int> game_number;
+  std::vector<std::string> messages;
+  std::vector<int> asked_numbers;
+  std::vector<std::string> game_over_texts;
+  std::vector<std::string> hall_lines;
+};
+
+}  // namespace mizuto::testing
