@@ -23,7 +23,7 @@ struct WindowRect {
 
 // What is written at close besides the settings themselves.
 struct SettingsSaveContext {
-  std::string application_title;  // written as CurrentVersion
+  std::string application_title;  // written as CurrentVersion (SettingsStore fills it in)
   int screen_width = 800;         // written as PreviousRes
   int screen_height = 600;
   // The window's rectangle, only in window play with a windowed device; otherwise XPos, YPos,

@@ -1,0 +1,14 @@
+// Finding the files of the settings by name without regard to case, as the original system did.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace mizuto::persist {
+
+// `folder` / `relative` ("Themes/Default.txt"), each part matched without regard to case when
+// the exact name does not exist. Returns the exact-case path when nothing matches.
+std::filesystem::path FindPathNoCase(const std::filesystem::path& folder,
+                                     std::string_view relative);
+
+}  // namespace mizuto::persist
