@@ -1,0 +1,235 @@
+// The layer loop of the board: sides, backs, faces with their marks, the removal pair, the
+// highlight frame and the shadows, in that order for each layer.
+#include "render/board_renderer.h"
+
+#include <algorithm>
+
+#include "core/move_analysis.h"
+#include "render/board_animation.h"
+
+namespace mizuto::render {
+
+namespace {
+
+bool Contains(const std::array<int, 2>& pair, int tile) {
+  return tile != 0 && (pair[0] == tile || pair[1] == tile);
+}
+
+void Band(std::vector<LitVertex2>& out, float x0, float y0, float x1, float y1, float z) {
+  const LitVertex2 a{x0, y1, z, 0, 0, 1, 0, 0, 0, 0}, b{x1, y1, z, 0, 0, 1, 1, 0, 0, 0},
+      c{x0, y0, z, 0, 0, 1, 0, 1, 0, 0}, d{x1, y0, z, 0, 0, 1, 1, 1, 0, 0};
+  out.insert(out.end(), {a, b, c, c, b, d});
+}
+
+}  // namespace
+
+bool BoardRenderer::Init(std::string* error) {
+  if (!shader_.Init(error)) return false;
+  faces_.Init(VertexLayout::kLit2);
+  boxes_.Init(VertexLayout::kLit2);
+  sides_.Init(VertexLayout::kLit);
+  shadows_.Init(VertexLayout::kColour);
+  dynamic_.Init(VertexLayout::kLit2);
+  return true;
+}
+
+void BoardRenderer::SetTileSet(const ui::Picture& tile_set, const FaceTextureOptions& options,
+                               bool anti_aliased) {
+  textures_.Upload(CutFacePictures(tile_set, options), anti_aliased);
+}
+
+void BoardRenderer::Upload(const BoardScene& scene) {
+  if (uploaded_revision_ == scene.revision()) return;
+  const BoardGeometry& g = scene.geometry();
+  faces_.Upload(g.faces.data(), sizeof(g.faces));
+  boxes_.Upload(g.boxes.data(), sizeof(g.boxes));
+  sides_.Upload(g.sides.data(), g.sides.size() * sizeof(LitVertex));
+  shadows_.Upload(g.shadows.data(), g.shadows.size() * sizeof(ColourVertex));
+  uploaded_revision_ = scene.revision();
+}
+
+BoardRenderer::FaceChoice BoardRenderer::ChooseFace(const core::Board& board, int tile,
+                                                    const BoardMarks& marks, const BoardLook& look,
+                                                    int layer_material, int base) const {
+  FaceChoice choice{core::FaceOfTile(tile), layer_material};
+  const bool memory = look.mode == core::GameMode::kMemory;
+  if (memory || look.mode == core::GameMode::kEditor) {
+    // Face down, except the tiles turned up in Memory.
+    if (!(memory && Contains(marks.selected, tile))) choice.face = core::kBlankFace;
+    return choice;
+  }
+  choice.face =
+      core::FaceShown(board, tile, look.mode, look.vertical_variation, look.hide_impossible_moves);
+  if (choice.face == core::kBlankFace) choice.material = base + kDarkenedMaterial;
+  if (Contains(marks.opponent_selected, tile)) choice.material = base + kOpponentMaterial;
+  if (Contains(marks.selected, tile)) choice.material = base + kDarkenedMaterial;
+  if (Contains(marks.hint, tile)) choice.material = kHintMaterial;
+  return choice;
+}
+
+void BoardRenderer::BindBorder(bool fully_textured) {
+  if (fully_textured && textures_.border()) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.border());
+    shader_.SetTexturing(Texturing::kPlain);
+  } else {
+    shader_.SetTexturing(Texturing::kNone);
+  }
+}
+
+void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
+                           const BoardMarks& marks, const BoardLook& look,
+                           const core::RemovalAnimation* removal, int client_width,
+                           int client_height) {
+  Upload(scene);
+  const Viewport& area = scene.area();
+  glViewport(area.x, client_height - area.y - area.height, area.width, area.height);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  shader_.Use();
+  const SceneTransforms& t = scene.transforms();
+  shader_.SetTransforms(t.WorldViewProjection(), t.world);
+  shader_.SetLighting(look.lighting);
+  fading_ = scene.fade.Fading();
+  fade_alpha_ = scene.fade.Alpha();
+  if (fading_) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  steep_ = SteepView(t, scene.camera, scene.view().go_3d);
+  // Cubes are painted layer over layer; turning tiles and rounded models need the depth test.
+  depth_faces_ = !scene.view().SimpleCubes() || scene.spin.Running();
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.faces());
+  for (int layer = 1; layer <= core::kBoardLayers; ++layer) {
+    DrawLayer(scene, board, marks, look, removal, layer);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glViewport(0, 0, client_width, client_height);
+}
+
+void BoardRenderer::DrawLayer(const BoardScene& scene, const core::Board& board,
+                              const BoardMarks& marks, const BoardLook& look,
+                              const core::RemovalAnimation* removal, int layer) {
+  const BoardGeometry& g = scene.geometry();
+  const int base = fading_ ? kFadeBase : 0;
+  const float alpha = fading_ ? fade_alpha_ : 1.0f;
+  const int layer_material = base + (look.colored_layers ? layer : 1);
+  shader_.SetMaterial(PaletteMaterial(layer_material, alpha));
+  BindBorder(look.fully_textured);
+
+  glEnable(GL_DEPTH_TEST);
+  if (scene.view().SimpleCubes()) {
+    const Range r = g.side_ranges[layer];
+    sides_.Draw(GL_TRIANGLES, r.first, r.count);
+  }
+  if (scene.spin.Running() || steep_) {
+    for (int tile = 1; tile <= core::kMaxTiles; ++tile) {
+      if (g.tiles[tile].present && g.tiles[tile].layer == layer) {
+        boxes_.Draw(GL_TRIANGLES, (tile - 1) * kBoxVertices + kBoxBackFirst, 6);
+      }
+    }
+  }
+
+  if (!depth_faces_) glDisable(GL_DEPTH_TEST);
+  int current_material = layer_material;
+  for (int tile = 1; tile <= core::kMaxTiles; ++tile) {
+    const TileGeometry& tg = g.tiles[tile];
+    if (!tg.present || tg.layer != layer || tg.face_hidden) continue;
+    const FaceChoice choice = ChooseFace(board, tile, marks, look, layer_material, base);
+    if (choice.material != current_material) {
+      shader_.SetMaterial(PaletteMaterial(choice.material, alpha, look.time_ms));
+      current_material = choice.material;
+    }
+    shader_.SetTexturing(Texturing::kFaceArray, choice.face);
+    faces_.Draw(GL_TRIANGLE_STRIP, (tile - 1) * kFaceVertices, kFaceVertices);
+  }
+  glEnable(GL_DEPTH_TEST);
+
+  if (removal && removal->active && removal->progress > 0.0f) {
+    for (int i = 0; i < 2; ++i) {
+      if (removal->positions[i].z == layer) DrawRemovalTile(scene, board, look, *removal, i);
+    }
+  }
+
+  if (look.highlight_current) {
+    for (int tile : marks.highlighted) {
+      if (tile >= 1 && tile <= core::kMaxTiles && g.tiles[tile].present &&
+          g.tiles[tile].layer == layer) {
+        DrawHighlight(scene, tile, layer);
+      }
+    }
+  }
+
+  if (look.shadows && layer < core::kBoardLayers && !scene.spin.Running()) {
+    const Range r = g.shadow_ranges[layer];
+    if (r.count > 0) {
+      glDisable(GL_DEPTH_TEST);
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      shader_.SetVertexColour(true, alpha);
+      shader_.SetTexturing(Texturing::kNone);
+      shadows_.Draw(GL_TRIANGLES, r.first, r.count);
+      shader_.SetVertexColour(false);
+      if (!fading_) glDisable(GL_BLEND);
+      glEnable(GL_DEPTH_TEST);
+    }
+  }
+}
+
+void BoardRenderer::DrawRemovalTile(const BoardScene& scene, const core::Board& board,
+                                    const BoardLook& look, const core::RemovalAnimation& removal,
+                                    int index) {
+  const bool realistic_2d = !scene.view().SimpleCubes() && !scene.view().go_3d;
+  const RemovalPose pose =
+      RemovalTilePose(removal, index, look.animation_type, look.vertical_variation, board.grid,
+                      scene.factors(), realistic_2d);
+  LitVertex2 vertices[kBoxVertices + kFaceVertices];
+  WriteBox({pose.centre, pose.half}, scene.factors(), 0.0f, pose.roll, vertices,
+           vertices + kBoxVertices);
+  dynamic_.Upload(vertices, sizeof(vertices));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  shader_.SetMaterial(PaletteMaterial(kFadeBase + 1, pose.alpha * (fading_ ? fade_alpha_ : 1.0f)));
+  BindBorder(look.fully_textured);
+  dynamic_.Draw(GL_TRIANGLES, 0, kBoxVertices);
+  shader_.SetTexturing(Texturing::kFaceArray, core::FaceOfTile(removal.tiles[index]));
+  dynamic_.Draw(GL_TRIANGLE_STRIP, kBoxVertices, kFaceVertices);
+  if (!fading_) glDisable(GL_BLEND);
+  // The layer's own material comes back with the next layer; restore it for what follows here.
+  shader_.SetMaterial(PaletteMaterial((fading_ ? kFadeBase : 0) + 1, fading_ ? fade_alpha_ : 1.0f));
+}
+
+void BoardRenderer::DrawHighlight(const BoardScene& scene, int tile, int layer) {
+  const SceneFactors& f = scene.factors();
+  const glm::vec3 c = scene.geometry().tiles[tile].centre;
+  const float ox = 0.5f, oy = 0.5f * f.tile_aspect, ix = 0.8f * ox, iy = 0.8f * oy;
+  const float z = HighlightDepth(layer, f);
+  std::vector<LitVertex2> bands;
+  bands.reserve(24);
+  Band(bands, c.x - ox, c.y + iy, c.x + ox, c.y + oy, z);  // top
+  Band(bands, c.x - ox, c.y - oy, c.x + ox, c.y - iy, z);  // bottom
+  Band(bands, c.x - ox, c.y - iy, c.x - ix, c.y + iy, z);  // left
+  Band(bands, c.x + ix, c.y - iy, c.x + ox, c.y + iy, z);  // right
+  dynamic_.Upload(bands.data(), bands.size() * sizeof(LitVertex2));
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  shader_.SetMaterial(PaletteMaterial(kShadowMaterial, 0.25f * (fading_ ? fade_alpha_ : 1.0f)));
+  shader_.SetTexturing(Texturing::kNone);
+  dynamic_.Draw(GL_TRIANGLES, 0, static_cast<int>(bands.size()));
+  if (!fading_) glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace mizuto::render

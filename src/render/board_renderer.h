@@ -1,0 +1,87 @@
+// Draws a layout board from its scene over OpenGL 3.3, layer by layer with every mark.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "core/game_mode.h"
+#include "core/removal_animation.h"
+#include "render/board_scene.h"
+#include "render/board_shader.h"
+#include "render/board_textures.h"
+#include "render/vertex_buffer.h"
+
+namespace mizuto::render {
+
+// Which tiles carry a mark this frame (0 = none).
+struct BoardMarks {
+  std::array<int, 2> selected{};           // the player's own selection: darkened
+  std::array<int, 2> opponent_selected{};  // network game: green
+  std::array<int, 2> hint{};               // the pulsing hint pair
+  std::array<int, 2> highlighted{};        // "Highlight Current Tile": own and opponent's
+};
+
+// The options that change how the board looks.
+struct BoardLook {
+  core::GameMode mode = core::GameMode::kSolitaire;
+  bool vertical_variation = false;
+  bool hide_impossible_moves = false;
+  bool colored_layers = false;
+  bool fully_textured = false;  // sides and backs wear the border texture
+  bool highlight_current = false;
+  bool shadows = true;
+  bool lighting = true;  // off on a software-rasterizing device
+  core::AnimationType animation_type = core::AnimationType::kGhost;
+  double time_ms = 0.0;  // drives the hint pulse
+};
+
+class BoardRenderer {
+ public:
+  // Needs a current GL 3.3 context; on failure returns false with the reason.
+  bool Init(std::string* error);
+
+  // Cuts the tile set into face and border textures (the device objects of the tiles).
+  void SetTileSet(const ui::Picture& tile_set, const FaceTextureOptions& options,
+                  bool anti_aliased = true);
+
+  // Draws the board into the scene's game area over what is there (the caller clears and draws
+  // the background); the viewport is the whole client area again afterwards. removal may be
+  // null.
+  void Render(const BoardScene& scene, const core::Board& board, const BoardMarks& marks,
+              const BoardLook& look, const core::RemovalAnimation* removal, int client_width,
+              int client_height);
+
+ private:
+  struct FaceChoice {
+    int face = 0;
+    int material = 0;
+  };
+  FaceChoice ChooseFace(const core::Board& board, int tile, const BoardMarks& marks,
+                        const BoardLook& look, int layer_material, int base) const;
+  void Upload(const BoardScene& scene);
+  void DrawLayer(const BoardScene& scene, const core::Board& board, const BoardMarks& marks,
+                 const BoardLook& look, const core::RemovalAnimation* removal, int layer);
+  void DrawRemovalTile(const BoardScene& scene, const core::Board& board, const BoardLook& look,
+                       const core::RemovalAnimation& removal, int index);
+  void DrawHighlight(const BoardScene& scene, int tile, int layer);
+  void BindBorder(bool fully_textured);
+
+  BoardShader shader_;
+  BoardTextures textures_;
+  VertexBuffer faces_;
+  VertexBuffer boxes_;
+  VertexBuffer sides_;
+  VertexBuffer shadows_;
+  VertexBuffer dynamic_;
+  std::uint64_t uploaded_revision_ = ~std::uint64_t{0};
+  // Per frame: fade alpha and whether the tiles blend.
+  float fade_alpha_ = 1.0f;
+  bool fading_ = false;
+  bool depth_faces_ = false;
+  bool steep_ = false;
+};
+
+}  // namespace mizuto::render

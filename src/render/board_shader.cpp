@@ -1,0 +1,102 @@
+// Lighting as the board was designed for it: inward normals, light along -Z, 0.8 ambient light.
+#include "render/board_shader.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
+namespace mizuto::render {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 colour;
+uniform mat4 mvp;
+uniform mat3 world;
+uniform vec3 ambient;
+uniform float alpha;
+uniform bool lighting;
+uniform bool vertex_colour;
+flat out vec4 lit;
+out vec2 texcoord;
+void main() {
+  gl_Position = mvp * vec4(position, 1.0);
+  texcoord = uv;
+  if (vertex_colour) {
+    lit = vec4(colour.rgb, colour.a * alpha);
+  } else if (lighting) {
+    // Normals point into the box and the light shines toward the viewer, so a face turned to
+    // the viewer has its normal along +Z and takes the full diffuse share.
+    float lambert = max((world * normal).z, 0.0);
+    lit = vec4(min(ambient * 0.8 + vec3(0.45 * lambert), vec3(1.0)), alpha);
+  } else {
+    lit = vec4(1.0, 1.0, 1.0, alpha);
+  }
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+flat in vec4 lit;
+in vec2 texcoord;
+uniform int texturing;
+uniform float layer;
+uniform sampler2D plain;
+uniform sampler2DArray faces;
+out vec4 result;
+void main() {
+  vec4 t = vec4(1.0);
+  if (texturing == 1) t = texture(plain, texcoord);
+  else if (texturing == 2) t = texture(faces, vec3(texcoord, layer));
+  result = lit * t;
+}
+)";
+
+}  // namespace
+
+bool BoardShader::Init(std::string* error) {
+  if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
+  u_mvp_ = program_.Uniform("mvp");
+  u_world_ = program_.Uniform("world");
+  u_ambient_ = program_.Uniform("ambient");
+  u_alpha_ = program_.Uniform("alpha");
+  u_lighting_ = program_.Uniform("lighting");
+  u_vertex_colour_ = program_.Uniform("vertex_colour");
+  u_texturing_ = program_.Uniform("texturing");
+  u_layer_ = program_.Uniform("layer");
+  u_plain_ = program_.Uniform("plain");
+  u_faces_ = program_.Uniform("faces");
+  program_.Use();
+  glUniform1i(u_plain_, 0);
+  glUniform1i(u_faces_, 1);
+  return true;
+}
+
+void BoardShader::SetTransforms(const glm::mat4& world_view_projection, const glm::mat4& world) {
+  glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(world_view_projection));
+  const glm::mat3 rotation(world);
+  glUniformMatrix3fv(u_world_, 1, GL_FALSE, glm::value_ptr(rotation));
+}
+
+void BoardShader::SetLighting(bool on) {
+  glUniform1i(u_lighting_, on ? 1 : 0);
+}
+
+void BoardShader::SetMaterial(const Material& material) {
+  glUniform3f(u_ambient_, material.ambient.r, material.ambient.g, material.ambient.b);
+  glUniform1f(u_alpha_, material.alpha);
+  glUniform1i(u_vertex_colour_, 0);
+}
+
+void BoardShader::SetVertexColour(bool on, float alpha_scale) {
+  glUniform1i(u_vertex_colour_, on ? 1 : 0);
+  glUniform1f(u_alpha_, alpha_scale);
+}
+
+void BoardShader::SetTexturing(Texturing texturing, int face) {
+  glUniform1i(u_texturing_, static_cast<int>(texturing));
+  glUniform1f(u_layer_, static_cast<float>(face - 1));
+}
+
+}  // namespace mizuto::render

@@ -1,0 +1,33 @@
+// The shader that stands in for the fixed-function pipeline: material, one light, one texture.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <string>
+
+#include "render/gl_program.h"
+#include "render/materials.h"
+
+namespace mizuto::render {
+
+enum class Texturing { kNone, kPlain, kFaceArray };
+
+class BoardShader {
+ public:
+  // Needs a current GL 3.3 context.
+  bool Init(std::string* error);
+  void Use() const { program_.Use(); }
+  void SetTransforms(const glm::mat4& world_view_projection, const glm::mat4& world);
+  void SetLighting(bool on);
+  // The material's ambient with alpha; vertex colours instead of the material when asked.
+  void SetMaterial(const Material& material);
+  void SetVertexColour(bool on, float alpha_scale = 1.0f);
+  // Plain textures come from unit 0, the face array from unit 1.
+  void SetTexturing(Texturing texturing, int face = 0);
+
+ private:
+  GlProgram program_;
+  GLint u_mvp_ = -1, u_world_ = -1, u_ambient_ = -1, u_alpha_ = -1, u_lighting_ = -1,
+        u_vertex_colour_ = -1, u_texturing_ = -1, u_layer_ = -1, u_plain_ = -1, u_faces_ = -1;
+};
+
+}  // namespace mizuto::render
