@@ -17,6 +17,14 @@ int CountStart(int launches) {
   return launches < std::numeric_limits<int>::max() ? launches + 1 : launches;
 }
 
+// A typed name or host must not break the record into further lines.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
 
 PlayerRecord::PlayerRecord(std::filesystem::path record_path, std::filesystem::path legacy_folder)
@@ -53,8 +61,8 @@ std::string PlayerRecord::Save() {
 void PlayerRecord::Write() {
   record_.WriteInteger("Ignore", values_.ignore ? 1 : 0);
   record_.WriteInteger("Launches", values_.launches);
-  record_.WriteString("CurrentPlayer1", values_.current_player1);
-  record_.WriteString("Host", values_.host);
+  record_.WriteString("CurrentPlayer1", OneLine(values_.current_player1));
+  record_.WriteString("Host", OneLine(values_.host));
 }
 
 }  // namespace mizuto::persist
