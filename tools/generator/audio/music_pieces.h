@@ -1,0 +1,15 @@
+// Our three pieces of background music, each described by its style.
+#pragma once
+
+#include "music_style.h"
+
+namespace mizuto::generator::audio {
+
+// A slow, glassy piece in A minor: bells over rolling arpeggios (shipped as Ogg Vorbis).
+PieceStyle IcePalace();
+// A driving piece in D minor for a four-channel module.
+PieceStyle AWorldAgainstMe2();
+// A calm pentatonic piece in G for flute and koto (shipped as a MIDI file).
+PieceStyle BambooGarden();
+
+}  // namespace mizuto::generator::audio
