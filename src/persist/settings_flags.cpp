@@ -143,6 +143,13 @@ std::optional<MenuFlag> FlagOfItem(std::string_view item) {
   return std::nullopt;
 }
 
+std::optional<MenuFlag> FlagOfKey(std::string_view key) {
+  for (const MenuFlagInfo& info : kTable) {
+    if (EqualsNoCase(info.key, key)) return info.flag;
+  }
+  return std::nullopt;
+}
+
 MenuFlags::MenuFlags() {
   for (const MenuFlagInfo& info : kTable)
     values_[static_cast<std::size_t>(info.flag)] = info.default_value;

@@ -113,6 +113,8 @@ inline const MenuFlagInfo& InfoOf(MenuFlag flag) {
 }
 // The flag shown by a menu item, twins included; nullopt for other items.
 std::optional<MenuFlag> FlagOfItem(std::string_view item);
+// The flag stored under a settings key (any case); nullopt for other keys.
+std::optional<MenuFlag> FlagOfKey(std::string_view key);
 
 // The values of every menu-mirrored Boolean, starting at their defaults.
 class MenuFlags {
