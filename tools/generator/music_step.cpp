@@ -18,9 +18,13 @@ std::string IcePalaceOgg() {
   return audio::EncodeOggVorbis(audio::RenderScore(score), score.title);
 }
 
-std::string AWorldAgainstMe2Mod() { return audio::EncodeMod(audio::Compose(audio::AWorldAgainstMe2())); }
+std::string AWorldAgainstMe2Mod() {
+  return audio::EncodeMod(audio::Compose(audio::AWorldAgainstMe2()));
+}
 
-std::string BambooGardenMidi() { return audio::EncodeMidi(audio::Compose(audio::BambooGarden())); }
+std::string BambooGardenMidi() {
+  return audio::EncodeMidi(audio::Compose(audio::BambooGarden()));
+}
 
 namespace {
 // Every piece is read back by an independent decoder before it ships, so a broken encoder fails

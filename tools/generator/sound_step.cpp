@@ -9,7 +9,8 @@ namespace mizuto::generator {
 void GenerateSounds(const GeneratorContext& context) {
   for (const audio::SoundSet& set : audio::MakeSoundSets()) {
     for (const audio::SoundEffect& effect : set.effects) {
-      WriteOutputFile(context, std::filesystem::path("Sounds") / set.folder / (effect.name + ".wav"),
+      WriteOutputFile(context,
+                      std::filesystem::path("Sounds") / set.folder / (effect.name + ".wav"),
                       audio::EncodeWav(effect.samples, 1, audio::kSoundRate));
     }
   }

@@ -29,7 +29,8 @@ void GenerateThemes(const GeneratorContext& context) {
   if (sources.empty()) throw GenerationError("no theme sources in " + folder.string());
   for (const auto& source : sources) {
     std::string text;
-    if (!platform::ReadWholeFile(source, text)) throw GenerationError("cannot read " + source.string());
+    if (!platform::ReadWholeFile(source, text))
+      throw GenerationError("cannot read " + source.string());
     WriteOutputFile(context, std::filesystem::path("Themes") / source.filename(), WithCrLf(text));
   }
 }

@@ -31,15 +31,18 @@ size_t Read(void* dst, size_t size, size_t count, void* source) {
 
 int Seek(void* source, ogg_int64_t offset, int whence) {
   auto* f = static_cast<MemoryFile*>(source);
-  const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->pos)
-                                                                       : static_cast<ogg_int64_t>(f->bytes->size());
+  const ogg_int64_t base = whence == SEEK_SET   ? 0
+                           : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->pos)
+                                                : static_cast<ogg_int64_t>(f->bytes->size());
   const ogg_int64_t to = base + offset;
   if (to < 0 || to > static_cast<ogg_int64_t>(f->bytes->size())) return -1;
   f->pos = static_cast<size_t>(to);
   return 0;
 }
 
-long Tell(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->pos); }
+long Tell(void* source) {
+  return static_cast<long>(static_cast<MemoryFile*>(source)->pos);
+}
 
 }  // namespace
 
@@ -170,14 +173,18 @@ MidiInfo ParseMidi(const std::string& bytes) {
       uint32_t b = r.Byte();
       if (b == 0xFF) {
         const uint32_t type = r.Byte(), n = r.VarLen();
-        if (type == 0x51 && n == 3) tempos[tick] = r.Be(3);
-        else r.Skip(n);
+        if (type == 0x51 && n == 3)
+          tempos[tick] = r.Be(3);
+        else
+          r.Skip(n);
         if (type == 0x2F) ended = true;
       } else if (b == 0xF0 || b == 0xF7) {
         r.Skip(r.VarLen());
       } else {
-        if (b & 0x80) status = b, b = r.Byte();
-        else if (status == 0) throw std::runtime_error("running status without a status");
+        if (b & 0x80)
+          status = b, b = r.Byte();
+        else if (status == 0)
+          throw std::runtime_error("running status without a status");
         const uint32_t kind = status & 0xF0;
         if (kind != 0xC0 && kind != 0xD0) {
           const uint32_t second = r.Byte();

@@ -62,11 +62,16 @@ std::string Message(int status, int a, int b) {
 
 const char* VoiceName(Voice voice) {
   switch (voice) {
-    case Voice::kLead: return "Melody";
-    case Voice::kArp: return "Arpeggio";
-    case Voice::kPad: return "Pad";
-    case Voice::kBass: return "Bass";
-    case Voice::kDrums: return "Drums";
+    case Voice::kLead:
+      return "Melody";
+    case Voice::kArp:
+      return "Arpeggio";
+    case Voice::kPad:
+      return "Pad";
+    case Voice::kBass:
+      return "Bass";
+    case Voice::kDrums:
+      return "Drums";
   }
   return "";
 }

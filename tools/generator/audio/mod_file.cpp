@@ -46,7 +46,8 @@ void PlaceVoice(const Part& part, int sampleNumber, const std::vector<ModSample>
   const ModSample& sample = samples[static_cast<size_t>(sampleNumber - 1)];
   for (const Note& n : part.notes) {
     if (n.step >= static_cast<int>(grid.size())) continue;
-    grid[n.step][ch] = {sampleNumber, PeriodFor(n.pitch, sample), 0xC, VolumeFor(n.velocity, sample)};
+    grid[n.step][ch] = {sampleNumber, PeriodFor(n.pitch, sample), 0xC,
+                        VolumeFor(n.velocity, sample)};
   }
   if (!cutAtEnd) return;
   for (const Note& n : part.notes) {
@@ -59,13 +60,20 @@ void PlaceVoice(const Part& part, int sampleNumber, const std::vector<ModSample>
 void PlaceDrums(const Part& part, const std::vector<ModSample>& samples, int ch, Grid& grid) {
   auto rank = [](int key) {
     switch (key) {
-      case drum::kKick: return 6;
-      case drum::kSnare: return 5;
-      case drum::kRim: return 4;
-      case drum::kOpenHat: return 3;
-      case drum::kClosedHat: return 2;
-      case drum::kShaker: return 1;
-      default: return 0;
+      case drum::kKick:
+        return 6;
+      case drum::kSnare:
+        return 5;
+      case drum::kRim:
+        return 4;
+      case drum::kOpenHat:
+        return 3;
+      case drum::kClosedHat:
+        return 2;
+      case drum::kShaker:
+        return 1;
+      default:
+        return 0;
     }
   };
   std::vector<std::vector<Note>> byStep(grid.size());
@@ -81,13 +89,26 @@ void PlaceDrums(const Part& part, const std::vector<ModSample>& samples, int ch,
         [&](const Note& a, const Note& b) { return rank(a.pitch) < rank(b.pitch); });
     int number = mod_sample::kClosedHat;
     switch (best.pitch) {
-      case drum::kKick: number = crash ? mod_sample::kKickCrash : mod_sample::kKick; break;
-      case drum::kSnare: number = mod_sample::kSnare; break;
-      case drum::kRim: number = mod_sample::kRim; break;
-      case drum::kOpenHat: number = mod_sample::kOpenHat; break;
-      case drum::kShaker: number = mod_sample::kShaker; break;
-      case drum::kCrash: number = mod_sample::kKickCrash; break;
-      default: break;
+      case drum::kKick:
+        number = crash ? mod_sample::kKickCrash : mod_sample::kKick;
+        break;
+      case drum::kSnare:
+        number = mod_sample::kSnare;
+        break;
+      case drum::kRim:
+        number = mod_sample::kRim;
+        break;
+      case drum::kOpenHat:
+        number = mod_sample::kOpenHat;
+        break;
+      case drum::kShaker:
+        number = mod_sample::kShaker;
+        break;
+      case drum::kCrash:
+        number = mod_sample::kKickCrash;
+        break;
+      default:
+        break;
     }
     const ModSample& sample = samples[static_cast<size_t>(number - 1)];
     grid[row][ch] = {number, 214, 0xC, VolumeFor(best.velocity, sample)};
@@ -125,9 +146,12 @@ std::string EncodeMod(const Score& score) {
   if (score.tempo < 32 || score.tempo > 255) throw std::invalid_argument("tempo out of range");
   const std::vector<ModSample> samples = MakeModSamples();
   Grid grid(static_cast<size_t>(score.Steps()));
-  if (const Part* p = score.Find(Voice::kLead)) PlaceVoice(*p, mod_sample::kLead, samples, 0, true, grid);
-  if (const Part* p = score.Find(Voice::kBass)) PlaceVoice(*p, mod_sample::kBass, samples, 1, true, grid);
-  if (const Part* p = score.Find(Voice::kArp)) PlaceVoice(*p, mod_sample::kPluck, samples, 2, false, grid);
+  if (const Part* p = score.Find(Voice::kLead))
+    PlaceVoice(*p, mod_sample::kLead, samples, 0, true, grid);
+  if (const Part* p = score.Find(Voice::kBass))
+    PlaceVoice(*p, mod_sample::kBass, samples, 1, true, grid);
+  if (const Part* p = score.Find(Voice::kArp))
+    PlaceVoice(*p, mod_sample::kPluck, samples, 2, false, grid);
   if (const Part* p = score.Find(Voice::kDrums)) PlaceDrums(*p, samples, 3, grid);
   if (score.tempo != 125 && !grid.empty()) {
     // Speed 6 is the default; only a tempo other than 125 BPM needs saying, on a free channel.
@@ -176,7 +200,8 @@ std::string EncodeMod(const Score& score) {
   }
   out += "M.K.";
   for (const std::string& p : patterns) out += p;
-  for (const ModSample& s : samples) out.append(reinterpret_cast<const char*>(s.data.data()), s.data.size());
+  for (const ModSample& s : samples)
+    out.append(reinterpret_cast<const char*>(s.data.data()), s.data.size());
   return out;
 }
 

@@ -72,7 +72,8 @@ ModSample Bass() {
     const float phase = static_cast<float>(i % cycle) / cycle;
     const float edge = i < attack ? 0.5f * (1.0f - static_cast<float>(i) / attack) : 0.0f;
     wave[i] = std::sin(kTwoPi * phase) + 0.3f * Triangle(phase) +
-              (0.15f + edge) * std::sin(2 * kTwoPi * phase) + 0.5f * edge * std::sin(3 * kTwoPi * phase);
+              (0.15f + edge) * std::sin(2 * kTwoPi * phase) +
+              0.5f * edge * std::sin(3 * kTwoPi * phase);
   }
   return {"bass", Quantize(wave, 0.95f), 58, attack, loop, 48};
 }

@@ -1,14 +1,17 @@
 // The band under the melody: bass line, arpeggio and sustained pad, bar by bar.
+#include "music_accompaniment.h"
+
 #include <algorithm>
 #include <cstdlib>
 
-#include "music_accompaniment.h"
 #include "music_harmony.h"
 
 namespace mizuto::generator::audio {
 
 namespace {
-int Humanize(int velocity, Rng& rng) { return std::clamp(velocity + rng.Below(9) - 4, 1, 127); }
+int Humanize(int velocity, Rng& rng) {
+  return std::clamp(velocity + rng.Below(9) - 4, 1, 127);
+}
 
 std::vector<int> KeyScale(const PieceStyle& style) {
   std::vector<int> scale;

@@ -12,8 +12,8 @@ namespace mizuto::generator::audio {
 struct BarContext {
   const PieceStyle& style;
   const SectionPlan& section;
-  int step;           // first step of the bar
-  int barInSection;   // 0-based
+  int step;          // first step of the bar
+  int barInSection;  // 0-based
   int sectionBars;
   int sectionIndex;
   const Chord& chord;

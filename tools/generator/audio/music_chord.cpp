@@ -17,13 +17,20 @@ Chord ParseChord(const std::string& name) {
   root %= 12;
   const std::string quality = name.substr(i);
   std::vector<int> intervals;
-  if (quality.empty()) intervals = {0, 4, 7};
-  else if (quality == "m") intervals = {0, 3, 7};
-  else if (quality == "7") intervals = {0, 4, 7, 10};
-  else if (quality == "m7") intervals = {0, 3, 7, 10};
-  else if (quality == "maj7") intervals = {0, 4, 7, 11};
-  else if (quality == "sus4") intervals = {0, 5, 7};
-  else throw std::invalid_argument("bad chord quality: " + name);
+  if (quality.empty())
+    intervals = {0, 4, 7};
+  else if (quality == "m")
+    intervals = {0, 3, 7};
+  else if (quality == "7")
+    intervals = {0, 4, 7, 10};
+  else if (quality == "m7")
+    intervals = {0, 3, 7, 10};
+  else if (quality == "maj7")
+    intervals = {0, 4, 7, 11};
+  else if (quality == "sus4")
+    intervals = {0, 5, 7};
+  else
+    throw std::invalid_argument("bad chord quality: " + name);
   Chord chord{root, {}};
   for (int interval : intervals) chord.tones.push_back((root + interval) % 12);
   return chord;

@@ -34,8 +34,9 @@ Score Compose(const PieceStyle& style) {
     ComposeMelody(style, section, bar * Score::kStepsPerBar, chords, lead.notes);
     for (int b = 0; b < sectionBars; ++b, ++bar) {
       const Chord& next = all[std::min(static_cast<size_t>(bar + 1), all.size() - 1)];
-      const BarContext context{style, section, bar * Score::kStepsPerBar, b, sectionBars,
-                               static_cast<int>(s), all[bar], next};
+      const BarContext context{style,    section,     bar * Score::kStepsPerBar,
+                               b,        sectionBars, static_cast<int>(s),
+                               all[bar], next};
       ComposeBassBar(context, rng, bass.notes);
       ComposeArpBar(context, rng, arp.notes);
       ComposePadBar(context, voicing, pad.notes);

@@ -74,8 +74,9 @@ void ComposeDrumBar(const BarContext& bar, Rng& rng, std::vector<Note>& drums) {
       hits.push_back({0, drum::kCrash, 96});
     }
   }
-  std::sort(hits.begin(), hits.end(),
-            [](const Hit& a, const Hit& b) { return a.step != b.step ? a.step < b.step : a.key < b.key; });
+  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    return a.step != b.step ? a.step < b.step : a.key < b.key;
+  });
   for (const Hit& h : hits) {
     const int velocity = std::clamp(h.velocity + rng.Below(7) - 3, 1, 127);
     drums.push_back({bar.step + h.step, 1, h.key, velocity});

@@ -6,7 +6,9 @@
 
 namespace mizuto::generator::audio {
 
-int PitchClass(int pitch) { return ((pitch % 12) + 12) % 12; }
+int PitchClass(int pitch) {
+  return ((pitch % 12) + 12) % 12;
+}
 
 bool InChord(int pitch, const Chord& chord) {
   return std::find(chord.tones.begin(), chord.tones.end(), PitchClass(pitch)) != chord.tones.end();
@@ -54,6 +56,8 @@ int NearestChordTone(int pitch, const Chord& chord, int prefer) {
   return pitch;
 }
 
-int PlaceAbove(int pc, int low) { return low + PitchClass(pc - low); }
+int PlaceAbove(int pc, int low) {
+  return low + PitchClass(pc - low);
+}
 
 }  // namespace mizuto::generator::audio

@@ -21,7 +21,9 @@ Buffer Render(float seconds, int rate, Voice voice) {
 }
 
 // Fades a note out quickly once it is released, with no click.
-float Release(float t, float held, float time) { return t < held ? 1.0f : Decay(t - held, time); }
+float Release(float t, float held, float time) {
+  return t < held ? 1.0f : Decay(t - held, time);
+}
 
 Buffer Bell(float hz, float held, int rate) {
   // Two-operator FM with a fading index: a bright strike that mellows into a pure tone.
@@ -44,7 +46,8 @@ Buffer Flute(float hz, float held, int rate, Rng& rng) {
     const float vibrato = 1.0f + 0.0045f * std::sin(kTwoPi * 5.2f * t) * std::min(1.0f, t / 0.5f);
     phase += hz * vibrato * dt;
     const double w = 2.0 * 3.141592653589793 * phase;
-    const float tone = static_cast<float>(std::sin(w) + 0.18 * std::sin(2 * w) + 0.05 * std::sin(3 * w));
+    const float tone =
+        static_cast<float>(std::sin(w) + 0.18 * std::sin(2 * w) + 0.05 * std::sin(3 * w));
     const float air = breath.Process(rng.Signed()) * (0.05f + 0.25f * Decay(t, 0.06f));
     return env.At(t, held) * (tone + air);
   });
@@ -56,7 +59,8 @@ Buffer Pulse(float hz, float held, int rate) {
   return Render(env.Length(held), rate, [&](float t) {
     const double w = 2.0 * 3.141592653589793 * hz * t;
     float v = 0;
-    for (int h = 1; h <= 9; h += 2) v += static_cast<float>(std::sin(h * w)) / static_cast<float>(h);
+    for (int h = 1; h <= 9; h += 2)
+      v += static_cast<float>(std::sin(h * w)) / static_cast<float>(h);
     return env.At(t, held) * soften.Process(v);
   });
 }
@@ -111,9 +115,10 @@ Buffer Bass(float hz, float held, int rate) {
   return Render(held + 0.12f, rate, [&](float t) {
     const double w = 2.0 * 3.141592653589793 * hz * t;
     const float phase = static_cast<float>(hz * t - std::floor(hz * t));
-    const float v = static_cast<float>(std::sin(w) + 0.12 * std::sin(2 * w)) + 0.3f * Triangle(phase);
-    const float env = std::min(1.0f, t / 0.006f) * (0.55f + 0.45f * Decay(t, 0.25f)) *
-                      Release(t, held, 0.04f);
+    const float v =
+        static_cast<float>(std::sin(w) + 0.12 * std::sin(2 * w)) + 0.3f * Triangle(phase);
+    const float env =
+        std::min(1.0f, t / 0.006f) * (0.55f + 0.45f * Decay(t, 0.25f)) * Release(t, held, 0.04f);
     return env * filter.Process(v);
   });
 }
@@ -173,15 +178,33 @@ std::vector<float> RenderNote(Timbre timbre, int pitch, float held, float level,
   const float hz = MidiToHz(static_cast<float>(pitch));
   Buffer out;
   switch (timbre) {
-    case Timbre::kBell: out = Bell(hz, held, rate); break;
-    case Timbre::kFlute: out = Flute(hz, held, rate, rng); break;
-    case Timbre::kPulse: out = Pulse(hz, held, rate); break;
-    case Timbre::kPluck: out = PluckedString(hz, held, rate, rng, false); break;
-    case Timbre::kKoto: out = PluckedString(hz, held, rate, rng, true); break;
-    case Timbre::kGlassPad: out = SoftPad(hz, held, rate, false); break;
-    case Timbre::kStringPad: out = SoftPad(hz, held, rate, true); break;
-    case Timbre::kSoftBass: out = Bass(hz, held, rate); break;
-    case Timbre::kDrumKit: out = Drum(pitch, rate, rng); break;
+    case Timbre::kBell:
+      out = Bell(hz, held, rate);
+      break;
+    case Timbre::kFlute:
+      out = Flute(hz, held, rate, rng);
+      break;
+    case Timbre::kPulse:
+      out = Pulse(hz, held, rate);
+      break;
+    case Timbre::kPluck:
+      out = PluckedString(hz, held, rate, rng, false);
+      break;
+    case Timbre::kKoto:
+      out = PluckedString(hz, held, rate, rng, true);
+      break;
+    case Timbre::kGlassPad:
+      out = SoftPad(hz, held, rate, false);
+      break;
+    case Timbre::kStringPad:
+      out = SoftPad(hz, held, rate, true);
+      break;
+    case Timbre::kSoftBass:
+      out = Bass(hz, held, rate);
+      break;
+    case Timbre::kDrumKit:
+      out = Drum(pitch, rate, rng);
+      break;
   }
   for (float& s : out) s *= level;
   return out;

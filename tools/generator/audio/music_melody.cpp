@@ -12,9 +12,9 @@ namespace mizuto::generator::audio {
 namespace {
 
 struct MotifEvent {
-  int onset;   // within the two-bar phrase
+  int onset;  // within the two-bar phrase
   int length;
-  int move;    // scale steps from the previous note
+  int move;  // scale steps from the previous note
 };
 using Motif = std::vector<MotifEvent>;
 

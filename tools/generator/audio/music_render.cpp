@@ -20,11 +20,16 @@ struct Mix {
 
 Mix MixOf(Voice voice) {
   switch (voice) {
-    case Voice::kLead: return {0.34f, -0.08f, 0.32f};
-    case Voice::kArp: return {0.15f, 0.35f, 0.30f};
-    case Voice::kPad: return {0.075f, 0.0f, 0.45f};
-    case Voice::kBass: return {0.36f, 0.0f, 0.04f};
-    case Voice::kDrums: return {0.30f, 0.0f, 0.10f};
+    case Voice::kLead:
+      return {0.34f, -0.08f, 0.32f};
+    case Voice::kArp:
+      return {0.15f, 0.35f, 0.30f};
+    case Voice::kPad:
+      return {0.075f, 0.0f, 0.45f};
+    case Voice::kBass:
+      return {0.36f, 0.0f, 0.04f};
+    case Voice::kDrums:
+      return {0.30f, 0.0f, 0.10f};
   }
   return {0.2f, 0.0f, 0.2f};
 }
@@ -32,10 +37,14 @@ Mix MixOf(Voice voice) {
 float DrumPan(int key) {
   switch (key) {
     case drum::kClosedHat:
-    case drum::kOpenHat: return 0.3f;
-    case drum::kShaker: return -0.3f;
-    case drum::kCrash: return -0.2f;
-    default: return 0.0f;
+    case drum::kOpenHat:
+      return 0.3f;
+    case drum::kShaker:
+      return -0.3f;
+    case drum::kCrash:
+      return -0.2f;
+    default:
+      return 0.0f;
   }
 }
 

@@ -9,8 +9,17 @@ namespace mizuto::generator::audio {
 enum class Voice { kLead, kArp, kPad, kBass, kDrums };
 
 // Sound colours our own synthesizer knows; the MIDI file names General MIDI programs instead.
-enum class Timbre { kBell, kFlute, kPulse, kPluck, kKoto, kGlassPad, kStringPad, kSoftBass,
-                    kDrumKit };
+enum class Timbre {
+  kBell,
+  kFlute,
+  kPulse,
+  kPluck,
+  kKoto,
+  kGlassPad,
+  kStringPad,
+  kSoftBass,
+  kDrumKit
+};
 
 // General MIDI percussion keys used by the drum parts.
 namespace drum {
@@ -24,10 +33,10 @@ constexpr int kShaker = 70;
 }  // namespace drum
 
 struct Note {
-  int step = 0;      // onset, in sixteenth notes from the start of the piece
-  int length = 1;    // in sixteenth notes
-  int pitch = 60;    // MIDI key (drum key in a drum part)
-  int velocity = 90; // 1..127
+  int step = 0;       // onset, in sixteenth notes from the start of the piece
+  int length = 1;     // in sixteenth notes
+  int pitch = 60;     // MIDI key (drum key in a drum part)
+  int velocity = 90;  // 1..127
 };
 
 struct Part {

@@ -30,8 +30,8 @@ struct PieceStyle {
   std::string title;
   uint64_t seed = 1;
   int tempo = 100;
-  int tonic = 0;                // pitch class of the key note
-  std::vector<int> mode;        // scale intervals from the tonic
+  int tonic = 0;          // pitch class of the key note
+  std::vector<int> mode;  // scale intervals from the tonic
   int leadLow = 60, leadHigh = 84;
   std::vector<BarRhythm> flowingBars;  // first bars of a phrase
   std::vector<BarRhythm> closingBars;  // second bars, ending on a longer note

@@ -14,7 +14,9 @@ namespace {
 using Buffer = std::vector<float>;
 constexpr float kRate = static_cast<float>(kSoundRate);
 
-Buffer Silence(float seconds) { return Buffer(static_cast<size_t>(seconds * kRate), 0.0f); }
+Buffer Silence(float seconds) {
+  return Buffer(static_cast<size_t>(seconds * kRate), 0.0f);
+}
 
 // Calls `voice(t)` for every sample from `at` for `length` seconds and adds it in.
 template <typename Voice>
@@ -204,6 +206,8 @@ SoundSet MakeScratchSet() {
   return set;
 }
 
-std::vector<SoundSet> MakeSoundSets() { return {MakeChimeSet(), MakeScratchSet()}; }
+std::vector<SoundSet> MakeSoundSets() {
+  return {MakeChimeSet(), MakeScratchSet()};
+}
 
 }  // namespace mizuto::generator::audio

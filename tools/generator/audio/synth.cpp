@@ -6,9 +6,13 @@
 
 namespace mizuto::generator::audio {
 
-float MidiToHz(float pitch) { return 440.0f * std::pow(2.0f, (pitch - 69.0f) / 12.0f); }
+float MidiToHz(float pitch) {
+  return 440.0f * std::pow(2.0f, (pitch - 69.0f) / 12.0f);
+}
 
-float Decay(float t, float time) { return t < 0 ? 0.0f : std::exp(-t / time); }
+float Decay(float t, float time) {
+  return t < 0 ? 0.0f : std::exp(-t / time);
+}
 
 float Adsr::At(float t, float held) const {
   if (t < 0) return 0.0f;
@@ -35,7 +39,9 @@ float SoftSaw(float phase, float phaseStep) {
   return value;
 }
 
-float Triangle(float phase) { return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase; }
+float Triangle(float phase) {
+  return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+}
 
 namespace {
 struct Coefficients {
