@@ -111,6 +111,14 @@ TEST_F(ContentAudioTest, TheMidiPieceParsesWithATrackPerVoiceAndLastsOverAMinute
   EXPECT_GE(info.seconds, 60.0);
 }
 
+TEST_F(ContentAudioTest, TheMp3PieceDecodesWithMpg123WhenAnEncoderWasAtHand) {
+  if (!fs::exists(Out("Musics/Lantern Festival.mp3"))) GTEST_SKIP() << "no libmp3lame here";
+  const auto info = generator::audio::DecodeMp3(Read(Out("Musics/Lantern Festival.mp3")));
+  EXPECT_EQ(info.channels, 2);
+  EXPECT_GE(info.seconds, 60.0);
+  EXPECT_GT(info.rms, 0.05);
+}
+
 TEST_F(ContentAudioTest, ThemesAreCrLfIniFilesNamingShippedMusicAndSoundSets) {
   ASSERT_TRUE(fs::exists(Out("Themes/Default.txt")));
   EXPECT_NE(Read(Out("Themes/Default.txt")).find("Name=default\r\n"), std::string::npos);

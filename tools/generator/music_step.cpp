@@ -1,4 +1,4 @@
-// The "music" step: our composed pieces in "Musics/" as Ogg Vorbis, MOD module and MIDI file.
+// The "music" step: our composed pieces in "Musics/" as Ogg Vorbis, MOD module, MIDI and MP3.
 #include "generator/music_step.h"
 
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include "generator/audio/audio_check.h"
 #include "generator/audio/midi_file.h"
 #include "generator/audio/mod_file.h"
+#include "generator/audio/mp3_encoder.h"
 #include "generator/audio/music_composer.h"
 #include "generator/audio/music_pieces.h"
 #include "generator/audio/music_render.h"
@@ -24,6 +25,10 @@ std::string AWorldAgainstMe2Mod() {
 
 std::string BambooGardenMidi() {
   return audio::EncodeMidi(audio::Compose(audio::BambooGarden()));
+}
+
+std::optional<std::string> LanternFestivalMp3() {
+  return audio::EncodeMp3(audio::RenderScore(audio::Compose(audio::LanternFestival())));
 }
 
 namespace {
@@ -50,6 +55,13 @@ void GenerateMusic(const GeneratorContext& context) {
   const std::string midi = BambooGardenMidi();
   Check("Bamboo Garden.mid", audio::ParseMidi(midi).seconds);
   WriteOutputFile(context, "Musics/Bamboo Garden.mid", midi);
+
+  if (const std::optional<std::string> mp3 = LanternFestivalMp3()) {
+    Check("Lantern Festival.mp3", audio::DecodeMp3(*mp3).seconds);
+    WriteOutputFile(context, "Musics/Lantern Festival.mp3", *mp3);
+  } else {
+    std::printf("mizuto-generate: no libmp3lame, \"Lantern Festival.mp3\" left out\n");
+  }
 }
 
 }  // namespace mizuto::generator

@@ -1,6 +1,7 @@
-// The "music" step: our composed pieces in "Musics/" as Ogg Vorbis, MOD module and MIDI file.
+// The "music" step: our composed pieces in "Musics/" as Ogg Vorbis, MOD module, MIDI and MP3.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "generator/generator_context.h"
@@ -11,6 +12,8 @@ namespace mizuto::generator {
 std::string IcePalaceOgg();
 std::string AWorldAgainstMe2Mod();
 std::string BambooGardenMidi();
+// Nothing when the system's MP3 encoder library is missing; the step then skips the file.
+std::optional<std::string> LanternFestivalMp3();
 
 // Shortest length we accept for a piece, in seconds: the music loops, so it must not be a jingle.
 inline constexpr double kMinimumPieceSeconds = 60.0;

@@ -1,6 +1,7 @@
 // Reading our music files back with independent decoders, to prove they play and how long.
 #include "audio_check.h"
 
+#include <mpg123.h>
 #include <vorbis/vorbisfile.h>
 #include <xmp.h>
 
@@ -73,6 +74,40 @@ DecodedInfo DecodeOgg(const std::string& bytes) {
     info.seconds = static_cast<double>(samples) / info.channels / info.rate;
     info.rms = std::sqrt(sum / samples) / 32768.0;
   }
+  return info;
+}
+
+DecodedInfo DecodeMp3(const std::string& bytes) {
+  mpg123_handle* handle = mpg123_new(nullptr, nullptr);
+  if (handle == nullptr || mpg123_open_feed(handle) != MPG123_OK) {
+    if (handle != nullptr) mpg123_delete(handle);
+    throw std::runtime_error("mpg123 cannot start");
+  }
+  mpg123_feed(handle, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  DecodedInfo info;
+  std::vector<unsigned char> buffer(32768);
+  double sum = 0;
+  long samples = 0;
+  for (;;) {
+    size_t done = 0;
+    const int result = mpg123_read(handle, buffer.data(), buffer.size(), &done);
+    if (result == MPG123_NEW_FORMAT) {
+      long rate = 0;
+      int encoding = 0;
+      mpg123_getformat(handle, &rate, &info.channels, &encoding);
+      info.rate = static_cast<int>(rate);
+    }
+    for (size_t i = 0; i + 1 < done; i += 2) {
+      const int16_t s = static_cast<int16_t>(buffer[i] | (buffer[i + 1] << 8));
+      sum += static_cast<double>(s) * s;
+      ++samples;
+    }
+    if (result != MPG123_OK && result != MPG123_NEW_FORMAT) break;
+  }
+  mpg123_delete(handle);
+  if (info.channels == 0 || info.rate == 0) throw std::runtime_error("not an MP3 stream");
+  info.seconds = static_cast<double>(samples) / info.channels / info.rate;
+  info.rms = samples > 0 ? std::sqrt(sum / samples) / 32768.0 : 0;
   return info;
 }
 

@@ -15,6 +15,9 @@ struct DecodedInfo {
 // Decodes a whole Ogg Vorbis file with vorbisfile; throws when it does not open.
 DecodedInfo DecodeOgg(const std::string& bytes);
 
+// Decodes a whole MP3 file with mpg123; throws when it does not open.
+DecodedInfo DecodeMp3(const std::string& bytes);
+
 // Loads a module with libxmp and plays it through once; throws when it does not load.
 DecodedInfo PlayModule(const std::string& bytes);
 

@@ -1,10 +1,11 @@
-// Our three pieces of background music, each described by its style.
+// Our four pieces of background music, each described by its style.
 #include "music_pieces.h"
 
 namespace mizuto::generator::audio {
 
 namespace {
 const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};
+const std::vector<int> kMajor = {0, 2, 4, 5, 7, 9, 11};
 const std::vector<int> kMajorPentatonic = {0, 2, 4, 7, 9};
 }  // namespace
 
@@ -107,6 +108,40 @@ PieceStyle BambooGarden() {
   s.arpProgram = 107;  // koto
   s.padProgram = 49;   // slow strings
   s.bassProgram = 32;  // acoustic bass
+  return s;
+}
+
+PieceStyle LanternFestival() {
+  PieceStyle s;
+  s.title = "Lantern Festival";
+  s.seed = 1111;
+  s.tempo = 108;
+  s.tonic = 5;  // F
+  s.mode = kMajor;
+  s.leadLow = 65;
+  s.leadHigh = 84;
+  s.flowingBars = {{{0, 2}, {2, 2}, {4, 4}, {8, 2}, {10, 2}, {12, 4}},
+                   {{0, 4}, {4, 2}, {6, 2}, {8, 4}, {12, 4}},
+                   {{0, 3}, {3, 3}, {6, 2}, {8, 8}}};
+  s.closingBars = {{{0, 4}, {4, 4}, {8, 8}}, {{0, 2}, {2, 2}, {4, 12}}};
+  s.form = {
+      {{"F", "C", "Dm", "Bb"}, -1, 0, 0, false, false},
+      {{"F", "C", "Dm", "Bb", "F", "C", "Bb", "C"}, 0, 0, 1, false, false},
+      {{"Dm", "Bb", "F", "C", "Gm", "Bb", "C", "C"}, 1, 0, 2, false, false},
+      {{"F", "C", "Dm", "Bb", "F", "C", "Bb", "C"}, 0, 1, 2, false, false},
+      {{"Dm", "Bb", "F", "C", "Gm", "C", "F", "F"}, 1, 1, 2, true, false},
+      {{"Bb", "C", "F", "F"}, -1, 0, 1, false, true},
+  };
+  s.bass = BassStyle::kBallad;
+  s.arp = ArpStyle::kKoto8ths;
+  s.drums = DrumStyle::kLight;
+  s.leadTimbre = Timbre::kPulse;
+  s.arpTimbre = Timbre::kPluck;
+  s.padTimbre = Timbre::kStringPad;
+  s.leadProgram = 80;  // square lead
+  s.arpProgram = 46;   // harp
+  s.padProgram = 49;   // slow strings
+  s.bassProgram = 33;  // fingered bass
   return s;
 }
 

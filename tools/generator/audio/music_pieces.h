@@ -1,4 +1,4 @@
-// Our three pieces of background music, each described by its style.
+// Our four pieces of background music, each described by its style.
 #pragma once
 
 #include "music_style.h"
@@ -11,5 +11,7 @@ PieceStyle IcePalace();
 PieceStyle AWorldAgainstMe2();
 // A calm pentatonic piece in G for flute and koto (shipped as a MIDI file).
 PieceStyle BambooGarden();
+// A bright, dancing piece in F major (shipped as MP3 where an encoder is at hand).
+PieceStyle LanternFestival();
 
 }  // namespace mizuto::generator::audio
