@@ -1,23 +1,25 @@
-// The settings the game flow reads, taken from the settings store at start and kept live by
-// the menu check marks.
+// The settings the game flow reads, as one view over the live settings (menu check marks).
 #pragma once
 
 #include "core/game_mode.h"
+#include "persist/settings_values.h"
 
 namespace mizuto::app {
 
 struct FlowOptions {
   core::CoreOptions core;
-  bool cool_status = true;            // "Cool Status"
-  bool random_layouts = false;        // "Random Layouts"
-  bool pause_on_focus_loss = true;    // "Pause game when losing focus"
-  bool show_moves_left = true;        // "Show Moves Left"
-  bool show_elapsed_time = true;      // "Show Elapsed Time"
-  bool time_tracking = true;          // "Enable time tracking for the Hall of fame"
-  bool quicksave = false;             // "Enable automatic Quicksave"
-  bool begin_game_at_startup = false; // "Begin game directly at startup"
-  bool show_hall_of_fame = false;     // "Show Hall of Fame"
-  bool total_immersion = false;       // "Total Immersion"
+  bool cool_status = true;             // "Cool Status"
+  bool random_layouts = false;         // "Random Layouts"
+  bool pause_on_focus_loss = true;     // "Pause game when losing focus"
+  bool show_moves_left = true;         // "Show Moves Left"
+  bool show_elapsed_time = true;       // "Show Elapsed Time"
+  bool time_tracking = true;           // "Enable time tracking for the Hall of fame"
+  bool quicksave = false;              // "Enable automatic Quicksave"
+  bool begin_game_at_startup = false;  // "Begin game directly at startup"
+  bool show_hall_of_fame = false;      // "Show Hall of Fame"
+  bool total_immersion = false;        // "Total Immersion"
 };
+
+FlowOptions FlowOptionsOf(const persist::Settings& settings);
 
 }  // namespace mizuto::app

@@ -2,6 +2,7 @@
 // The real program runs it in an SDL window; tests run it headless with a fake clock.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/clock.h"
@@ -26,6 +27,11 @@ class FormHost {
   virtual void Present() = 0;
   // The folder of the program and its content, with a trailing separator.
   virtual std::string ProgramFolder() const = 0;
+  // The per-user record file and the folder of the old player file it may migrate from.
+  virtual std::filesystem::path UserRecordPath() const = 0;
+  virtual std::filesystem::path LegacyRecordFolder() const = 0;
+  // Size of the desktop, for the window placement rules.
+  virtual void ScreenSize(int* width, int* height) const = 0;
 };
 
 }  // namespace mizuto::app

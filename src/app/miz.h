@@ -20,6 +20,8 @@
 #include "core/random.h"
 #include "core/run_layout.h"
 #include "core/solitaire.h"
+#include "persist/player_record.h"
+#include "persist/settings_store.h"
 #include "platform/app_handler.h"
 #include "render/screen_texture.h"
 
@@ -83,7 +85,10 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   const std::string& game_type() const { return game_type_; }
   const LayoutList& layouts() const { return layouts_; }
   LayoutList& layouts() { return layouts_; }
-  FlowOptions& options() { return options_; }
+  // The live settings: menu check marks and every stored preference.
+  persist::Settings& settings() { return settings_; }
+  FlowOptions options() const { return FlowOptionsOf(settings_); }
+  persist::PlayerRecord& player() { return *player_; }
   const core::CurrentLayout& layout() const { return layout_; }
   core::RandomGenerator& random() { return random_; }
   const std::string& program_folder() const { return program_folder_; }
@@ -130,12 +135,16 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   int SolitaireLayoutPosition() const;
   void RunLayoutSafely(const std::string& path);
   void Render();
+  void LoadSettings();
+  void SaveSettings();
 
   FormHost& host_;
   Dialogs& dialogs_;
   std::vector<std::string> arguments_;
   std::string program_folder_;
-  FlowOptions options_;
+  persist::Settings settings_;
+  std::unique_ptr<persist::SettingsStore> settings_store_;
+  std::unique_ptr<persist::PlayerRecord> player_;
 
   // Game state.
   core::GameMode game_mode_ = core::GameMode::kStartUp;

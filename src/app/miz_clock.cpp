@@ -22,7 +22,7 @@ bool IsTimedMode(GameMode mode) {
 
 void TMz::Temps() {
   if (closing_ || !started_ || !ready_) return;
-  status_.Tick(options_.cool_status, solitaire_.no_moves_state, HasNoMovesState(game_mode_));
+  status_.Tick(options().cool_status, solitaire_.no_moves_state, HasNoMovesState(game_mode_));
   ++clock_ticks_;
   if (IsTimedMode(game_mode_)) {
     solitaire_.clock.elapsed_seconds = (Now() - start_tick_) / 1000;
@@ -45,20 +45,20 @@ void TMz::WriteScore() {
   }
   if (solitaire_.game_ended) return;
   if (game_mode_ == GameMode::kSolitaire || game_mode_ == GameMode::kTwoPlayer) {
-    solitaire_.RefreshMoves(options_.core);
+    solitaire_.RefreshMoves(options().core);
   }
   std::string tiles = std::to_string(solitaire_.board.tiles_left);
   std::string moves;
   const bool counts_moves = game_mode_ == GameMode::kSolitaire ||
                             game_mode_ == GameMode::kTwoPlayer || game_mode_ == GameMode::kRivers ||
                             game_mode_ == GameMode::kClicks || game_mode_ == GameMode::kKumika;
-  if (options_.show_moves_left && counts_moves) {
+  if (options().show_moves_left && counts_moves) {
     moves = std::to_string(solitaire_.analysis.moves_left);
   }
   std::string time;
   const bool shows_time = game_mode_ == GameMode::kSolitaire || game_mode_ == GameMode::kRivers ||
                           game_mode_ == GameMode::kMemory;
-  if (options_.show_elapsed_time && shows_time) time = core::FormatMinSec(solitaire_.clock.Total());
+  if (options().show_elapsed_time && shows_time) time = core::FormatMinSec(solitaire_.clock.Total());
   if (game_mode_ == GameMode::kSolitaire) solitaire_.CheckNoMoreMoves(*this);
   if (tiles != score_tiles_ || moves != score_moves_ || time != score_time_) {
     score_tiles_ = std::move(tiles);
@@ -87,7 +87,7 @@ void TMz::Stop() {
 }
 
 void TMz::FormDeactivate() {
-  if (!options_.pause_on_focus_loss) return;
+  if (!options().pause_on_focus_loss) return;
   if (game_mode_ == GameMode::kFocusPaused || game_mode_ == GameMode::kNoGame) return;
   focus_mode_ = game_mode_;
   focus_elapsed_ms_ = Now() - start_tick_;

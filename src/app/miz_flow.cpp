@@ -75,7 +75,7 @@ void TMz::NewSpecificGame1Click() {
 
 void TMz::VerticalClick() {
   if (game_mode_ == GameMode::kStartUp || game_mode_ == GameMode::kNoGame) {
-    options_.core.vertical_variation = !options_.core.vertical_variation;
+    settings_.flags[persist::MenuFlag::kVertical] = !settings_.flags[persist::MenuFlag::kVertical];
     return;
   }
   if (game_mode_ != GameMode::kSolitaire) return;
@@ -86,7 +86,7 @@ void TMz::VerticalClick() {
           MessageButtons::kYesNo);
   if (answer != MessageAnswer::kYes) return;
   BeginGame(GameCaller::kMenu);
-  options_.core.vertical_variation = !options_.core.vertical_variation;
+  settings_.flags[persist::MenuFlag::kVertical] = !settings_.flags[persist::MenuFlag::kVertical];
 }
 
 int TMz::SolitaireLayoutPosition() const {
@@ -97,17 +97,17 @@ int TMz::SolitaireLayoutPosition() const {
 void TMz::BeginGame(GameCaller caller) {
   InitVar();
   if (layout_key_ >= kFirstGameKey) layout_key_ = SolitaireLayoutPosition();
-  if (options_.random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
+  if (options().random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
     const int position = static_cast<int>(random_.Random(layouts_.Count())) + 1;
     layout_key_ = position;
     layouts_.Tick(position);
     RunLayoutSafely(layouts_.Path(position) + std::string(core::kRandomLayoutMarker));
   }
   const core::DealSeed seed{game_number_, specific_game_, RandomizeCounter()};
-  const core::StackRule rule{options_.core.allow_stacked_matching, false};
+  const core::StackRule rule{options().core.allow_stacked_matching, false};
   const core::DealReport report =
       core::DealBoard(layout_.cells, solitaire_.board, random_, seed,
-                      options_.core.winnable_layouts, rule);
+                      options().core.winnable_layouts, rule);
   solitaire_.mode = GameMode::kSolitaire;
   tiles_stale_ = true;
   if (game_mode_ != GameMode::kEditor) IM(GameMode::kSolitaire);

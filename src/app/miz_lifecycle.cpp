@@ -26,6 +26,9 @@ TMz::~TMz() = default;
 void TMz::CreateDX() {
   started_ = false;
   game_mode_ = GameMode::kStartUp;
+  player_ = std::make_unique<persist::PlayerRecord>(host_.UserRecordPath(),
+                                                    host_.LegacyRecordFolder());
+  player_->Start();
 }
 
 void TMz::FormPaint() {
@@ -39,14 +42,20 @@ void TMz::FormPaint() {
   Render();
 
   loading_ = true;
+  splash_.Splashing(Translate("Reading options..."));
+  LoadSettings();
   splash_.Splashing(Translate("Loading menus..."));
-  layouts_.Scan(program_folder_ + "Layouts/");
+  const std::string folder = settings_.content.layout_folder.empty()
+                                 ? program_folder_ + "Layouts/"
+                                 : settings_.content.layout_folder;
+  layouts_.Scan(folder);
   if (layouts_.Count() > 0) {
-    const int key = std::clamp(layout_key_, 1, layouts_.Count());
-    layout_key_ = key;
-    default_layout_key_ = key;
-    layouts_.Tick(key);
-    RunLayoutSafely(layouts_.Path(key));
+    default_layout_key_ = std::clamp(default_layout_key_, 1, layouts_.Count());
+    const int position = layout_key_ >= 1 && layout_key_ <= layouts_.Count()
+                             ? layout_key_
+                             : default_layout_key_;
+    layouts_.Tick(position);
+    RunLayoutSafely(layouts_.Path(position));
   }
   loading_ = false;
 
@@ -76,7 +85,7 @@ void TMz::InitAfterDX() {
       return;
     }
   }
-  if (options_.begin_game_at_startup) {
+  if (options().begin_game_at_startup) {
     NewGame();
     return;
   }
@@ -100,6 +109,7 @@ void TMz::FormClose() {
   IM(GameMode::kClosing);
   host_.EnableFrameTimer(false, platform::FrameTimerMode::kIdle);
   host_.EnableClock(false);
+  SaveSettings();
   host_.Quit(0);
 }
 

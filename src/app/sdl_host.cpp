@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/program_folder.h"
+#include "platform/user_record.h"
 
 namespace mizuto::app {
 
@@ -60,5 +61,21 @@ void SdlHost::ClientSize(int* width, int* height) const { window_->DrawableSize(
 void SdlHost::Present() { window_->Swap(); }
 
 std::string SdlHost::ProgramFolder() const { return platform::ExecutableFolder(); }
+
+std::filesystem::path SdlHost::UserRecordPath() const { return platform::UserRecord::DefaultPath(); }
+
+std::filesystem::path SdlHost::LegacyRecordFolder() const {
+  return platform::UserRecord::ConfigFolder();
+}
+
+void SdlHost::ScreenSize(int* width, int* height) const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    *width = mode.w;
+    *height = mode.h;
+  } else {
+    window_->DrawableSize(width, height);
+  }
+}
 
 }  // namespace mizuto::app

@@ -27,6 +27,9 @@ class SdlHost final : public FormHost {
   render::ScreenPainter* painter() override { return painter_.get(); }
   void Present() override;
   std::string ProgramFolder() const override;
+  std::filesystem::path UserRecordPath() const override;
+  std::filesystem::path LegacyRecordFolder() const override;
+  void ScreenSize(int* width, int* height) const override;
   platform::Window& window() { return *window_; }
 
  private:

@@ -30,8 +30,7 @@ void StatusLine::Tick(bool cool, bool no_moves, bool game_has_no_moves_state) {
   if (position_ > 1) {
     position_ = cool ? position_ - 1 : 1;
     displayed_ = text_;
-  }
-  if (position_ <= 1) {
+  } else {
     // A single space lets the same message be shown again later; the display keeps it.
     text_.assign(1, ' ');
   }

@@ -84,7 +84,7 @@ TEST_F(GameFlowTest, PausedTimeIsNotCounted) {
 
 TEST_F(GameFlowTest, StatusFadesInOneCharacterPerTickOnlyWithCoolStatus) {
   for (const bool cool : {true, false}) {
-    form().options().cool_status = cool;
+    form().settings().flags[persist::MenuFlag::kCoolStatus] = cool;
     const std::string text = cool ? "twenty characters!!!" : "Twenty characters!!!";
     ASSERT_EQ(text.size(), 20u);
     form().ShowStatus(text);
@@ -92,14 +92,16 @@ TEST_F(GameFlowTest, StatusFadesInOneCharacterPerTickOnlyWithCoolStatus) {
     EXPECT_EQ(form().status().displayed(), text);
     if (cool) {
       EXPECT_TRUE(form().status().Fading());
-      app_.AdvanceMs(18 * 50);
+      app_.AdvanceMs(17 * 50);
       EXPECT_TRUE(form().status().Fading());
-      app_.AdvanceMs(50);
-      EXPECT_FALSE(form().status().Fading());
-    } else {
-      EXPECT_FALSE(form().status().Fading());
+      app_.AdvanceMs(50);  // 19 ticks: fully in
     }
+    EXPECT_FALSE(form().status().Fading());
     EXPECT_DOUBLE_EQ(form().status().Brightness(), 19.0 / 20.0);
+    EXPECT_EQ(form().status().text(), text);
+    app_.AdvanceMs(50);  // done: the same message may be shown again
+    EXPECT_EQ(form().status().text(), " ");
+    EXPECT_EQ(form().status().displayed(), text);
   }
 }
 
@@ -114,6 +116,7 @@ TEST_F(GameFlowTest, TheGameStopsWithoutAResultPastNinetyNineMinutes) {
 }
 
 TEST_F(GameFlowTest, FocusLossPausesAndReturnsToTheModeItLeft) {
+  form().settings().flags[persist::MenuFlag::kPauseFocus] = true;
   form().RandomSolitaireGame1Click();
   app_.AdvanceMs(2000);
   app_.Focus(false);
@@ -137,6 +140,7 @@ TEST_F(GameFlowTest, FocusLossPausesAndReturnsToTheModeItLeft) {
 }
 
 TEST_F(GameFlowTest, AQuestionDuringAGamePausesTheClockUntilAnswered) {
+  form().settings().flags[persist::MenuFlag::kPauseFocus] = true;
   form().RandomSolitaireGame1Click();
   app_.AdvanceMs(3000);
   app_.dialogs().on_message = [this] { app_.host().fake_clock().AdvanceMs(30000); };

@@ -27,16 +27,23 @@ std::filesystem::path MakeProgramFolder() {
 }  // namespace
 
 HeadlessApp::HeadlessApp(int width, int height)
-    : folder_(MakeProgramFolder()),
-      host_(width, height),
-      form_(std::make_unique<app::TMz>(host_, dialogs_)) {
+    : folder_(MakeProgramFolder()), host_(width, height) {
   host_.set_program_folder(folder_.string() + "/");
+  form_ = std::make_unique<app::TMz>(host_, dialogs_);
+}
+
+HeadlessApp::HeadlessApp(const std::filesystem::path& existing_folder,
+                         std::vector<std::string> arguments)
+    : folder_(existing_folder) {
+  host_.set_program_folder(folder_.string() + "/");
+  form_ = std::make_unique<app::TMz>(host_, dialogs_);
+  form_->set_arguments(std::move(arguments));
 }
 
 HeadlessApp::~HeadlessApp() {
   form_.reset();
   std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
+  if (!keep_folder_) std::filesystem::remove_all(folder_, ec);
 }
 
 void HeadlessApp::Start() { form_->FormPaint(); }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/miz.h"
 #include "support/headless_host.h"
@@ -15,7 +17,12 @@ namespace mizuto::testing {
 class HeadlessApp {
  public:
   explicit HeadlessApp(int width = 1024, int height = 768);
+  // Runs in a program folder left by an earlier HeadlessApp (see KeepFolder), as a restart.
+  explicit HeadlessApp(const std::filesystem::path& existing_folder,
+                       std::vector<std::string> arguments = {});
   ~HeadlessApp();
+  // The folder outlives this object; the next HeadlessApp(folder) owns it.
+  void KeepFolder() { keep_folder_ = true; }
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;
 
@@ -35,6 +42,7 @@ class HeadlessApp {
 
  private:
   std::filesystem::path folder_;
+  bool keep_folder_ = false;
   HeadlessHost host_;
   ScriptedDialogs dialogs_;
   std::unique_ptr<app::TMz> form_;

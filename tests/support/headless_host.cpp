@@ -13,6 +13,13 @@ void HeadlessHost::EnableClock(bool on) {
 }
 
 void HeadlessHost::Advance(platform::AppHandler& handler, uint32_t ms) {
+  // Time moved behind our back (a dialog held the loop): like the real loop, fire once and
+  // resume the rhythm from now.
+  if (clock_on_ && static_cast<int32_t>(next_clock_ms_ - clock_.TickCount()) <= 0) {
+    next_clock_ms_ = clock_.TickCount() + platform::MainLoop::kClockIntervalMs;
+    handler.OnClockTick();
+    if (frames_on_) handler.OnFrame();
+  }
   const uint32_t end = clock_.TickCount() + ms;
   while (static_cast<int32_t>(end - clock_.TickCount()) > 0) {
     uint32_t step = end - clock_.TickCount();

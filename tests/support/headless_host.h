@@ -1,6 +1,9 @@
 // A host without a window: a fake clock that tests advance, timers fired by hand.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "app/host.h"
 #include "platform/app_handler.h"
 
@@ -32,6 +35,16 @@ class HeadlessHost final : public app::FormHost {
   render::ScreenPainter* painter() override { return nullptr; }
   void Present() override {}
   std::string ProgramFolder() const override { return program_folder_; }
+  std::filesystem::path UserRecordPath() const override {
+    return std::filesystem::path(program_folder_) / "user" / "Hoshin" / "Mizuto.ini";
+  }
+  std::filesystem::path LegacyRecordFolder() const override {
+    return std::filesystem::path(program_folder_) / "user";
+  }
+  void ScreenSize(int* width, int* height) const override {
+    *width = 1280;
+    *height = 1024;
+  }
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
 
   bool quit_requested() const { return quit_requested_; }

@@ -1,0 +1,34 @@
+// Reads the flow's options out of the settings.
+#include "app/flow_options.h"
+
+#include <algorithm>
+
+namespace mizuto::app {
+
+FlowOptions FlowOptionsOf(const persist::Settings& settings) {
+  using persist::MenuFlag;
+  const persist::MenuFlags& f = settings.flags;
+  FlowOptions options;
+  options.core.vertical_variation = f[MenuFlag::kVertical];
+  options.core.winnable_layouts = f[MenuFlag::kWinnable];
+  options.core.winnable_shuffles = f[MenuFlag::kShuffable];
+  options.core.allow_stacked_matching = f[MenuFlag::kStacked];
+  options.core.show_manga_girls = f[MenuFlag::kShowGirls];
+  options.core.animation_speed =
+      static_cast<core::AnimationSpeed>(std::clamp(settings.animation.speed, 0, 4));
+  options.core.animation_type =
+      static_cast<core::AnimationType>(std::clamp(settings.animation.type, 0, 4));
+  options.cool_status = f[MenuFlag::kCoolStatus];
+  options.random_layouts = f[MenuFlag::kRandomLayouts];
+  options.pause_on_focus_loss = f[MenuFlag::kPauseFocus];
+  options.show_moves_left = f[MenuFlag::kShowMoves];
+  options.show_elapsed_time = f[MenuFlag::kShowTime];
+  options.time_tracking = f[MenuFlag::kEnableHall];
+  options.quicksave = f[MenuFlag::kAutoSave];
+  options.begin_game_at_startup = f[MenuFlag::kStartDirectly];
+  options.show_hall_of_fame = f[MenuFlag::kShowHallOfFame];
+  options.total_immersion = f[MenuFlag::kTotalImmersion];
+  return options;
+}
+
+}  // namespace mizuto::app

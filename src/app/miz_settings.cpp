@@ -1,0 +1,53 @@
+// TMz: reading the settings and the player record at start, writing them at close.
+#include <algorithm>
+
+#include "app/miz.h"
+#include "platform/font_families.h"
+
+namespace mizuto::app {
+
+namespace {
+
+// Families the settings name that fontconfig answers with a stand-in of its own.
+bool FontAvailable(std::string_view family) {
+  static const std::vector<std::string> installed = platform::InstalledFontFamilies();
+  for (const char* alias : {"Arial", "Tahoma", "Verdana", "Comic Sans MS", "MS Sans Serif"}) {
+    if (family == alias) return true;
+  }
+  return std::find(installed.begin(), installed.end(), family) != installed.end();
+}
+
+}  // namespace
+
+void TMz::LoadSettings() {
+  persist::SettingsEnvironment env;
+  env.application_title = kApplicationTitle;
+  env.program_folder = program_folder_;
+  host_.ScreenSize(&env.screen_width, &env.screen_height);
+  env.font_installed = FontAvailable;
+  settings_store_ = std::make_unique<persist::SettingsStore>(env);
+  if (!arguments_.empty() && persist::IsResetSwitch(arguments_.front())) {
+    settings_store_->Reset();
+  }
+  settings_ = settings_store_->Load();
+
+  // The layout last played, else the last Solitaire layout.
+  default_layout_key_ = std::max(settings_.game.last_board, 1);
+  layout_key_ = settings_.game.board_number >= 1 ? settings_.game.board_number
+                                                  : default_layout_key_;
+  game_number_ = settings_.game.random_seed;
+}
+
+void TMz::SaveSettings() {
+  if (!settings_store_) return;
+  if (player_) player_->Save();
+  settings_.game.board_number = layout_key_;
+  settings_.game.last_board = default_layout_key_;
+  settings_.game.random_seed = game_number_;
+  persist::SettingsSaveContext context;
+  host_.ScreenSize(&context.screen_width, &context.screen_height);
+  settings_store_->Save(settings_, context);
+  settings_store_->Flush();
+}
+
+}  // namespace mizuto::app

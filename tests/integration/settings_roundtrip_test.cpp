@@ -1,0 +1,86 @@
+// Settings and the player record across a restart of the application, and the reset switch.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/layout_keys.h"
+#include "support/headless_app.h"
+
+namespace mizuto::testing {
+namespace {
+
+using persist::MenuFlag;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SettingsRoundTripTest, ChoicesMadeInOneRunAreThereInTheNext) {
+  std::filesystem::path folder;
+  {
+    HeadlessApp first;
+    first.KeepFolder();
+    folder = first.program_folder();
+    first.Start();
+    first.form().settings().flags[MenuFlag::kCoolStatus] = false;
+    first.form().settings().flags[MenuFlag::kRandomLayouts] = true;
+    first.form().LoadLayoutClick(2);
+    first.form().set_game_number(4242);
+    first.form().RequestClose();  // ends the game the layout choice started
+    first.form().RequestClose();
+    ASSERT_TRUE(first.host().quit_requested());
+  }
+  const std::string file = ReadFile(folder / "Miz20.00.ini");
+  EXPECT_NE(file.find("CoolStatus=0\r\n"), std::string::npos);
+  EXPECT_NE(file.find("CurrentVersion=Mizuto Devozidu 20.00\r\n"), std::string::npos);
+
+  HeadlessApp second(folder);
+  second.Start();
+  EXPECT_FALSE(second.form().settings().flags[MenuFlag::kCoolStatus]);
+  EXPECT_TRUE(second.form().settings().flags[MenuFlag::kRandomLayouts]);
+  EXPECT_EQ(second.form().layouts().ticked(), 2);
+  EXPECT_EQ(second.form().game_number(), 4242);
+  // Two starts counted in the per-user record.
+  EXPECT_EQ(second.form().player().values().launches, 2);
+}
+
+TEST(SettingsRoundTripTest, ResetStartsFromDefaults) {
+  std::filesystem::path folder;
+  {
+    HeadlessApp first;
+    first.KeepFolder();
+    folder = first.program_folder();
+    first.Start();
+    first.form().settings().flags[MenuFlag::kCoolStatus] = false;
+    first.form().RequestClose();
+  }
+  ASSERT_TRUE(std::filesystem::exists(folder / "Miz20.00.ini"));
+  HeadlessApp second(folder, {"/RESET"});
+  second.Start();
+  EXPECT_TRUE(second.form().settings().flags[MenuFlag::kCoolStatus]);
+}
+
+TEST(SettingsRoundTripTest, BadValuesInTheFileFallBackToTheirDefaults) {
+  std::filesystem::path folder;
+  {
+    HeadlessApp first;
+    first.KeepFolder();
+    folder = first.program_folder();
+  }
+  std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
+      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nBoardNumber=abc\r\n"
+         "SpeedFall=0\r\nContemplation=3\r\npLayout=/nonexistent/folder/\r\n";
+  HeadlessApp app(folder);
+  app.Start();
+  EXPECT_EQ(app.form().settings().animation.speed_fall, 0.5f);
+  EXPECT_GT(app.form().layouts().Count(), 0) << "a missing layout folder falls back";
+  EXPECT_GE(app.form().layout_key(), 1);
+}
+
+}  // namespace
+}  // namespace mizuto::testing
