@@ -20,7 +20,8 @@ constexpr const char* kLabelGap = "   ";
 
 Colour StatusBar::StatusColour(double brightness) {
   const double g = std::isfinite(brightness) ? std::clamp(brightness, 0.0, 1.0) : 1.0;
-  return Rgb(static_cast<int>(255 * g), static_cast<int>(204 * g), static_cast<int>(204 * g));
+  return Rgb(static_cast<int>(std::lround(255 * g)), static_cast<int>(std::lround(204 * g)),
+             static_cast<int>(std::lround(204 * g)));
 }
 
 std::vector<StatusField> StatusBar::Fields(const StatusValues& values) const {
