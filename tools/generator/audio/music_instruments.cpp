@@ -206,7 +206,12 @@ std::vector<float> RenderNote(Timbre timbre, int pitch, float held, float level,
       out = Drum(pitch, rate, rng);
       break;
   }
-  for (float& s : out) s *= level;
+  // A 5 ms fade at the end: a voice cut before it has died away must not click.
+  const size_t fade = std::min(out.size(), static_cast<size_t>(rate / 200));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const size_t left = out.size() - i;
+    out[i] *= left < fade ? level * static_cast<float>(left) / static_cast<float>(fade) : level;
+  }
   return out;
 }
 

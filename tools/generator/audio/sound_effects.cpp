@@ -23,8 +23,11 @@ template <typename Voice>
 void Add(Buffer& out, float at, float length, Voice voice) {
   const size_t first = static_cast<size_t>(at * kRate);
   const size_t count = static_cast<size_t>(length * kRate);
+  // The last 5 ms fade out, so a voice cut before it has died away does not click.
+  const size_t fade = static_cast<size_t>(0.005f * kRate);
   for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-    out[first + i] += voice(static_cast<float>(i) / kRate);
+    const float tail = i + fade > count ? static_cast<float>(count - i) / fade : 1.0f;
+    out[first + i] += tail * voice(static_cast<float>(i) / kRate);
   }
 }
 
@@ -36,7 +39,7 @@ void AddChime(Buffer& out, float at, float pitch, float gain, float ring) {
   };
   static const Partial kPartials[] = {
       {1.0f, 1.0f, 1.0f}, {2.005f, 0.32f, 0.55f}, {3.01f, 0.12f, 0.35f}, {4.17f, 0.07f, 0.2f}};
-  Add(out, at, ring * 1.6f, [&](float t) {
+  Add(out, at, ring * 5.0f, [&](float t) {
     float v = 0;
     for (const Partial& p : kPartials) {
       v += p.level * Decay(t, ring * p.decay) * std::sin(kTwoPi * hz * p.ratio * t);
@@ -49,7 +52,7 @@ void AddChime(Buffer& out, float at, float pitch, float gain, float ring) {
 // A struck wooden bar: the bar's fourth-ish overtone gives the hollow knock.
 void AddMarimba(Buffer& out, float at, float pitch, float gain, float ring) {
   const float hz = MidiToHz(pitch);
-  Add(out, at, ring * 1.5f, [&](float t) {
+  Add(out, at, ring * 5.0f, [&](float t) {
     const float body = std::sin(kTwoPi * hz * t) * Decay(t, ring);
     const float knock = 0.35f * std::sin(kTwoPi * hz * 3.93f * t) * Decay(t, ring * 0.12f);
     const float attack = std::min(1.0f, t / 0.002f);
