@@ -22,10 +22,26 @@ std::string MenuBar::ItemText(const MenuItem& item) {
   return text;
 }
 
+const std::vector<int>& MenuBar::ItemWidths(const MenuItem& menu) const {
+  std::string key = font_.family;
+  key += std::to_string(font_.charset);
+  for (int i = 0; i < menu.Count(); ++i) {
+    key += '\x01';
+    key += menu[i].caption;
+  }
+  if (key != widths_key_ || widths_.size() != static_cast<std::size_t>(menu.Count())) {
+    widths_key_ = key;
+    widths_.clear();
+    const TextStyle style = Style();
+    for (int i = 0; i < menu.Count(); ++i) widths_.push_back(text_width_(ItemText(menu[i]), style));
+  }
+  return widths_;
+}
+
 std::vector<Rect> MenuBar::ItemRects(const MenuItem* menu) const {
   std::vector<Rect> rects;
   if (menu == nullptr || area_.Empty()) return rects;
-  const TextStyle style = Style();
+  const std::vector<int>& widths = ItemWidths(*menu);
   int x = area_.x;
   for (int i = 0; i < menu->Count(); ++i) {
     const MenuItem& item = (*menu)[i];
@@ -33,7 +49,7 @@ std::vector<Rect> MenuBar::ItemRects(const MenuItem* menu) const {
       rects.push_back({});
       continue;
     }
-    const int width = text_width_(ItemText(item), style);
+    const int width = widths[static_cast<std::size_t>(i)];
     rects.push_back({x, area_.y, width, area_.height});
     x += width;
   }

@@ -15,7 +15,10 @@ class MenuBar {
   const Rect& area() const { return area_; }
   void set_font(const BarFont& font) { font_ = font; }
   const BarFont& font() const { return font_; }
-  void set_text_width(TextWidth width) { text_width_ = std::move(width); }
+  void set_text_width(TextWidth width) {
+    text_width_ = std::move(width);
+    widths_key_.clear();
+  }
   const TextWidth& text_width() const { return text_width_; }
   TextStyle Style() const { return BarStyle(font_, 9); }
 
@@ -35,10 +38,16 @@ class MenuBar {
   std::uint64_t revision() const { return cache_.revision(); }
 
  private:
+  // Text widths of the top items, measured again only when their texts or the font change:
+  // hit tests run on every pointer move.
+  const std::vector<int>& ItemWidths(const MenuItem& menu) const;
+
   Rect area_;
   BarFont font_;
   TextWidth text_width_ = MeasuredWidth;
   BarCache cache_;
+  mutable std::string widths_key_;
+  mutable std::vector<int> widths_;
 };
 
 }  // namespace mizuto::ui
