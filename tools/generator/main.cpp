@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "generator/generator_context.h"
+#include "generator/help_step.h"
 #include "generator/layout_step.h"
+#include "generator/music_step.h"
+#include "generator/sound_step.h"
+#include "generator/theme_step.h"
 #include "generator/tileset_step.h"
 
 namespace {
@@ -25,6 +29,10 @@ struct Step {
 constexpr Step kSteps[] = {
     {"layouts", mizuto::generator::GenerateLayouts},
     {"tilesets", mizuto::generator::GenerateTileSets},
+    {"sounds", mizuto::generator::GenerateSounds},
+    {"music", mizuto::generator::GenerateMusic},
+    {"themes", mizuto::generator::GenerateThemes},
+    {"help", mizuto::generator::GenerateHelp},
 };
 
 std::vector<std::string> SplitList(std::string_view text) {
