@@ -8,11 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/backgrounds.h"
 #include "generator/generator_context.h"
 #include "generator/help_step.h"
 #include "generator/layout_step.h"
 #include "generator/music_step.h"
+#include "generator/skins.h"
+#include "generator/small_sets.h"
 #include "generator/sound_step.h"
+#include "generator/textures.h"
 #include "generator/theme_step.h"
 #include "generator/tileset_step.h"
 
@@ -29,6 +33,10 @@ struct Step {
 constexpr Step kSteps[] = {
     {"layouts", mizuto::generator::GenerateLayouts},
     {"tilesets", mizuto::generator::GenerateTileSets},
+    {"small", mizuto::generator::GenerateSmallSets},
+    {"backgrounds", mizuto::generator::GenerateBackgrounds},
+    {"skins", mizuto::generator::GenerateSkins},
+    {"textures", mizuto::generator::GenerateTextures},
     {"sounds", mizuto::generator::GenerateSounds},
     {"music", mizuto::generator::GenerateMusic},
     {"themes", mizuto::generator::GenerateThemes},

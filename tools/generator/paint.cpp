@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace mizuto::generator {
@@ -70,6 +71,20 @@ void FillRadial(cairo_t* cr, double cx, double cy, double radius, const Rgba& in
   cairo_set_source(cr, p);
   preserve ? cairo_fill_preserve(cr) : cairo_fill(cr);
   cairo_pattern_destroy(p);
+}
+
+void ShadePixels(ui::Picture& picture, const std::function<Rgba(int, int)>& shade) {
+  const auto channel = [](double v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  };
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(picture.data() + y * picture.stride());
+    for (int x = 0; x < picture.width(); ++x) {
+      const Rgba c = shade(x, y);
+      row[x] = 0xFF000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+    }
+  }
+  picture.MarkDirty();
 }
 
 namespace {

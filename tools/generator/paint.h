@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -70,6 +71,9 @@ void DrawCentredText(cairo_t* cr, std::string_view utf8, const FontSpec& font, d
 // Text with its logical box's top-left at (x, y), for lines of writing.
 void DrawTextAt(cairo_t* cr, std::string_view utf8, const FontSpec& font, double x, double y,
                 const Rgba& colour);
+
+// Sets every pixel of the picture to shade(x, y), opaque; for noise-based pictures.
+void ShadePixels(ui::Picture& picture, const std::function<Rgba(int, int)>& shade);
 
 // The CJK family used for the character tiles and the honours.
 inline constexpr std::string_view kCjkFamily = "WenQuanYi Micro Hei";
