@@ -2,9 +2,10 @@
 BUILD_DIR      ?= build
 ASAN_BUILD_DIR ?= build-asan
 GENERATOR      := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+JOBS           := $(shell nproc)
 XVFB           := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all run test build deps configure bench asan-test clean format
+.PHONY: all run test build deps configure bench asan-test fuzz clean format
 
 all: build
 
@@ -22,7 +23,7 @@ run: build
 	cd $(BUILD_DIR) && ./mizuto
 
 test: build
-	$(XVFB) env SDL_AUDIODRIVER=dummy ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 300
+	$(XVFB) env SDL_AUDIODRIVER=dummy ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 300 -j$(JOBS)
 	$(MAKE) asan-test
 
 # Unit and integration tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
@@ -34,10 +35,20 @@ asan-test: deps
 	env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -L "unit|integration" --timeout 600
+	  ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -L "unit|integration" --timeout 600 -j$(JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# Runs each libFuzzer target for FUZZ_SECONDS (clang build in build-fuzz/).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@if [ ! -f build-fuzz/CMakeCache.txt ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DMIZUTO_FUZZ=ON -DMIZUTO_BUILD_PROGRAM=OFF -DMIZUTO_BUILD_BENCH=OFF; fi
+	cmake --build build-fuzz
+	@for f in build-fuzz/fuzz/fuzz_*; do echo "== $$f"; mkdir -p build-fuzz/corpus/$$(basename $$f); \
+	  $$f -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$(basename $$f) || exit 1; done
 
 format:
 	find src tests bench tools libs -name '*.cpp' -o -name '*.h' | xargs clang-format -i
