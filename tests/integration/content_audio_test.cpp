@@ -96,7 +96,7 @@ TEST_F(ContentAudioTest, TheModuleLoadsInLibxmpAsFourChannelsPlayingOverAMinute)
   const std::string mod = Read(Out("Musics/A World Against Me 2.mod"));
   ASSERT_GT(mod.size(), 1084u);
   EXPECT_EQ(mod.substr(1080, 4), "M.K.");
-  EXPECT_EQ(std::string(mod.c_str()), "A World Against Me 2");
+  EXPECT_EQ(mod.substr(0, 20), "A World Against Me 2");  // the title fills its 20 bytes
   const auto info = generator::audio::PlayModule(mod);
   EXPECT_EQ(info.channels, 4);
   EXPECT_GE(info.seconds, 60.0);
