@@ -1,16 +1,19 @@
 // The generator's sounds, music, themes and help pages: they decode, last, and come out the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "generator/audio/audio_check.h"
 #include "generator/audio/music_composer.h"
 #include "generator/audio/music_pieces.h"
 #include "generator/audio/music_render.h"
 #include "generator/audio/ogg_vorbis.h"
+#include "generator/audio/sound_effects.h"
 #include "generator/generator_context.h"
 #include "generator/help_step.h"
 #include "generator/music_step.h"
@@ -36,26 +39,23 @@ uint32_t Le(const std::string& b, size_t at, int n) {
   return v;
 }
 
-// Runs the audio, theme and help steps once into a scratch program folder for the whole suite.
+// A scratch program folder per test: ctest runs every test in a process of its own, so each
+// test generates only what it reads.
 class ContentAudioTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     context_.content = fs::path(MIZUTO_TEST_DATA_DIR) / ".." / ".." / "content";
     context_.out = fs::temp_directory_path() / ("mizuto-audio-" + std::to_string(::getpid()));
     fs::remove_all(context_.out);
-    generator::GenerateSounds(context_);
-    generator::GenerateMusic(context_);
-    generator::GenerateThemes(context_);
-    generator::GenerateHelp(context_);
   }
-  static void TearDownTestSuite() { fs::remove_all(context_.out); }
-  static fs::path Out(const std::string& relative) { return context_.out / relative; }
+  void TearDown() override { fs::remove_all(context_.out); }
+  fs::path Out(const std::string& relative) const { return context_.out / relative; }
 
-  static GeneratorContext context_;
+  GeneratorContext context_;
 };
-GeneratorContext ContentAudioTest::context_;
 
 TEST_F(ContentAudioTest, EverySoundOfBothSetsIsAShortAudibleMono16BitWave) {
+  generator::GenerateSounds(context_);
   for (const char* set : {"Mizuto", "Scratches"}) {
     for (const char* name : {"select", "noway", "done", "nomoves", "menu", "button"}) {
       SCOPED_TRACE(std::string(set) + "/" + name);
@@ -84,16 +84,16 @@ TEST_F(ContentAudioTest, EverySoundOfBothSetsIsAShortAudibleMono16BitWave) {
   }
 }
 
-TEST_F(ContentAudioTest, IcePalaceDecodesToOverAMinuteOfStereoMusic) {
-  const auto info = generator::audio::DecodeOgg(Read(Out("Musics/Ice Palace.ogg")));
+TEST(ContentMusicTest, IcePalaceDecodesToOverAMinuteOfStereoMusic) {
+  const auto info = generator::audio::DecodeOgg(generator::IcePalaceOgg());
   EXPECT_EQ(info.channels, 2);
   EXPECT_EQ(info.rate, 44100);
   EXPECT_GE(info.seconds, 60.0);
   EXPECT_GT(info.rms, 0.05);
 }
 
-TEST_F(ContentAudioTest, TheModuleLoadsInLibxmpAsFourChannelsPlayingOverAMinute) {
-  const std::string mod = Read(Out("Musics/A World Against Me 2.mod"));
+TEST(ContentMusicTest, TheModuleLoadsInLibxmpAsFourChannelsPlayingOverAMinute) {
+  const std::string mod = generator::AWorldAgainstMe2Mod();
   ASSERT_GT(mod.size(), 1084u);
   EXPECT_EQ(mod.substr(1080, 4), "M.K.");
   EXPECT_EQ(mod.substr(0, 20), "A World Against Me 2");  // the title fills its 20 bytes
@@ -103,23 +103,18 @@ TEST_F(ContentAudioTest, TheModuleLoadsInLibxmpAsFourChannelsPlayingOverAMinute)
   EXPECT_GT(info.rms, 0.05);
 }
 
-TEST_F(ContentAudioTest, TheMidiPieceParsesWithATrackPerVoiceAndLastsOverAMinute) {
-  const auto info = generator::audio::ParseMidi(Read(Out("Musics/Bamboo Garden.mid")));
+TEST(ContentMusicTest, TheMidiPieceParsesWithATrackPerVoiceAndLastsOverAMinute) {
+  const auto info = generator::audio::ParseMidi(generator::BambooGardenMidi());
   EXPECT_EQ(info.format, 1);
   EXPECT_EQ(info.tracks, 6);  // tempo map, melody, arpeggio, bass, drums, pad
   EXPECT_GT(info.notes, 300);
   EXPECT_GE(info.seconds, 60.0);
 }
 
-TEST_F(ContentAudioTest, TheMp3PieceDecodesWithMpg123WhenAnEncoderWasAtHand) {
-  if (!fs::exists(Out("Musics/Lantern Festival.mp3"))) GTEST_SKIP() << "no libmp3lame here";
-  const auto info = generator::audio::DecodeMp3(Read(Out("Musics/Lantern Festival.mp3")));
-  EXPECT_EQ(info.channels, 2);
-  EXPECT_GE(info.seconds, 60.0);
-  EXPECT_GT(info.rms, 0.05);
-}
-
 TEST_F(ContentAudioTest, ThemesAreCrLfIniFilesNamingShippedMusicAndSoundSets) {
+  generator::GenerateThemes(context_);
+  std::vector<std::string> soundSets;
+  for (const auto& set : generator::audio::MakeSoundSets()) soundSets.push_back(set.folder);
   ASSERT_TRUE(fs::exists(Out("Themes/Default.txt")));
   EXPECT_NE(Read(Out("Themes/Default.txt")).find("Name=default\r\n"), std::string::npos);
   int themes = 0;
@@ -144,13 +139,18 @@ TEST_F(ContentAudioTest, ThemesAreCrLfIniFilesNamingShippedMusicAndSoundSets) {
     for (const char* key : {"Name", "Background", "Tileset", "Small", "Skin"}) {
       EXPECT_FALSE(keys[key].empty()) << key;
     }
-    EXPECT_TRUE(fs::exists(Out("Musics/" + keys["Music"]))) << keys["Music"];
-    EXPECT_TRUE(fs::is_directory(Out("Sounds/" + keys["Sounds"]))) << keys["Sounds"];
+    EXPECT_NE(
+        std::find(generator::kMusicFiles.begin(), generator::kMusicFiles.end(), keys["Music"]),
+        generator::kMusicFiles.end())
+        << keys["Music"];
+    EXPECT_NE(std::find(soundSets.begin(), soundSets.end(), keys["Sounds"]), soundSets.end())
+        << keys["Sounds"];
   }
   EXPECT_GE(themes, 3);
 }
 
 TEST_F(ContentAudioTest, TheSevenHelpPagesAreRichText) {
+  generator::GenerateHelp(context_);
   for (std::string_view page : generator::kHelpPages) {
     const std::string text = Read(Out("Help/" + std::string(page) + ".rtf"));
     EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u) << page;

@@ -14,6 +14,8 @@
 
 namespace mizuto::generator {
 
+namespace fs = std::filesystem;
+
 std::string IcePalaceOgg() {
   const audio::Score score = audio::Compose(audio::IcePalace());
   return audio::EncodeOggVorbis(audio::RenderScore(score), score.title);
@@ -46,15 +48,15 @@ void Check(const char* name, double seconds) {
 void GenerateMusic(const GeneratorContext& context) {
   const std::string ogg = IcePalaceOgg();
   Check("Ice Palace.ogg", audio::DecodeOgg(ogg).seconds);
-  WriteOutputFile(context, "Musics/Ice Palace.ogg", ogg);
+  WriteOutputFile(context, fs::path("Musics") / kMusicFiles[0], ogg);
 
   const std::string mod = AWorldAgainstMe2Mod();
   Check("A World Against Me 2.mod", audio::PlayModule(mod).seconds);
-  WriteOutputFile(context, "Musics/A World Against Me 2.mod", mod);
+  WriteOutputFile(context, fs::path("Musics") / kMusicFiles[1], mod);
 
   const std::string midi = BambooGardenMidi();
   Check("Bamboo Garden.mid", audio::ParseMidi(midi).seconds);
-  WriteOutputFile(context, "Musics/Bamboo Garden.mid", midi);
+  WriteOutputFile(context, fs::path("Musics") / kMusicFiles[2], midi);
 
   if (const std::optional<std::string> mp3 = LanternFestivalMp3()) {
     Check("Lantern Festival.mp3", audio::DecodeMp3(*mp3).seconds);

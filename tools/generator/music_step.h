@@ -1,12 +1,18 @@
 // The "music" step: our composed pieces in "Musics/" as Ogg Vorbis, MOD module, MIDI and MP3.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "generator/generator_context.h"
 
 namespace mizuto::generator {
+
+// The pieces every build ships, as named in "Musics/" (the MP3 comes only with an encoder).
+inline constexpr std::array<std::string_view, 3> kMusicFiles = {
+    "Ice Palace.ogg", "A World Against Me 2.mod", "Bamboo Garden.mid"};
 
 // Each piece's file, as the step writes it.
 std::string IcePalaceOgg();
