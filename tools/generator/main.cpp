@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/archive_step.h"
 #include "generator/backgrounds.h"
 #include "generator/generator_context.h"
 #include "generator/help_step.h"
@@ -37,6 +38,7 @@ constexpr Step kSteps[] = {
     {"backgrounds", mizuto::generator::GenerateBackgrounds},
     {"skins", mizuto::generator::GenerateSkins},
     {"textures", mizuto::generator::GenerateTextures},
+    {"archive", mizuto::generator::GenerateArchive},
     {"sounds", mizuto::generator::GenerateSounds},
     {"music", mizuto::generator::GenerateMusic},
     {"themes", mizuto::generator::GenerateThemes},
