@@ -25,7 +25,7 @@ void Band(std::vector<LitVertex2>& out, float x0, float y0, float x1, float y1, 
 
 bool BoardRenderer::Init(std::string* error) {
   if (!shader_.Init(error)) return false;
-  faces_.Init(VertexLayout::kLit2);
+  faces_.Init();
   boxes_.Init(VertexLayout::kLit2);
   sides_.Init(VertexLayout::kLit);
   shadows_.Init(VertexLayout::kColour);
@@ -41,7 +41,7 @@ void BoardRenderer::SetTileSet(const ui::Picture& tile_set, const FaceTextureOpt
 void BoardRenderer::Upload(const BoardScene& scene) {
   if (uploaded_revision_ == scene.revision()) return;
   const BoardGeometry& g = scene.geometry();
-  faces_.Upload(g.faces.data(), sizeof(g.faces));
+  faces_.Upload(g);
   boxes_.Upload(g.boxes.data(), sizeof(g.boxes));
   sides_.Upload(g.sides.data(), g.sides.size() * sizeof(LitVertex));
   shadows_.Upload(g.shadows.data(), g.shadows.size() * sizeof(ColourVertex));
@@ -105,6 +105,7 @@ void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
   depth_faces_ = !scene.view().SimpleCubes() || scene.spin.Running();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.faces());
+  PrepareFaces(scene, board, marks, look);
   for (int layer = 1; layer <= core::kBoardLayers; ++layer) {
     DrawLayer(scene, board, marks, look, removal, layer);
   }
@@ -116,6 +117,27 @@ void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, 0);
   glViewport(0, 0, client_width, client_height);
+}
+
+void BoardRenderer::PrepareFaces(const BoardScene& scene, const core::Board& board,
+                                 const BoardMarks& marks, const BoardLook& look) {
+  const BoardGeometry& g = scene.geometry();
+  const int base = fading_ ? kFadeBase : 0;
+  std::array<FaceMark, core::kMaxTiles> face_marks{};
+  for (int tile = 1; tile <= core::kMaxTiles; ++tile) {
+    const TileGeometry& tg = g.tiles[tile];
+    if (!tg.present) continue;
+    const int layer_material = base + (look.colored_layers ? tg.layer : 1);
+    const FaceChoice choice = ChooseFace(board, tile, marks, look, layer_material, base);
+    face_marks[tile - 1] = {static_cast<float>(choice.face - 1),
+                            static_cast<float>(choice.material)};
+  }
+  faces_.SetMarks(face_marks);
+  std::array<glm::vec3, BoardShader::kPaletteSize> palette{};
+  for (int i = 0; i < BoardShader::kPaletteSize; ++i) {
+    palette[i] = PaletteMaterial(i, 1.0f, look.time_ms).ambient;
+  }
+  shader_.SetPalette(palette);
 }
 
 void BoardRenderer::DrawLayer(const BoardScene& scene, const core::Board& board,
@@ -142,18 +164,10 @@ void BoardRenderer::DrawLayer(const BoardScene& scene, const core::Board& board,
   }
 
   if (!depth_faces_) glDisable(GL_DEPTH_TEST);
-  int current_material = layer_material;
-  for (int tile = 1; tile <= core::kMaxTiles; ++tile) {
-    const TileGeometry& tg = g.tiles[tile];
-    if (!tg.present || tg.layer != layer || tg.face_hidden) continue;
-    const FaceChoice choice = ChooseFace(board, tile, marks, look, layer_material, base);
-    if (choice.material != current_material) {
-      shader_.SetMaterial(PaletteMaterial(choice.material, alpha, look.time_ms));
-      current_material = choice.material;
-    }
-    shader_.SetTexturing(Texturing::kFaceArray, choice.face);
-    faces_.Draw(GL_TRIANGLE_STRIP, (tile - 1) * kFaceVertices, kFaceVertices);
-  }
+  shader_.SetMarkedFaces(true);
+  shader_.SetTexturing(Texturing::kFaceArray);
+  faces_.DrawLayer(layer);
+  shader_.SetMarkedFaces(false);
   glEnable(GL_DEPTH_TEST);
 
   if (removal && removal->active && removal->progress > 0.0f) {

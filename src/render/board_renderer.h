@@ -12,6 +12,7 @@
 #include "render/board_scene.h"
 #include "render/board_shader.h"
 #include "render/board_textures.h"
+#include "render/face_batch.h"
 #include "render/vertex_buffer.h"
 
 namespace mizuto::render {
@@ -62,6 +63,8 @@ class BoardRenderer {
   FaceChoice ChooseFace(const core::Board& board, int tile, const BoardMarks& marks,
                         const BoardLook& look, int layer_material, int base) const;
   void Upload(const BoardScene& scene);
+  void PrepareFaces(const BoardScene& scene, const core::Board& board, const BoardMarks& marks,
+                    const BoardLook& look);
   void DrawLayer(const BoardScene& scene, const core::Board& board, const BoardMarks& marks,
                  const BoardLook& look, const core::RemovalAnimation* removal, int layer);
   void DrawRemovalTile(const BoardScene& scene, const core::Board& board, const BoardLook& look,
@@ -71,7 +74,7 @@ class BoardRenderer {
 
   BoardShader shader_;
   BoardTextures textures_;
-  VertexBuffer faces_;
+  FaceBatch faces_;
   VertexBuffer boxes_;
   VertexBuffer sides_;
   VertexBuffer shadows_;

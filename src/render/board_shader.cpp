@@ -13,24 +13,35 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 colour;
+layout(location = 4) in vec2 face_mark;  // face texture layer, palette index
 uniform mat4 mvp;
 uniform mat3 world;
 uniform vec3 ambient;
 uniform float alpha;
 uniform bool lighting;
 uniform bool vertex_colour;
+uniform bool marked_faces;
+uniform vec3 palette[19];
+uniform float layer;
 flat out vec4 lit;
+flat out float face_layer;
 out vec2 texcoord;
 void main() {
   gl_Position = mvp * vec4(position, 1.0);
   texcoord = uv;
+  vec3 material = ambient;
+  face_layer = layer;
+  if (marked_faces) {
+    material = palette[int(face_mark.y + 0.5)];
+    face_layer = face_mark.x;
+  }
   if (vertex_colour) {
     lit = vec4(colour.rgb, colour.a * alpha);
   } else if (lighting) {
     // Normals point into the box and the light shines toward the viewer, so a face turned to
     // the viewer has its normal along +Z and takes the full diffuse share.
     float lambert = max((world * normal).z, 0.0);
-    lit = vec4(min(ambient * 0.8 + vec3(0.45 * lambert), vec3(1.0)), alpha);
+    lit = vec4(min(material * 0.8 + vec3(0.45 * lambert), vec3(1.0)), alpha);
   } else {
     lit = vec4(1.0, 1.0, 1.0, alpha);
   }
@@ -39,16 +50,16 @@ void main() {
 
 constexpr const char* kFragmentShader = R"(#version 330 core
 flat in vec4 lit;
+flat in float face_layer;
 in vec2 texcoord;
 uniform int texturing;
-uniform float layer;
 uniform sampler2D plain;
 uniform sampler2DArray faces;
 out vec4 result;
 void main() {
   vec4 t = vec4(1.0);
   if (texturing == 1) t = texture(plain, texcoord);
-  else if (texturing == 2) t = texture(faces, vec3(texcoord, layer));
+  else if (texturing == 2) t = texture(faces, vec3(texcoord, face_layer));
   result = lit * t;
 }
 )";
@@ -67,6 +78,8 @@ bool BoardShader::Init(std::string* error) {
   u_layer_ = program_.Uniform("layer");
   u_plain_ = program_.Uniform("plain");
   u_faces_ = program_.Uniform("faces");
+  u_marked_faces_ = program_.Uniform("marked_faces");
+  u_palette_ = program_.Uniform("palette");
   program_.Use();
   glUniform1i(u_plain_, 0);
   glUniform1i(u_faces_, 1);
@@ -92,6 +105,14 @@ void BoardShader::SetMaterial(const Material& material) {
 void BoardShader::SetVertexColour(bool on, float alpha_scale) {
   glUniform1i(u_vertex_colour_, on ? 1 : 0);
   glUniform1f(u_alpha_, alpha_scale);
+}
+
+void BoardShader::SetMarkedFaces(bool on) {
+  glUniform1i(u_marked_faces_, on ? 1 : 0);
+}
+
+void BoardShader::SetPalette(const std::array<glm::vec3, kPaletteSize>& ambients) {
+  glUniform3fv(u_palette_, kPaletteSize, glm::value_ptr(ambients[0]));
 }
 
 void BoardShader::SetTexturing(Texturing texturing, int face) {

@@ -1,6 +1,7 @@
 // The shader that stands in for the fixed-function pipeline: material, one light, one texture.
 #pragma once
 
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <string>
 
@@ -23,11 +24,16 @@ class BoardShader {
   void SetVertexColour(bool on, float alpha_scale = 1.0f);
   // Plain textures come from unit 0, the face array from unit 1.
   void SetTexturing(Texturing texturing, int face = 0);
+  // Faces drawn in one batch take their face and palette entry from each vertex.
+  void SetMarkedFaces(bool on);
+  static constexpr int kPaletteSize = 19;
+  void SetPalette(const std::array<glm::vec3, kPaletteSize>& ambients);
 
  private:
   GlProgram program_;
   GLint u_mvp_ = -1, u_world_ = -1, u_ambient_ = -1, u_alpha_ = -1, u_lighting_ = -1,
-        u_vertex_colour_ = -1, u_texturing_ = -1, u_layer_ = -1, u_plain_ = -1, u_faces_ = -1;
+        u_vertex_colour_ = -1, u_texturing_ = -1, u_layer_ = -1, u_plain_ = -1, u_faces_ = -1,
+        u_marked_faces_ = -1, u_palette_ = -1;
 };
 
 }  // namespace mizuto::render
