@@ -1,0 +1,42 @@
+// TMizutoButton: a push button with hover and pressed looks, a click sound and a modal result.
+#pragma once
+
+#include "ui/control.h"
+#include "ui/form_modal_result.h"
+
+namespace mizuto::ui {
+
+// The small glyph beside the caption: a tick for OK-like buttons, a cross for Cancel-like ones.
+enum class ButtonGlyph { kNone, kOk, kCancel };
+
+class TMizutoButton : public Control {
+ public:
+  TMizutoButton(std::string name, Rect bounds, std::string caption,
+                ModalResult result = ModalResult::kNone, ButtonGlyph glyph = ButtonGlyph::kNone);
+
+  const std::string& caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  ModalResult modal_result() const { return modal_result_; }
+  ButtonGlyph glyph() const { return glyph_; }
+  bool hovered() const { return hovered_; }
+  bool pressed() const { return pressed_; }
+
+  // A press by key or by LookFor: the click event, then the window ends with the modal result.
+  void Click(ControlServices& services);
+
+  void Paint(const PaintContext& context) const override;
+  void MouseDown(const ControlPointer& pointer) override;
+  void MouseUp(const ControlPointer& pointer, bool pressed) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void PressCancelled() override;
+
+ private:
+  std::string caption_;
+  ModalResult modal_result_;
+  ButtonGlyph glyph_;
+  bool hovered_ = false;
+  bool pressed_ = false;
+};
+
+}  // namespace mizuto::ui

@@ -1,0 +1,30 @@
+// Window placement and the limits of dragging.
+#include "ui/window_placement.h"
+
+#include <algorithm>
+
+namespace mizuto::ui {
+
+namespace {
+
+constexpr int kReachableStrip = 32;
+
+}  // namespace
+
+Rect PlaceWindow(int form_width, int form_height, const WindowGeometry& geometry) {
+  const Rect& board = geometry.board;
+  const int x = form_width <= board.width ? board.x + (board.width - form_width) / 2
+                                          : (geometry.client_width - form_width) / 2;
+  const int y = form_height <= board.height ? board.y + (board.height - form_height) / 2
+                                            : (geometry.client_height - form_height) / 2;
+  return {x, y, form_width + 2 * kWindowBorder, form_height + 2 * kWindowBorder};
+}
+
+Rect KeepReachable(const Rect& window, const WindowGeometry& geometry) {
+  Rect r = window;
+  r.x = std::clamp(r.x, kReachableStrip - r.width, geometry.client_width - kReachableStrip);
+  r.y = std::clamp(r.y, 0, std::max(0, geometry.client_height - kReachableStrip));
+  return r;
+}
+
+}  // namespace mizuto::ui

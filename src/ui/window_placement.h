@@ -1,0 +1,18 @@
+// Where a window opens: centred in the board area, or in the whole client area when larger.
+#pragma once
+
+#include "ui/window_host.h"
+
+namespace mizuto::ui {
+
+// Extra pixels each way around a form: its black border.
+inline constexpr int kWindowBorder = 1;
+
+// The window rectangle (form size plus the border) for a form of the given client size.
+Rect PlaceWindow(int form_width, int form_height, const WindowGeometry& geometry);
+
+// Keeps a dragged window reachable: its top edge inside the client area and a strip of it
+// visible at every side.
+Rect KeepReachable(const Rect& window, const WindowGeometry& geometry);
+
+}  // namespace mizuto::ui
