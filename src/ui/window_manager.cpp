@@ -51,6 +51,8 @@ void WindowManager::SetMP(std::shared_ptr<Form> form, WindowKind kind, EndHandle
     EndWindow(true);
     if (was_start_screen) return_to_start_ = true;
   }
+  // A new start screen is the one to come back to; nothing waits to bring it back again.
+  if (kind == WindowKind::kStartScreen) return_to_start_ = false;
   form_ = std::move(form);
   kind_ = kind;
   on_end_ = std::move(on_end);
