@@ -73,14 +73,22 @@ class BoardRendererTest : public ::testing::TestWithParam<bool> {
   }
 
   ui::Picture Draw(const core::Board& board, const render::BoardMarks& marks = {},
-                   const render::BoardLook& look = {}) {
+                   const render::BoardLook& look = {},
+                   const core::RemovalAnimation* removal = nullptr) {
     scene_.RebuildTiles(board);
     render::SceneFrame frame;
     frame.game_running = true;
+    frame.frame_factor = 0.0f;  // hold every animation where the test put it
     scene_.FrameMove(frame, board, nullptr);
     window_.painter().BeginFrame(kWidth, kHeight, kBackground);
-    renderer_.Render(scene_, board, marks, look, nullptr, kWidth, kHeight);
+    renderer_.Render(scene_, board, marks, look, removal, kWidth, kHeight);
     return window_.Capture();
+  }
+
+  ui::Colour PixelAt(const ui::Picture& frame, glm::vec3 point) {
+    const auto screen =
+        render::ProjectToScreen(scene_.transforms().WorldViewProjection(), point, scene_.area());
+    return screen ? frame.GetPixel(static_cast<int>(screen->x), static_cast<int>(screen->y)) : 0;
   }
 
   // A point on the plain lower part of a tile's face, below the label.
@@ -173,6 +181,34 @@ TEST_P(BoardRendererTest, FadeStartsInvisible) {
   scene_.fade.Start();
   const ui::Picture frame = Draw(kRow);
   EXPECT_TRUE(Near(FacePixel(frame, 1), kBackground, 2));
+}
+
+TEST_P(BoardRendererTest, RemovalPairIsDrawnWhereItWasThenShrinksAway) {
+  // The pair has left the board; the animation keeps its anchors.
+  const core::Board board = BoardOf({{1, 14, 10, 1}});
+  core::RandomGenerator rng(3);
+  core::RemovalAnimation removal;
+  removal.Start(5, core::MakePosition(20, 10, 1), 6, core::MakePosition(24, 10, 1),
+                core::AnimationSpeed::kNormal, core::AnimationType::kGhost, rng);
+  render::BoardLook look;
+  look.animation_type = core::AnimationType::kGhost;
+  const glm::vec3 at = render::BoardToScene(20, 10, 1, scene_.factors());
+  const ui::Picture start = Draw(board, {}, look, &removal);
+  // A bright face over the dark background at the start; almost nothing left near the end.
+  const ui::Colour early = PixelAt(start, at + glm::vec3(0, -0.3f, -0.5f));
+  EXPECT_FALSE(Near(early, kBackground, 20));
+  removal.progress = 30.0f;
+  const ui::Picture late = Draw(board, {}, look, &removal);
+  EXPECT_TRUE(Near(PixelAt(late, at + glm::vec3(0, -0.3f, -0.5f)), kBackground, 20));
+}
+
+TEST_P(BoardRendererTest, HalfwayThroughTheSpinTheFacesLookAway) {
+  scene_.spin.Start();
+  for (int i = 0; i < 49; ++i) scene_.spin.Advance(1.0f);  // counter 100: half a turn
+  const ui::Picture frame = Draw(kRow);
+  const ui::Colour centre = PixelAt(frame, scene_.geometry().tiles[1].centre);
+  EXPECT_FALSE(Near(centre, render::TestFaceColour(1), 20));
+  EXPECT_FALSE(Near(centre, kBackground, 20)) << "the back of the tile shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, BoardRendererTest, ::testing::Values(false, true),
