@@ -84,16 +84,16 @@ LayoutMenu BuildLayoutMenu(const LayoutMenuInput& input) {
   }
   menu.layout_key = key;
   menu.current = current;
-  menu.current_file = file.empty() ? std::filesystem::path(menu.folder) / (menu.names.front() + ".lay")
-                                   : file;
+  menu.current_file =
+      file.empty() ? std::filesystem::path(menu.folder) / (menu.names.front() + ".lay") : file;
   menu.visible = LayoutVisibility(menu.names, current, input.favourites,
                                   input.favourites_checked && menu.favourites_visible, false);
   return menu;
 }
 
 std::vector<bool> LayoutVisibility(const std::vector<std::string>& names, int current,
-                                   const std::vector<std::string>& favourites,
-                                   bool favourites_on, bool exact) {
+                                   const std::vector<std::string>& favourites, bool favourites_on,
+                                   bool exact) {
   std::vector<bool> visible(names.size(), true);
   if (!favourites_on) return visible;
   for (size_t i = 0; i < names.size(); ++i) {

@@ -48,7 +48,7 @@ LayoutMenu BuildLayoutMenu(const LayoutMenuInput& input);
 // the names found in `favourites` (case-sensitively when `exact`, as the Favorites toggle
 // compares; the start compares without regard to case). `current` is 1-based, 0 for none.
 std::vector<bool> LayoutVisibility(const std::vector<std::string>& names, int current,
-                                   const std::vector<std::string>& favourites,
-                                   bool favourites_on, bool exact);
+                                   const std::vector<std::string>& favourites, bool favourites_on,
+                                   bool exact);
 
 }  // namespace mizuto::persist

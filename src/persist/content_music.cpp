@@ -19,13 +19,12 @@ constexpr Kind kPrefixed[] = {{".mod", "(MOD) "}, {".mp3", "(MP3) "}, {".ogg", "
 
 bool IsMusic(std::string_view file) {
   if (file.find('.') == std::string_view::npos) return false;
-  return HasExtension(file, ".mp3") || HasExtension(file, ".ogg") ||
-         HasExtension(file, ".mid") || HasExtension(file, ".mod");
+  return HasExtension(file, ".mp3") || HasExtension(file, ".ogg") || HasExtension(file, ".mid") ||
+         HasExtension(file, ".mod");
 }
 
 bool StartsPrefixedGroup(std::string_view caption) {
-  return caption.starts_with("(MOD") || caption.starts_with("(MP3") ||
-         caption.starts_with("(OGG");
+  return caption.starts_with("(MOD") || caption.starts_with("(MP3") || caption.starts_with("(OGG");
 }
 
 }  // namespace
@@ -61,13 +60,11 @@ std::vector<std::string> ScanMusic(const std::filesystem::path& folder) {
   return MusicCaptions(FilesIn(folder));
 }
 
-int StartMusicNumber(const std::vector<std::string>& captions, int midi_number,
-                     bool mod_enabled) {
+int StartMusicNumber(const std::vector<std::string>& captions, int midi_number, bool mod_enabled) {
   const int count = static_cast<int>(captions.size());
   if (count == 0) return 0;
   if (midi_number == -1) {
-    const std::string_view wanted =
-        mod_enabled ? "(mod) a world against me 2" : "(ogg) ice palace";
+    const std::string_view wanted = mod_enabled ? "(mod) a world against me 2" : "(ogg) ice palace";
     for (int i = 0; i < count; ++i) {
       if (LowerAscii(captions[static_cast<size_t>(i)]) == wanted) {
         midi_number = i + 1;

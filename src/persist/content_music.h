@@ -18,8 +18,7 @@ std::vector<std::string> MusicCaptions(const std::vector<std::string>& file_name
 // The music item number (1 = the first list entry, separators counted) to start with:
 // `midi_number` as saved, or for -1 the item "(mod) a world against me 2" when MOD playback
 // is enabled, else "(ogg) ice palace"; then limited to 1..count. 0 when the list is empty.
-int StartMusicNumber(const std::vector<std::string>& captions, int midi_number,
-                     bool mod_enabled);
+int StartMusicNumber(const std::vector<std::string>& captions, int midi_number, bool mod_enabled);
 
 // Which entries are shown: without MOD playback the MOD entries are hidden, and so is the
 // separator that would then open the list.

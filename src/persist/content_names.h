@@ -30,8 +30,7 @@ std::vector<std::string> FoldersIn(const std::filesystem::path& folder);
 
 // `folder` / `file_name`, matched without regard to case; an empty path when no such
 // regular file exists or the name is not plain.
-std::filesystem::path ExistingFile(const std::filesystem::path& folder,
-                                   std::string_view file_name);
+std::filesystem::path ExistingFile(const std::filesystem::path& folder, std::string_view file_name);
 
 // A folder path as the content code keeps it: with a trailing separator.
 std::string WithTrailingSeparator(std::string folder);

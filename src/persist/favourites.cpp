@@ -10,9 +10,9 @@ namespace mizuto::persist {
 
 const std::vector<std::string>& DefaultFavourites() {
   static const std::vector<std::string> names = {
-      "Abstract Building", "Arena",    "Big Hole",  "Bizarre",           "Castle",
-      "Five Pyramids 2",   "Fortress", "Gayle",     "Hourglass",         "Inca",
-      "N for Hoshin",      "Orbital",  "Portal",    "Pyramid",           "Scales of Justice",
+      "Abstract Building", "Arena",       "Big Hole",    "Bizarre",   "Castle",
+      "Five Pyramids 2",   "Fortress",    "Gayle",       "Hourglass", "Inca",
+      "N for Hoshin",      "Orbital",     "Portal",      "Pyramid",   "Scales of Justice",
       "Scorpion",          "Traditional", "Yin and Yang"};
   return names;
 }
@@ -48,8 +48,7 @@ std::string SaveFavourites(const std::filesystem::path& program_folder,
                            const std::vector<std::string>& names) {
   std::string bytes;
   for (const std::string& name : names) bytes += name + "\r\n";
-  return platform::WriteFileAtomically(FindPathNoCase(program_folder, kFavouritesFileName),
-                                       bytes);
+  return platform::WriteFileAtomically(FindPathNoCase(program_folder, kFavouritesFileName), bytes);
 }
 
 }  // namespace mizuto::persist

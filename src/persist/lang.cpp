@@ -21,7 +21,9 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
   }
 }
 
-bool Blank(std::string_view text) { return TrimBlanks(text).empty(); }
+bool Blank(std::string_view text) {
+  return TrimBlanks(text).empty();
+}
 
 }  // namespace
 
@@ -91,6 +93,10 @@ TranslationReport TLanguage::TranslateComponents(TranslatableComponent& applicat
 std::string TLanguage::LookUpMessage(std::string_view english) {
   if (english.empty()) return {};
   return IniFile().ReadString(kMessagesSection, english, english);
+}
+
+std::string TLanguage::LookUpTranslation(std::string_view path) {
+  return IniFile().ReadString(kTranslationsSection, path, "");
 }
 
 std::vector<std::string> SplitListValue(std::string_view value, char separator) {

@@ -73,6 +73,9 @@ class TLanguage {
 
   // The "Messages" entry of the English text, or the text itself; "" for "".
   std::string LookUpMessage(std::string_view english);
+  // The "Translations" value of a property path as written ("Mizuto.File1.Caption"); "" when
+  // the file has none. For translators that walk their own component tree.
+  std::string LookUpTranslation(std::string_view path);
 
  private:
   std::filesystem::path language_file_;

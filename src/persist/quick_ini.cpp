@@ -78,8 +78,9 @@ void TQuickIni::LoadFromText(std::string_view text) {
     if (section == nullptr) continue;
     const size_t equals = line.find('=');
     const std::string_view key = TrimControls(line.substr(0, equals));
-    const std::string_view value =
-        equals == std::string_view::npos ? std::string_view() : TrimControls(line.substr(equals + 1));
+    const std::string_view value = equals == std::string_view::npos
+                                       ? std::string_view()
+                                       : TrimControls(line.substr(equals + 1));
     section->emplace(std::string(key), std::string(value));
   }
 }

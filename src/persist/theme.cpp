@@ -9,8 +9,8 @@ namespace mizuto::persist {
 namespace {
 
 // "Current" first, then "Theme", then the default; an empty value counts as absent.
-std::string ReadKey(const IniFile& file, std::string_view current_key,
-                    std::string_view theme_key, std::string_view fallback) {
+std::string ReadKey(const IniFile& file, std::string_view current_key, std::string_view theme_key,
+                    std::string_view fallback) {
   std::string value = file.ReadString(kCurrentSection, current_key, "");
   if (value.empty()) value = file.ReadString(kThemeSection, theme_key, "");
   return value.empty() ? std::string(fallback) : value;

@@ -22,8 +22,8 @@ struct CurrentContent {
   PictureChoice background;
   PictureChoice tileset;
   PictureChoice small;
-  std::string music;  // full path
-  std::string skin;   // full path
+  std::string music;   // full path
+  std::string skin;    // full path
   std::string sounds;  // sound set
   bool operator==(const CurrentContent&) const = default;
 };

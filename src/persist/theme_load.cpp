@@ -9,10 +9,12 @@ namespace mizuto::persist {
 
 namespace {
 
-bool Keeps(const std::string& file) { return file.empty() || file.starts_with('-'); }
+bool Keeps(const std::string& file) {
+  return file.empty() || file.starts_with('-');
+}
 
-PictureLoad PlanPicture(const PictureChoice& wanted, PictureChoice& in_use,
-                        const PictureList& list, const std::string& default_folder) {
+PictureLoad PlanPicture(const PictureChoice& wanted, PictureChoice& in_use, const PictureList& list,
+                        const std::string& default_folder) {
   PictureLoad load;
   load.list = list;
   const bool keep = Keeps(wanted.file) && !in_use.file.empty();

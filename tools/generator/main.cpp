@@ -12,6 +12,7 @@
 #include "generator/backgrounds.h"
 #include "generator/generator_context.h"
 #include "generator/help_step.h"
+#include "generator/language_step.h"
 #include "generator/layout_step.h"
 #include "generator/music_step.h"
 #include "generator/skins.h"
@@ -43,6 +44,7 @@ constexpr Step kSteps[] = {
     {"music", mizuto::generator::GenerateMusic},
     {"themes", mizuto::generator::GenerateThemes},
     {"help", mizuto::generator::GenerateHelp},
+    {"languages", mizuto::generator::GenerateLanguages},
 };
 
 std::vector<std::string> SplitList(std::string_view text) {

@@ -1,0 +1,90 @@
+// The list of messages, grouped by where they are shown.
+#include "persist/message_catalog.h"
+
+namespace mizuto::persist {
+
+namespace {
+
+constexpr std::string_view kMessages[] = {
+    // Start-up splash and the start screen's strip.
+    "Reading options...",
+    "Loading menus...",
+    "Reading high scores...",
+    "Translating interface...",
+    "Starting Mizuto Devozidu...",
+    "Select a game...",
+    // Game flow and the caption's game type.
+    "If you want to change the game mode, you'll have to restart your game. Do you wish to "
+    "continue ?",
+    "Specific Board started. Random Seed #",
+    "New game started.",
+    "Game restarted.",
+    "Layout",
+    "selected.",
+    "Cannot read the layout file",
+    "You are trying to play a layout intended for use with",
+    "Please upgrade Mizuto at",
+    "Rivers (Easy)",
+    "Rivers (Hard)",
+    "Memory (Easy)",
+    "Memory (Hard)",
+    "Clicks (Easy)",
+    "Clicks (Normal)",
+    "Clicks (Hard)",
+    "Slider (Easy)",
+    "Slider (Hard)",
+    "Hashira (Easy)",
+    "Hashira (Normal)",
+    "Hashira (Hard)",
+    "Kumika (Easy)",
+    "Kumika (Hard)",
+    // Solitaire: deals, shuffles, the end.
+    "This layout cannot be solved. The tiles were dealt at random.",
+    "Places left empty on this layout:",
+    "Tiles shuffled. 40 seconds penalty.",
+    "Tiles shuffled.",
+    "new moves found.",
+    "Tiles shuffled. 1 new move found.",
+    "No moves found. Try to press Back a few times.",
+    "SORRY, NO MORE MOVES !!",
+    "Your final time is",
+    // Status bar labels.
+    "Tiles",
+    "Free Tiles",
+    "Needed",
+    "Moves left",
+    "Time",
+    "Status",
+    // Toolbar captions, and the Exit button's caption during a game.
+    "New",
+    "Back",
+    "Hint",
+    "Shuffle",
+    "Pause",
+    "Music",
+    "Select",
+    "About",
+    "Hall",
+    "Help",
+    "2D-3D",
+    "Exit",
+    "Stop",
+    // Message box buttons.
+    "Yes",
+    "No",
+    "OK",
+    "Cancel",
+    // Themes.
+    "Loaded theme",
+    "Kumika started. Joker used as a normal tile.",
+    "Mizuto themes",
+    "This file already exists. Do you want to erase",
+};
+
+}  // namespace
+
+std::span<const std::string_view> MessageTexts() {
+  return kMessages;
+}
+
+}  // namespace mizuto::persist
