@@ -13,7 +13,7 @@ constexpr int kWidth = 360;
 
 }  // namespace
 
-TAboutForm::TAboutForm() : Form("AboutForm", kWidth, 300) {
+TAboutForm::TAboutForm() : Form("AboutForm", kWidth, 266) {
   SetCaption("About");
   auto& title = Add<TLabel>("Title", Rect{10, 14, kWidth - 20, 34}, kAboutTitle);
   title.alignment = TextAlign::kCenter;
@@ -28,19 +28,19 @@ TAboutForm::TAboutForm() : Form("AboutForm", kWidth, 300) {
   auto& games_title = Add<TLabel>("GamesTitle", Rect{10, 90, kWidth - 20, 18}, "Eight games:");
   games_title.alignment = TextAlign::kCenter;
   games_title.bold = true;
-  auto& games = Add<TLabel>("Games", Rect{30, 112, kWidth - 60, 92},
+  auto& games = Add<TLabel>("Games", Rect{30, 112, kWidth - 60, 52},
                             "Solitaire, Two-player Solitaire, Rivers, Memory, Clicks, Slider, "
                             "Hashira and Kumika, with a layout editor, a Hall of Fame, saved "
                             "games and themes.");
   games.alignment = TextAlign::kCenter;
   games.word_wrap = true;
-  Add<TBevel>("Bevel2", Rect{20, 206, kWidth - 40, 2}, BevelShape::kTopLine);
-  auto& credit = Add<TLabel>("Credit", Rect{10, 216, kWidth - 20, 36},
+  Add<TBevel>("Bevel2", Rect{20, 172, kWidth - 40, 2}, BevelShape::kTopLine);
+  auto& credit = Add<TLabel>("Credit", Rect{10, 182, kWidth - 20, 36},
                              "Made with care by our own team.\nThank you for playing!");
   credit.alignment = TextAlign::kCenter;
   credit.word_wrap = true;
   credit.colour = Rgb(255, 204, 204);
-  Add<TMizutoButton>("OKBtn", Rect{(kWidth - 100) / 2, 260, 100, 28}, "OK", ModalResult::kOk,
+  Add<TMizutoButton>("OKBtn", Rect{(kWidth - 100) / 2, 226, 100, 28}, "OK", ModalResult::kOk,
                      ButtonGlyph::kOk);
   translatable = {"AboutForm.GamesTitle.Caption", "AboutForm.Games.Caption",
                   "AboutForm.Credit.Caption", "AboutForm.OKBtn.Caption"};

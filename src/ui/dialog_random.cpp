@@ -22,23 +22,23 @@ int GameNumberFromText(std::string_view text) {
 }
 
 TRandomWindow::TRandomWindow(int game_number, core::RandomGenerator& random)
-    : Form("RandomWindow", 372, 176), random_(random), game_number_(game_number) {
+    : Form("RandomWindow", 440, 176), random_(random), game_number_(game_number) {
   SetCaption("Game Number");
-  Add<TGroupBox>("GroupBox1", Rect{10, 8, 352, 118}, "Random Seed");
-  auto& label = Add<TLabel>("Label1", Rect{22, 32, 330, 18},
+  Add<TGroupBox>("GroupBox1", Rect{10, 8, 420, 118}, "Random Seed");
+  auto& label = Add<TLabel>("Label1", Rect{22, 32, 396, 18},
                             "Choose a specific game number (from 1 to 999,999,999)");
   label.alignment = TextAlign::kCenter;
-  edit_ = &Add<TumEdit>("Edit1", Rect{116, 56, 140, 24}, std::to_string(game_number),
+  edit_ = &Add<TumEdit>("Edit1", Rect{150, 56, 140, 24}, std::to_string(game_number),
                         kGameNumberDigits);
-  auto& seed = Add<TMizutoButton>("RandomSeed", Rect{22, 90, 160, 26}, "New random game seed");
+  auto& seed = Add<TMizutoButton>("RandomSeed", Rect{22, 90, 194, 26}, "New random game seed");
   seed.on_click = [this] { Draw(kLargestGameNumber); };
   auto& small =
-      Add<TMizutoButton>("LimitedSeed", Rect{190, 90, 160, 26}, "New seed (limit to 0-9999)");
+      Add<TMizutoButton>("LimitedSeed", Rect{224, 90, 194, 26}, "New seed (limit to 0-9999)");
   small.on_click = [this] { Draw(kLargestShortGameNumber); };
   auto& ok =
-      Add<TMizutoButton>("OKBtn", Rect{84, 138, 96, 28}, "OK", ModalResult::kOk, ButtonGlyph::kOk);
+      Add<TMizutoButton>("OKBtn", Rect{118, 138, 96, 28}, "OK", ModalResult::kOk, ButtonGlyph::kOk);
   ok.on_click = [this] { game_number_ = GameNumberFromText(edit_->text()); };
-  Add<TMizutoButton>("CancelBtn", Rect{192, 138, 96, 28}, "Cancel", ModalResult::kCancel,
+  Add<TMizutoButton>("CancelBtn", Rect{226, 138, 96, 28}, "Cancel", ModalResult::kCancel,
                      ButtonGlyph::kCancel);
   translatable = {"RandomWindow.GroupBox1.Caption",  "RandomWindow.Label1.Caption",
                   "RandomWindow.RandomSeed.Caption", "RandomWindow.LimitedSeed.Caption",

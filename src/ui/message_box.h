@@ -28,9 +28,14 @@ enum class MessageButton : std::uint16_t {
   kHelp = 1 << 10,
 };
 using MessageButtons = std::uint16_t;
+constexpr MessageButtons Buttons(MessageButton button) {
+  return static_cast<MessageButtons>(button);
+}
+constexpr MessageButtons operator|(MessageButtons a, MessageButton b) {
+  return static_cast<MessageButtons>(a | Buttons(b));
+}
 constexpr MessageButtons operator|(MessageButton a, MessageButton b) {
-  return static_cast<MessageButtons>(static_cast<MessageButtons>(a) |
-                                     static_cast<MessageButtons>(b));
+  return Buttons(a) | b;
 }
 
 // The button set's names (which are also their component names), in the order they stand.
@@ -47,7 +52,7 @@ MessageMetrics MeasureMessageFont(const TextStyle& style);
 struct MessageBoxSpec {
   std::string text;  // already translated, in the look's code page
   MessageKind kind = MessageKind::kInformation;
-  MessageButtons buttons = static_cast<MessageButtons>(MessageButton::kOk);
+  MessageButtons buttons = Buttons(MessageButton::kOk);
   // The screen width: the text wraps at half of it.
   int screen_width = 800;
   // The caption of the custom kind.
