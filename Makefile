@@ -46,7 +46,7 @@ fuzz: deps
 	@if [ ! -f build-fuzz/CMakeCache.txt ]; then \
 	  CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DMIZUTO_FUZZ=ON -DMIZUTO_BUILD_PROGRAM=OFF -DMIZUTO_BUILD_BENCH=OFF; fi
-	cmake --build build-fuzz
+	cmake --build build-fuzz --target fuzz_all
 	@for f in build-fuzz/fuzz/fuzz_*; do echo "== $$f"; mkdir -p build-fuzz/corpus/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$(basename $$f) || exit 1; done
 

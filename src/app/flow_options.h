@@ -18,6 +18,9 @@ struct FlowOptions {
   bool begin_game_at_startup = false;  // "Begin game directly at startup"
   bool show_hall_of_fame = false;      // "Show Hall of Fame"
   bool total_immersion = false;        // "Total Immersion"
+  bool only_possible_moves = false;    // "Only Possible Moves"
+  bool hide_impossible_moves = false;  // "Hide Impossible Moves"
+  bool highlight_current = false;      // "Highlight Current Tile"
 };
 
 FlowOptions FlowOptionsOf(const persist::Settings& settings);

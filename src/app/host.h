@@ -30,6 +30,9 @@ class FormHost {
   // The per-user record file and the folder of the old player file it may migrate from.
   virtual std::filesystem::path UserRecordPath() const = 0;
   virtual std::filesystem::path LegacyRecordFolder() const = 0;
+  // The caption bar's buttons.
+  virtual void ToggleMaximized() = 0;
+  virtual void Minimize() = 0;
   // Size of the desktop, for the window placement rules.
   virtual void ScreenSize(int* width, int* height) const = 0;
 };

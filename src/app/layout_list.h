@@ -14,6 +14,7 @@ class LayoutList {
 
   const std::string& folder() const { return folder_; }
   int Count() const { return static_cast<int>(names_.size()); }
+  const std::vector<std::string>& Names() const { return names_; }
   // Name at position 1..Count(); empty outside.
   std::string Name(int position) const;
   // Position of name (case-insensitive, the last one when repeated); 0 when missing.

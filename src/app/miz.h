@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/board_view.h"
 #include "app/dialogs.h"
 #include "app/flow_options.h"
 #include "app/host.h"
+#include "app/interface_bars.h"
+#include "app/settings_binding.h"
 #include "app/layout_list.h"
 #include "app/splash.h"
 #include "app/status_line.h"
@@ -23,6 +26,7 @@
 #include "persist/player_record.h"
 #include "persist/settings_store.h"
 #include "platform/app_handler.h"
+#include "ui/button_states.h"
 #include "render/screen_texture.h"
 
 namespace mizuto::app {
@@ -71,6 +75,33 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void CheckPause();
   void UnCheckPause();
 
+  // ---- pointer and keys (miz_input.cpp)
+  void HandDown(const platform::PointerEvent& event);
+  void HandMove(const platform::PointerEvent& event);
+  void HandUp(const platform::PointerEvent& event);
+  void FormMouseWheel(const platform::WheelEvent& event);
+  void FormKeyDown(const platform::KeyEvent& event);
+  void FormKeyPress(char character);
+  void FormKeyUp(const platform::KeyEvent& event);
+
+  // ---- commands of menus, toolbar and popup (miz_commands.cpp)
+  // Runs the handler named by a menu entry or toolbar button; false for an unknown name.
+  bool RunCommand(const std::string& command, const ui::MenuItem* item = nullptr);
+  void BackClick();
+  void HintClick();
+  void ShuffleClick();
+  void RestartClick();
+  // Enables the commands for the current GameMode and sets the Pause/Stop captions.
+  void SetButtonStates();
+  ui::CommandStates EnabledCommands() const;
+  void ToggleTotalImmersion();
+  // "2D-3D" and "Go 3D !!".
+  void Toggle3D();
+  void ResetBoardPosition();
+  bool view_3d() const { return view_3d_; }
+  // CalcRects: the screen areas after a size or option change.
+  void CalcRects();
+
   // ---- state for the interface and tests
   core::GameMode game_mode() const { return game_mode_; }
   bool started() const { return started_; }
@@ -106,7 +137,13 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void OnCloseRequest() override { RequestClose(); }
   void OnResize(int width, int height) override;
   void OnFocusChanged(bool gained) override;
-  void OnKeyDown(const platform::KeyEvent& event) override;
+  void OnKeyDown(const platform::KeyEvent& event) override { FormKeyDown(event); }
+  void OnKeyUp(const platform::KeyEvent& event) override { FormKeyUp(event); }
+  void OnTextInput(const std::string& utf8) override;
+  void OnPointerDown(const platform::PointerEvent& event) override { HandDown(event); }
+  void OnPointerMove(const platform::PointerEvent& event) override { HandMove(event); }
+  void OnPointerUp(const platform::PointerEvent& event) override { HandUp(event); }
+  void OnWheel(const platform::WheelEvent& event) override { FormMouseWheel(event); }
 
   // ---- core::Host and core::LayoutHost
   void PlaySound(std::string_view name) override;
@@ -127,6 +164,9 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   std::string LayoutsFolder() const override { return layouts_.folder(); }
 
   const std::string& last_sound() const { return last_sound_; }
+  InterfaceBars& bars() { return bars_; }
+  BoardView& board_view() { return board_view_; }
+  bool popup_open() { return bars_.menu_ui().popup_requested(); }
 
  private:
   MessageAnswer Ask(core::MessageKind kind, const std::string& text, MessageButtons buttons);
@@ -135,6 +175,10 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   int SolitaireLayoutPosition() const;
   void RunLayoutSafely(const std::string& path);
   void Render();
+  void RenderBoard(int width, int height);
+  int TileAt(int x, int y) const { return board_view_.Pick(x, y); }
+  void WheelCamera(int notches, bool tilt);
+  void KeyCamera(char key);
   void LoadSettings();
   void SaveSettings();
 
@@ -143,6 +187,11 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   std::vector<std::string> arguments_;
   std::string program_folder_;
   persist::Settings settings_;
+  SettingsFlagsBinding settings_binding_{settings_};
+  InterfaceBars bars_;
+  BoardView board_view_;
+  bool view_3d_ = false;
+  uint64_t last_frame_counter_ = 0;
   std::unique_ptr<persist::SettingsStore> settings_store_;
   std::unique_ptr<persist::PlayerRecord> player_;
 
@@ -170,6 +219,16 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   std::string score_tiles_;
   std::string score_moves_;
   std::string score_time_;
+
+  // Pointer.
+  int pointer_x_ = 0;
+  int pointer_y_ = 0;
+  bool right_drag_ = false;
+  int right_press_x_ = 0;
+  int right_press_y_ = 0;
+  bool wheel_mode_ = false;
+  bool has_clicked_ = false;
+  uint32_t last_click_tick_ = 0;
 
   // Start-up and drawing.
   bool started_ = false;

@@ -19,6 +19,7 @@ void TMz::IM(GameMode mode) {
   const bool old_was_playing = !(old == GameMode::kStartUp || old_value >= 11);
   if (old_was_playing && new_value >= 1 && new_value <= 9 && mode != old) last_hall_rank_ = 0;
   game_mode_ = mode;
+  SetButtonStates();
   if (mode == GameMode::kNoGame &&
       (core::InGame(old) || old == GameMode::kEditor || old == GameMode::kGameOver)) {
     RefreshSidePanel();

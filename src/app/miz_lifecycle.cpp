@@ -1,5 +1,6 @@
 // TMz: creation, the first paint that starts everything, the close request and the close event.
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <filesystem>
 
@@ -38,6 +39,11 @@ void TMz::FormPaint() {
   }
   started_ = true;
   program_folder_ = host_.ProgramFolder();
+  bars_.menus().set_settings(&settings_binding_);
+  if (host_.painter()) {
+    const std::string error = board_view_.InitRenderer();
+    if (!error.empty()) std::fprintf(stderr, "Board renderer: %s\n", error.c_str());
+  }
   splash_.Build();
   Render();
 
@@ -59,6 +65,13 @@ void TMz::FormPaint() {
   }
   loading_ = false;
 
+  bars_.menus().SetContentList(ui::ContentMenu::kLayout, layouts_.Names());
+  if (layouts_.ticked() > 0) {
+    const auto items = bars_.menus().ContentItems(ui::ContentMenu::kLayout);
+    const size_t index = static_cast<size_t>(layouts_.ticked() - 1);
+    if (index < items.size()) bars_.menus().SetChecked(*items[index], true);
+  }
+  CalcRects();
   InitAfterDX();
   host_.EnableClock(true);
   Render();
@@ -113,10 +126,9 @@ void TMz::FormClose() {
   host_.Quit(0);
 }
 
-void TMz::OnKeyDown(const platform::KeyEvent& event) {
-  if (event.key == platform::vk::kEscape) RequestClose();
+void TMz::OnResize(int /*width*/, int /*height*/) {
+  CalcRects();
+  Render();
 }
-
-void TMz::OnResize(int /*width*/, int /*height*/) { Render(); }
 
 }  // namespace mizuto::app

@@ -1,25 +1,115 @@
-// TMz: the frame, until the board scene takes over.
+// TMz: the frame — background, board, bars and lists, or the splash while no game runs.
 #include "app/miz.h"
+#include "render/frame_clock.h"
 
 namespace mizuto::app {
+
+using core::GameMode;
+
+namespace {
+
+// Camera keys: yaw, pitch, distance and tilt steps.
+constexpr float kKeyTurn = 1.0f;
+constexpr float kKeyDistance = 2.0f;
+
+}  // namespace
 
 void TMz::OnFrame() { Render(); }
 
 void TMz::Render() {
   render::ScreenPainter* painter = host_.painter();
-  if (!painter || !started_) return;
+  if (!started_) return;
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
-  if (splash_revision_ != splash_.revision()) {
-    splash_texture_.Upload(splash_.picture());
-    splash_revision_ = splash_.revision();
+  if (tiles_stale_) {
+    const ui::Rect& area = bars_.rects().board;
+    board_view_.SetArea(area.x, area.y, area.width, area.height);
+    board_view_.RebuildTiles(solitaire_.board);
+    tiles_stale_ = false;
   }
-  painter->BeginFrame(width, height, ui::kBlack);
-  const ui::Rect area = splash_.Placement(width, height);
-  painter->Draw(splash_texture_, area);
+  if (!painter) {
+    ++frames_drawn_;
+    return;
+  }
+  painter->BeginFrame(width, height, ui::Rgb(16, 40, 32));
+  const bool board_shown = core::InGame(game_mode_) || game_mode_ == GameMode::kFocusPaused ||
+                           game_mode_ == GameMode::kGameOver;
+  if (board_shown) {
+    RenderBoard(width, height);
+  } else {
+    if (splash_revision_ != splash_.revision()) {
+      splash_texture_.Upload(splash_.picture());
+      splash_revision_ = splash_.revision();
+    }
+    painter->Draw(splash_texture_, splash_.Placement(width, height));
+  }
+  ui::StatusValues status;
+  status.tiles = score_tiles_;
+  status.moves = score_moves_;
+  status.time = score_time_;
+  status.status = status_.displayed();
+  status.show_moves = options().show_moves_left;
+  status.show_time = options().show_elapsed_time;
+  status.brightness = status_.Brightness();
+  bars_.Draw(*painter, status, nullptr, settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
   host_.Present();
+  redraw_requested_ = false;
   ++frames_drawn_;
+}
+
+void TMz::RenderBoard(int width, int height) {
+  const uint64_t counter = host_.clock().Counter();
+  const float factor =
+      last_frame_counter_ == 0
+          ? 1.0f
+          : render::FrameFactor(static_cast<int64_t>(counter - last_frame_counter_),
+                                static_cast<int64_t>(host_.clock().CounterFrequency()));
+  last_frame_counter_ = counter;
+  render::BoardLook look;
+  look.mode = game_mode_ == GameMode::kPaused || game_mode_ == GameMode::kFocusPaused
+                  ? solitaire_.mode
+                  : game_mode_;
+  look.vertical_variation = options().core.vertical_variation;
+  look.hide_impossible_moves = options().hide_impossible_moves;
+  look.highlight_current = options().highlight_current;
+  look.animation_type = options().core.animation_type;
+  look.time_ms = static_cast<double>(Now() - start_tick_);
+  const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
+  board_view_.Frame(solitaire_, factor, paused, look, width, height);
+}
+
+void TMz::Toggle3D() {
+  view_3d_ = !view_3d_;
+  board_view_.SetGo3D(view_3d_);
+  tiles_stale_ = true;
+  redraw_requested_ = true;
+}
+
+void TMz::ResetBoardPosition() {
+  board_view_.ResetPosition();
+  tiles_stale_ = true;
+}
+
+void TMz::WheelCamera(int notches, bool tilt) {
+  board_view_.Wheel(notches, tilt);
+  tiles_stale_ = true;
+}
+
+void TMz::KeyCamera(char key) {
+  switch (key) {
+    case '4': board_view_.TurnCamera(kKeyTurn, 0); break;
+    case '6': board_view_.TurnCamera(-kKeyTurn, 0); break;
+    case '8': board_view_.TurnCamera(0, kKeyTurn); break;
+    case '2': board_view_.TurnCamera(0, -kKeyTurn); break;
+    case '-': board_view_.Zoom(kKeyDistance); break;
+    case '+': board_view_.Zoom(-kKeyDistance); break;
+    case '/': board_view_.Roll(1.0f); break;
+    case '*': board_view_.Roll(-1.0f); break;
+    case '5': ResetBoardPosition(); return;
+    default: return;
+  }
+  tiles_stale_ = true;
 }
 
 }  // namespace mizuto::app

@@ -79,3 +79,15 @@ void SdlHost::ScreenSize(int* width, int* height) const {
 }
 
 }  // namespace mizuto::app
+
+namespace mizuto::app {
+
+void SdlHost::ToggleMaximized() {
+  if (window_->IsMaximized()) {
+    window_->Restore();
+  } else {
+    window_->Maximize();
+  }
+}
+
+}  // namespace mizuto::app

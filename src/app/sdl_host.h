@@ -30,6 +30,8 @@ class SdlHost final : public FormHost {
   std::filesystem::path UserRecordPath() const override;
   std::filesystem::path LegacyRecordFolder() const override;
   void ScreenSize(int* width, int* height) const override;
+  void ToggleMaximized() override;
+  void Minimize() override { window_->Minimize(); }
   platform::Window& window() { return *window_; }
 
  private:

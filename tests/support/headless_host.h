@@ -41,6 +41,10 @@ class HeadlessHost final : public app::FormHost {
   std::filesystem::path LegacyRecordFolder() const override {
     return std::filesystem::path(program_folder_) / "user";
   }
+  void ToggleMaximized() override { maximized_ = !maximized_; }
+  void Minimize() override { minimized_ = true; }
+  bool maximized() const { return maximized_; }
+  bool minimized() const { return minimized_; }
   void ScreenSize(int* width, int* height) const override {
     *width = 1280;
     *height = 1024;
@@ -59,6 +63,8 @@ class HeadlessHost final : public app::FormHost {
   int width_;
   int height_;
   bool quit_requested_ = false;
+  bool maximized_ = false;
+  bool minimized_ = false;
   int exit_code_ = -1;
   bool clock_on_ = false;
   uint32_t next_clock_ms_ = 0;

@@ -1,0 +1,85 @@
+// Board view: the render scene plus, on screen, its renderer.
+#include "app/board_view.h"
+
+#include <algorithm>
+
+#include "core/tiles.h"
+#include "render/camera.h"
+#include "render/test_tile_set.h"
+
+namespace mizuto::app {
+
+BoardView::BoardView() { SetTileSet(render::MakeTestTileSet()); }
+
+std::string BoardView::InitRenderer() {
+  auto renderer = std::make_unique<render::BoardRenderer>();
+  std::string error;
+  if (!renderer->Init(&error)) return error;
+  renderer->SetTileSet(tile_set_, {});
+  renderer_ = std::move(renderer);
+  return {};
+}
+
+void BoardView::SetTileSet(ui::Picture tile_set) {
+  tile_set_ = std::move(tile_set);
+  const core::CellDimensions cell = core::CellSize(tile_set_.width(), tile_set_.height());
+  scene_.SetTileCell(cell.width, cell.height);
+  if (renderer_) renderer_->SetTileSet(tile_set_, {});
+}
+
+void BoardView::SetArea(int x, int y, int width, int height) {
+  scene_.SetGameArea({x, y, std::max(width, 1), std::max(height, 1)});
+}
+
+void BoardView::SetGo3D(bool go_3d) {
+  render::ViewSettings view = scene_.view();
+  view.go_3d = go_3d;
+  scene_.SetView(view);
+}
+
+void BoardView::RebuildTiles(const core::Board& board) { scene_.RebuildTiles(board); }
+
+void BoardView::Frame(const core::SolitaireGame& game, float frame_factor, bool paused,
+                      const render::BoardLook& look, int client_width, int client_height) {
+  render::SceneFrame frame;
+  frame.frame_factor = frame_factor;
+  frame.paused_or_over = paused;
+  frame.game_running = !paused;
+  scene_.FrameMove(frame, game.board, nullptr);
+  if (!renderer_) return;
+  render::BoardMarks marks;
+  marks.selected = {game.first_selected, game.second_selected};
+  marks.hint = {game.hint.first, game.hint.second};
+  marks.highlighted = {game.current_tile, 0};
+  renderer_->Render(scene_, game.board, marks, look, nullptr, client_width, client_height);
+}
+
+int BoardView::Pick(int x, int y) const {
+  return scene_.Pick(glm::vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
+bool BoardView::FaceCentre(int tile, int* x, int* y) const {
+  const auto centre = scene_.FaceCentre(tile);
+  if (!centre) return false;
+  *x = static_cast<int>(centre->x);
+  *y = static_cast<int>(centre->y);
+  return true;
+}
+
+void BoardView::TurnCamera(float yaw, float pitch) {
+  scene_.camera.params.turn += yaw;
+  scene_.camera.params.tilt += pitch;
+}
+
+void BoardView::Zoom(float delta) {
+  float& distance = scene_.camera.params.distance;
+  distance = std::clamp(distance + delta, render::kMinDistance, render::kMaxDistance);
+}
+
+void BoardView::Roll(float delta) { scene_.camera.params.roll += delta; }
+
+void BoardView::Wheel(int notches, bool tilt) { render::WheelCamera(scene_.camera, notches, tilt); }
+
+void BoardView::ResetPosition() { render::ResetBoardPosition(scene_.camera); }
+
+}  // namespace mizuto::app

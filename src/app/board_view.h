@@ -1,0 +1,56 @@
+// The board on screen for the main form: the scene (camera, geometry, picking — no GPU needed)
+// and, when a screen exists, the renderer that draws it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/solitaire.h"
+#include "render/board_renderer.h"
+#include "render/board_scene.h"
+#include "ui/picture.h"
+
+namespace mizuto::app {
+
+class BoardView {
+ public:
+  // The tile set used until a tile-set picture is loaded: our generated faces.
+  BoardView();
+
+  // Creates the GPU side; needs a current GL context. Returns "" or the reason it failed.
+  std::string InitRenderer();
+  bool has_renderer() const { return renderer_ != nullptr; }
+
+  void SetTileSet(ui::Picture tile_set);
+  void SetArea(int x, int y, int width, int height);
+  void SetGo3D(bool go_3d);
+  bool go_3d() const { return scene_.view().go_3d; }
+
+  // The board changed: tile lists are rebuilt before the next frame.
+  void RebuildTiles(const core::Board& board);
+  // One frame: motion by the frame factor, then drawing (when a renderer exists).
+  void Frame(const core::SolitaireGame& game, float frame_factor, bool paused,
+             const render::BoardLook& look, int client_width, int client_height);
+
+  // The topmost tile under a client point, 0 for none.
+  int Pick(int x, int y) const;
+  // Client position of a tile's face centre, for tests and the pointer.
+  bool FaceCentre(int tile, int* x, int* y) const;
+
+  // Camera commands of the keys, the wheel and the menu.
+  void TurnCamera(float yaw, float pitch);
+  // Distance (kept within the camera's limits) and roll steps of the keys.
+  void Zoom(float delta);
+  void Roll(float delta);
+  void Wheel(int notches, bool tilt);
+  void ResetPosition();
+
+  render::BoardScene& scene() { return scene_; }
+
+ private:
+  render::BoardScene scene_;
+  std::unique_ptr<render::BoardRenderer> renderer_;
+  ui::Picture tile_set_;
+};
+
+}  // namespace mizuto::app

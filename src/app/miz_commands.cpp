@@ -1,0 +1,142 @@
+// TMz: the commands of the menus, the toolbar and the popup, and the enabled state of each.
+#include <functional>
+#include <map>
+
+#include "app/layout_keys.h"
+#include "app/miz.h"
+#include "ui/button_states.h"
+#include "ui/menu_view_options.h"
+
+namespace mizuto::app {
+
+using core::GameMode;
+
+namespace {
+
+void StartGameOfKey(TMz& form, int key) {
+  form.Stop();
+  form.set_layout_key(key);
+  form.NewGame();
+}
+
+}  // namespace
+
+bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
+  using Handler = std::function<void(TMz&, const ui::MenuItem*)>;
+  static const std::map<std::string, Handler> handlers = {
+      {"NewClick", [](TMz& f, auto*) { f.NewGame(); }},
+      {"LastGame1Click", [](TMz& f, auto*) { f.NewGame(); }},
+      {"RandomSolitaireGame1Click", [](TMz& f, auto*) { f.RandomSolitaireGame1Click(); }},
+      {"NewSpecificGame1Click", [](TMz& f, auto*) { f.NewSpecificGame1Click(); }},
+      {"Rivers1Click", [](TMz& f, auto*) { StartGameOfKey(f, kRiversEasy); }},
+      {"Memory1Click", [](TMz& f, auto*) { StartGameOfKey(f, kMemoryEasy); }},
+      {"Clicks1Click", [](TMz& f, auto*) { StartGameOfKey(f, kClicksNormal); }},
+      {"Slider1Click", [](TMz& f, auto*) { StartGameOfKey(f, kSliderEasy); }},
+      {"DevOziduColumnsClick", [](TMz& f, auto*) { StartGameOfKey(f, kHashiraEasy); }},
+      {"Kumika1Click", [](TMz& f, auto*) { StartGameOfKey(f, kKumikaEasy); }},
+      // The mark has already flipped; the game asks first and flips it back when refused.
+      {"VerticalClick",
+       [](TMz& f, auto*) {
+         auto& vertical = f.settings().flags[persist::MenuFlag::kVertical];
+         vertical = !vertical;
+         f.VerticalClick();
+       }},
+      {"ExitClick", [](TMz& f, auto*) { f.RequestClose(); }},
+      {"StopClick", [](TMz& f, auto*) { f.Stop(); }},
+      {"PauseClick", [](TMz& f, auto*) { f.PauseClick(); }},
+      {"BackClick", [](TMz& f, auto*) { f.BackClick(); }},
+      {"HintClick", [](TMz& f, auto*) { f.HintClick(); }},
+      {"ShuffleClick", [](TMz& f, auto*) { f.ShuffleClick(); }},
+      {"RestartClick", [](TMz& f, auto*) { f.RestartClick(); }},
+      {"Go3DClick", [](TMz& f, auto*) { f.Toggle3D(); }},
+      {"Reset3DBoardPosition1Click", [](TMz& f, auto*) { f.ResetBoardPosition(); }},
+      {"LoadLayoutClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.LoadLayoutClick(entry->tag);
+       }},
+      // View options: the mark is the setting already; only the layout follows.
+      {"ShowMenuClick", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"TotalClick", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"ShowCaptionClick", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"Toolbar1Click", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"StatusBar1Click", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"ShowHallFameClick", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"NoTextClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.settings().display.toolbar_layout = entry->tag;
+         f.CalcRects();
+       }},
+  };
+  const auto found = handlers.find(command);
+  if (found == handlers.end()) return false;
+  found->second(*this, item);
+  SetButtonStates();
+  return true;
+}
+
+void TMz::ToggleTotalImmersion() {
+  auto& total = settings_.flags[persist::MenuFlag::kTotalImmersion];
+  total = !total;
+  CalcRects();
+}
+
+ui::CommandStates TMz::EnabledCommands() const {
+  const bool back_available =
+      solitaire_.board.tiles_left != 0 && solitaire_.board.tiles_left != solitaire_.board.tile_count;
+  return ui::CommandsEnabled(game_mode_, back_available);
+}
+
+void TMz::SetButtonStates() {
+  ui::MenuModel& menus = bars_.menus();
+  ui::SetButtonStates(EnabledCommands(), view_3d_, menus, bars_.toolbar());
+  const bool playing = core::InGame(game_mode_);
+  const std::string end_caption = Translate(playing ? "Stop" : "Exit");
+  if (ui::MenuItem* exit = menus.Find("Exit1")) exit->caption = end_caption;
+  if (game_mode_ != GameMode::kFocusPaused) {
+    bars_.toolbar().SetCaption(ui::ToolButton::kExit, end_caption);
+  }
+  const bool paused = game_mode_ == GameMode::kPaused;
+  if (ui::MenuItem* pause = menus.Find("Pause1")) {
+    pause->caption = Translate(paused ? "Continue" : "Pause");
+  }
+  bars_.toolbar().SetCaption(ui::ToolButton::kPause, Translate(paused ? "Play" : "Pause"));
+  bars_.menu_ui().SetCurrentMenu(
+      const_cast<ui::MenuItem*>(ui::CurrentMenu(game_mode_, settings_.flags[persist::MenuFlag::kShowMenu], menus)));
+  bars_.caption().set_game_type(game_type_);
+}
+
+void TMz::CalcRects() {
+  int width = 0;
+  int height = 0;
+  host_.ClientSize(&width, &height);
+  bars_.Layout(width, height, /*full_screen=*/false);
+  SetButtonStates();
+  tiles_stale_ = true;
+  redraw_requested_ = true;
+}
+
+void TMz::BackClick() {
+  const auto mode = game_mode_;
+  if (mode != GameMode::kSolitaire && mode != GameMode::kTwoPlayer) return;
+  solitaire_.Back(*this);
+  tiles_stale_ = true;
+}
+
+void TMz::HintClick() {
+  if (game_mode_ != GameMode::kSolitaire) return;
+  solitaire_.Hint(options().core, *this);
+}
+
+void TMz::ShuffleClick() {
+  if (game_mode_ != GameMode::kSolitaire && game_mode_ != GameMode::kTwoPlayer) return;
+  solitaire_.Shuffle(random_, RandomizeCounter(), options().core, *this);
+  tiles_stale_ = true;
+}
+
+void TMz::RestartClick() {
+  if (game_mode_ != GameMode::kSolitaire) return;
+  solitaire_.Restart(*this);
+  tiles_stale_ = true;
+}
+
+}  // namespace mizuto::app

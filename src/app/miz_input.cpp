@@ -1,0 +1,183 @@
+// TMz: pointer and keyboard routing — menus first, then windows, the toolbar, the caption
+// buttons, the camera and finally the game in play.
+#include "app/miz.h"
+#include "core/free_rule.h"
+#include "platform/key_codes.h"
+
+namespace mizuto::app {
+
+using core::GameMode;
+using platform::MouseButton;
+
+namespace {
+
+constexpr uint32_t kTouchPadIntervalMs = 1000;
+
+bool Contains(const ui::Rect& rect, int x, int y) {
+  return x >= rect.x && y >= rect.y && x < rect.x + rect.width && y < rect.y + rect.height;
+}
+
+bool PlaysOnBoard(GameMode mode) {
+  const auto m = static_cast<int>(mode);
+  return (m >= 1 && m <= 6) || mode == GameMode::kKumika || mode == GameMode::kEditor;
+}
+
+bool InGameOrEditor(GameMode mode) { return core::InGame(mode) || mode == GameMode::kEditor; }
+
+}  // namespace
+
+void TMz::HandDown(const platform::PointerEvent& event) {
+  pointer_x_ = event.x;
+  pointer_y_ = event.y;
+  ui::MenuController& menus = bars_.menu_ui();
+  if (menus.open() || menus.popup_requested()) return;
+  if (bars_.toolbar().hovered() != ui::ToolButton::kNone) bars_.toolbar().Press();
+  if (event.button == MouseButton::kRight) {
+    right_drag_ = true;
+    right_press_x_ = event.x;
+    right_press_y_ = event.y - bars_.rects().board.y;
+  }
+}
+
+void TMz::HandMove(const platform::PointerEvent& event) {
+  pointer_x_ = event.x;
+  pointer_y_ = event.y;
+  const ui::ScreenRects& rects = bars_.rects();
+  if (Contains(rects.caption, event.x, event.y)) {
+    bars_.caption().Hover(event.x, event.y);
+  } else {
+    bars_.caption().ClearHover();
+  }
+  const ui::MenuTrack track = bars_.menu_ui().Track(event.x, event.y);
+  if (track.play_sound) PlaySound("menu");
+  bars_.toolbar().Hover(event.x, event.y, bars_.menu_ui().hovered_bar() >= 0);
+  if (loading_) return;
+  if (!InGameOrEditor(game_mode_)) return;
+  if (right_drag_ && event.button != MouseButton::kRight) right_drag_ = false;
+
+  const auto mode = static_cast<int>(game_mode_);
+  if ((mode >= 1 && mode <= 4) || game_mode_ == GameMode::kEditor) {
+    int tile = Contains(rects.board, event.x, event.y) ? TileAt(event.x, event.y) : 0;
+    if (tile != 0 && options().only_possible_moves &&
+        !core::Dispo(solitaire_.board, tile, game_mode_, options().core.vertical_variation)) {
+      tile = 0;
+    }
+    if (tile != solitaire_.current_tile) {
+      solitaire_.current_tile = static_cast<core::TileNumber>(tile);
+      redraw_requested_ = true;
+    }
+  }
+}
+
+void TMz::HandUp(const platform::PointerEvent& event) {
+  pointer_x_ = event.x;
+  pointer_y_ = event.y;
+  ui::MenuController& menus = bars_.menu_ui();
+  const ui::MenuRelease release = menus.CheckMenuInteraction(event.x, event.y);
+  if (release.play_sound) PlaySound("menu");
+  if (release.command) RunCommand(release.command->command, release.command);
+  if (release.result == 2) return;
+  if (release.result == 0) {
+    if (menus.Active()) return;
+    const ui::ToolButton button = bars_.toolbar().ClickOnRelease();
+    bars_.toolbar().ClearPressed();
+    if (button != ui::ToolButton::kNone) {
+      RunCommand(ui::ToolCommand(button));
+      return;
+    }
+  }
+  bars_.toolbar().ClearPressed();
+  if (closing_) return;
+
+  const ui::ScreenRects& rects = bars_.rects();
+  if (Contains(rects.caption, event.x, event.y)) {
+    switch (bars_.caption().ButtonAt(event.x, event.y)) {
+      case ui::CaptionButton::kClose: RequestClose(); break;
+      case ui::CaptionButton::kMaximize: host_.ToggleMaximized(); break;
+      case ui::CaptionButton::kMinimize: host_.Minimize(); break;
+      default: break;
+    }
+    return;
+  }
+  if (!Contains(rects.board, event.x, event.y)) return;
+  if (event.button == MouseButton::kMiddle) wheel_mode_ = !wheel_mode_;
+
+  if (InGameOrEditor(game_mode_)) {
+    // CheckPopup3D: a right click without moving opens the popup; a right drag opens nothing.
+    const bool was_drag = right_drag_;
+    right_drag_ = false;
+    if (event.button == MouseButton::kRight) {
+      const int board_y = event.y - rects.board.y;
+      if (was_drag && event.x == right_press_x_ && board_y == right_press_y_ &&
+          game_mode_ != GameMode::kEditor) {
+        menus.RequestPopup(event.x, event.y);
+      }
+      return;
+    }
+  }
+  if (!PlaysOnBoard(game_mode_)) return;
+  if (game_mode_ != GameMode::kEditor && event.button != MouseButton::kLeft) return;
+  if (settings_.flags[persist::MenuFlag::kTouchPad]) {
+    if (has_clicked_ && Now() - last_click_tick_ < kTouchPadIntervalMs) return;
+  }
+  has_clicked_ = true;
+  last_click_tick_ = Now();
+  solitaire_.hint = core::HintState{solitaire_.hint.hint_index, 0, 0};
+
+  const auto mode = static_cast<int>(game_mode_);
+  if (mode >= 1 && mode <= 4) {
+    const core::PickResult result = solitaire_.ChoisitPai(options().core, random_, *this);
+    tiles_stale_ = true;
+    if (result == core::PickResult::kGameEnded) GameOver();
+  }
+}
+
+void TMz::FormMouseWheel(const platform::WheelEvent& event) {
+  if (!InGameOrEditor(game_mode_)) return;
+  const int notches = event.delta / 120;
+  if (notches == 0) return;
+  const bool tilt = wheel_mode_ != event.modifiers.shift;
+  WheelCamera(notches, tilt);
+}
+
+void TMz::FormKeyDown(const platform::KeyEvent& event) {
+  namespace vk = platform::vk;
+  const bool menu_dropped = bars_.menu_ui().open();
+  const ui::CommandStates enabled = EnabledCommands();
+  switch (event.key) {
+    case vk::kEscape:
+      if (!event.modifiers.alt) RequestClose();
+      return;
+    case vk::kBack:
+      if (enabled.back) BackClick();
+      return;
+    case vk::kInsert:
+      if (enabled.hint) HintClick();
+      return;
+    case vk::Function(5):
+      if (!menu_dropped) ToggleTotalImmersion();
+      return;
+    case vk::Function(12):
+      if (enabled.pause) PauseClick();
+      return;
+    default:
+      break;
+  }
+}
+
+void TMz::FormKeyPress(char character) {
+  if (game_mode_ == GameMode::kEditor) return;
+  KeyCamera(character);
+}
+
+void TMz::FormKeyUp(const platform::KeyEvent& /*event*/) {}
+
+void TMz::OnTextInput(const std::string& utf8) {
+  for (char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 128) {
+      FormKeyPress(c);
+    }
+  }
+}
+
+}  // namespace mizuto::app
