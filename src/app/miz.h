@@ -16,6 +16,7 @@
 #include "app/interface_bars.h"
 #include "app/settings_binding.h"
 #include "app/layout_list.h"
+#include "app/scene_pictures.h"
 #include "app/splash.h"
 #include "app/status_line.h"
 #include "core/game_mode.h"
@@ -135,6 +136,9 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void OnFrame() override;
   void OnPaint() override { FormPaint(); }
   void OnCloseRequest() override { RequestClose(); }
+  void OnTerminate() override {
+    if (!closing_) FormClose();
+  }
   void OnResize(int width, int height) override;
   void OnFocusChanged(bool gained) override;
   void OnKeyDown(const platform::KeyEvent& event) override { FormKeyDown(event); }
@@ -166,6 +170,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   const std::string& last_sound() const { return last_sound_; }
   InterfaceBars& bars() { return bars_; }
   BoardView& board_view() { return board_view_; }
+  ScenePictures& pictures() { return pictures_; }
   bool popup_open() { return bars_.menu_ui().popup_requested(); }
 
  private:
@@ -180,6 +185,8 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void WheelCamera(int notches, bool tilt);
   void KeyCamera(char key);
   void LoadSettings();
+  // The theme's pictures: background, skin and tile set.
+  void LoadContentPictures();
   void SaveSettings();
 
   FormHost& host_;
@@ -190,6 +197,8 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   SettingsFlagsBinding settings_binding_{settings_};
   InterfaceBars bars_;
   BoardView board_view_;
+  ScenePictures pictures_;
+  uint64_t tile_set_revision_shown_ = 0;
   bool view_3d_ = false;
   uint64_t last_frame_counter_ = 0;
   std::unique_ptr<persist::SettingsStore> settings_store_;
@@ -206,6 +215,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   int layout_key_ = 1;
   int default_layout_key_ = 1;
   int game_number_ = 0;
+  bool first_run_ = false;  // no layout played yet: start on "Traditional"
   bool specific_game_ = false;
   int last_hall_rank_ = 0;
 

@@ -51,10 +51,14 @@ void TMz::FormPaint() {
   splash_.Splashing(Translate("Reading options..."));
   LoadSettings();
   splash_.Splashing(Translate("Loading menus..."));
+  LoadContentPictures();
   const std::string folder = settings_.content.layout_folder.empty()
                                  ? program_folder_ + "Layouts/"
                                  : settings_.content.layout_folder;
   layouts_.Scan(folder);
+  if (first_run_ && layouts_.Find(std::string(core::kFallbackLayoutName)) > 0) {
+    layout_key_ = default_layout_key_ = layouts_.Find(std::string(core::kFallbackLayoutName));
+  }
   if (layouts_.Count() > 0) {
     default_layout_key_ = std::clamp(default_layout_key_, 1, layouts_.Count());
     const int position = layout_key_ >= 1 && layout_key_ <= layouts_.Count()
@@ -124,6 +128,13 @@ void TMz::FormClose() {
   host_.EnableClock(false);
   SaveSettings();
   host_.Quit(0);
+}
+
+void TMz::LoadContentPictures() {
+  // The default theme's choices; themes and the content menus choose others.
+  pictures_.LoadBackground(program_folder_ + "Backgrounds/Garden.jpg");
+  pictures_.LoadSkin(program_folder_ + "Skins/bubbles.jpg");
+  pictures_.LoadTileSet(program_folder_ + "Tilesets/Classic.jpg");
 }
 
 void TMz::OnResize(int /*width*/, int /*height*/) {

@@ -22,6 +22,12 @@ void TMz::Render() {
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
+  if (pictures_.tile_set_revision() != tile_set_revision_shown_ &&
+      !pictures_.tile_set().empty()) {
+    board_view_.SetTileSet(pictures_.tile_set());
+    tile_set_revision_shown_ = pictures_.tile_set_revision();
+    tiles_stale_ = true;
+  }
   if (tiles_stale_) {
     const ui::Rect& area = bars_.rects().board;
     board_view_.SetArea(area.x, area.y, area.width, area.height);
@@ -33,6 +39,8 @@ void TMz::Render() {
     return;
   }
   painter->BeginFrame(width, height, ui::Rgb(16, 40, 32));
+  const render::ScreenTexture& background = pictures_.BackgroundTexture();
+  if (!background.empty()) painter->Draw(background, {0, 0, width, height});
   const bool board_shown = core::InGame(game_mode_) || game_mode_ == GameMode::kFocusPaused ||
                            game_mode_ == GameMode::kGameOver;
   if (board_shown) {
@@ -52,7 +60,7 @@ void TMz::Render() {
   status.show_moves = options().show_moves_left;
   status.show_time = options().show_elapsed_time;
   status.brightness = status_.Brightness();
-  bars_.Draw(*painter, status, nullptr, settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
+  bars_.Draw(*painter, status, pictures_.skin(), settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
   host_.Present();
   redraw_requested_ = false;
   ++frames_drawn_;

@@ -35,6 +35,7 @@ void TMz::LoadSettings() {
   default_layout_key_ = std::max(settings_.game.last_board, 1);
   layout_key_ = settings_.game.board_number >= 1 ? settings_.game.board_number
                                                   : default_layout_key_;
+  first_run_ = settings_.game.board_number < 1;
   game_number_ = settings_.game.random_seed;
 }
 

@@ -24,6 +24,8 @@ class AppHandler {
   virtual void OnResize(int /*width*/, int /*height*/) {}
   // The window's close button (and the desktop's close shortcut).
   virtual void OnCloseRequest() = 0;
+  // The system asks the program to end (a termination signal): close at once, orderly.
+  virtual void OnTerminate() { OnCloseRequest(); }
 };
 
 }  // namespace mizuto::platform

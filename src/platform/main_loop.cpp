@@ -31,6 +31,9 @@ int32_t TicksUntil(uint32_t now, uint32_t target) { return static_cast<int32_t>(
 }  // namespace
 
 MainLoop::MainLoop(const Clock& clock, AppHandler& handler) : clock_(clock), handler_(handler) {
+  // Closing the window is the game's own close request (a game ends first); a quit event then
+  // means only a termination signal.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
   frame_event_ = SDL_RegisterEvents(1);
 }
@@ -118,7 +121,7 @@ void MainLoop::Dispatch(const void* sdl_event) {
   }
   switch (event.type) {
     case SDL_QUIT:
-      handler_.OnCloseRequest();
+      handler_.OnTerminate();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {

@@ -6,6 +6,7 @@
 namespace mizuto::platform {
 
 Window::Window(const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("Cannot start the video subsystem: ") + SDL_GetError();
     return;

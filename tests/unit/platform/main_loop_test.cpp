@@ -60,7 +60,7 @@ TEST_F(MainLoopTest, ThreadedTimerWakesTheLoopForFrames) {
   EXPECT_EQ(handler.ticks, 0);  // the clock was never enabled
 }
 
-TEST_F(MainLoopTest, AQuitEventIsACloseRequest) {
+TEST_F(MainLoopTest, AQuitEventEndsTheRun) {
   FakeClock clock;
   CountingHandler handler(clock, 1000);
   MainLoop loop(clock, handler);
