@@ -83,7 +83,7 @@ MessageMetrics MeasureMessageFont(const TextStyle& style) {
   return {(size.width / 26 + 1) / 2, size.height};
 }
 
-std::shared_ptr<Form> CreateMessageBox(const MessageBoxSpec& spec, const FormLook& look,
+std::shared_ptr<Form> CreateMessageBox(const MessageBoxRequest& request, const FormLook& look,
                                        const Translator& translate) {
   const MessageMetrics m = MeasureMessageFont(look.font);
   const int horz_margin = 2 * m.char_width;
@@ -99,7 +99,7 @@ std::shared_ptr<Form> CreateMessageBox(const MessageBoxSpec& spec, const FormLoo
   button_style.bold = true;
   int button_width = 15 * m.char_width;
   for (const ButtonInfo& info : kButtons) {
-    if (!Has(spec.buttons, info.bit)) continue;
+    if (!Has(request.buttons, info.bit)) continue;
     buttons.push_back(&info);
     captions.push_back(translate(info.name));
     // Room for the glyph beside the caption as well.
@@ -108,10 +108,10 @@ std::shared_ptr<Form> CreateMessageBox(const MessageBoxSpec& spec, const FormLoo
         std::max(button_width, MeasureText(captions.back(), button_style).width + 8 + glyph);
   }
 
-  const Picture icon = MessageIcon(spec.kind);
+  const Picture icon = MessageIcon(request.kind);
   const int text_width =
-      std::max(1, WrappedWidth(spec.text, look.font, std::max(1, spec.screen_width / 2)));
-  const int text_height = MeasureWrappedText(spec.text, look.font, text_width);
+      std::max(1, WrappedWidth(request.text, look.font, std::max(1, request.screen_width / 2)));
+  const int text_height = MeasureWrappedText(request.text, look.font, text_width);
   int icon_text_width = text_width;
   int icon_text_height = text_height;
   if (!icon.empty()) {
@@ -124,16 +124,16 @@ std::shared_ptr<Form> CreateMessageBox(const MessageBoxSpec& spec, const FormLoo
   const int height = icon_text_height + button_height + vert_spacing + 2 * vert_margin;
 
   auto form = std::make_shared<Form>("MessageForm", width, height);
-  form->SetCaption(spec.kind == MessageKind::kCustom ? spec.application_title
-                                                     : translate(CaptionOf(spec.kind)));
+  form->SetCaption(request.kind == MessageKind::kCustom ? request.application_title
+                                                        : translate(CaptionOf(request.kind)));
   int text_x = horz_margin;
   if (!icon.empty()) {
     form->Add<TImage>("Image", Rect{horz_margin, vert_margin, kMessageIconSize, kMessageIconSize},
                       icon);
     text_x += kMessageIconSize + horz_spacing;
   }
-  auto& message =
-      form->Add<TLabel>("Message", Rect{text_x, vert_margin, text_width, text_height}, spec.text);
+  auto& message = form->Add<TLabel>("Message", Rect{text_x, vert_margin, text_width, text_height},
+                                    request.text);
   message.word_wrap = true;
   int x = (width - group_width) / 2;
   const int y = icon_text_height + vert_margin + vert_spacing;

@@ -49,7 +49,7 @@ struct MessageMetrics {
 };
 MessageMetrics MeasureMessageFont(const TextStyle& style);
 
-struct MessageBoxSpec {
+struct MessageBoxRequest {
   std::string text;  // already translated, in the look's code page
   MessageKind kind = MessageKind::kInformation;
   MessageButtons buttons = Buttons(MessageButton::kOk);
@@ -61,7 +61,7 @@ struct MessageBoxSpec {
 
 // Builds the message form (name "MessageForm"); pressing a button ends it with that
 // button's modal result. Captions pass through translate.
-std::shared_ptr<Form> CreateMessageBox(const MessageBoxSpec& spec, const FormLook& look,
+std::shared_ptr<Form> CreateMessageBox(const MessageBoxRequest& request, const FormLook& look,
                                        const Translator& translate = Untranslated);
 
 }  // namespace mizuto::ui

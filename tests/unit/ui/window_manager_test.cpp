@@ -40,11 +40,11 @@ std::shared_ptr<Form> PlainForm(int width = 200, int height = 100) {
 }
 
 std::shared_ptr<Form> Box(MessageButtons buttons) {
-  MessageBoxSpec spec;
-  spec.text = "Sure?";
-  spec.kind = MessageKind::kConfirmation;
-  spec.buttons = buttons;
-  return CreateMessageBox(spec, FormLook{});
+  MessageBoxRequest request;
+  request.text = "Sure?";
+  request.kind = MessageKind::kConfirmation;
+  request.buttons = buttons;
+  return CreateMessageBox(request, FormLook{});
 }
 
 class WindowManagerTest : public ::testing::Test {
