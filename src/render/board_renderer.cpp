@@ -165,7 +165,8 @@ void BoardRenderer::DrawLayer(const BoardScene& scene, const core::Board& board,
 
   if (!depth_faces_) glDisable(GL_DEPTH_TEST);
   shader_.SetMarkedFaces(true);
-  shader_.SetTexturing(Texturing::kFaceArray);
+  // Without a tile set the faces are drawn untextured rather than black.
+  shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray);
   faces_.DrawLayer(layer);
   shader_.SetMarkedFaces(false);
   glEnable(GL_DEPTH_TEST);
@@ -217,7 +218,8 @@ void BoardRenderer::DrawRemovalTile(const BoardScene& scene, const core::Board& 
   shader_.SetMaterial(PaletteMaterial(kFadeBase + 1, pose.alpha * (fading_ ? fade_alpha_ : 1.0f)));
   BindBorder(look.fully_textured);
   dynamic_.Draw(GL_TRIANGLES, 0, kBoxVertices);
-  shader_.SetTexturing(Texturing::kFaceArray, core::FaceOfTile(removal.tiles[index]));
+  shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray,
+                       core::FaceOfTile(removal.tiles[index]));
   dynamic_.Draw(GL_TRIANGLE_STRIP, kBoxVertices, kFaceVertices);
   if (!fading_) glDisable(GL_BLEND);
   // The layer's own material comes back with the next layer; restore it for what follows here.
