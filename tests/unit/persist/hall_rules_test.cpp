@@ -110,12 +110,13 @@ TEST(HallRules, EqualLayoutTotalsRankBySmallerMalus) {
     int rank;
   };
   const Case cases[] = {
-      {{130, 10}, 5},  // total 140 = rank 5, smaller malus: above it
-      {{120, 20}, 5},  // equal malus: the newer result ranks above
-      {{110, 30}, 6},  // larger malus: below it
-      {{170, 30}, 0},  // total 200 = rank 11 with a larger malus: not entered
-      {{180, 30}, 0},  // the same at rank 12
-      {{260, 30}, 0},  // equal to rank 20: does not qualify
+      {{130, 10}, 5},   // total 140 = rank 5, smaller malus: above it
+      {{120, 20}, 5},   // equal malus: the newer result ranks above
+      {{110, 30}, 6},   // larger malus: below it
+      {{150, 30}, 10},  // total 180 = rank 9, larger malus: rank 10
+      {{160, 30}, 0},   // total 190 = rank 10 with a larger malus: not entered
+      {{180, 30}, 0},   // the same at rank 12
+      {{260, 30}, 0},   // equal to rank 20: does not qualify
       {{190, 20}, 12},
   };
   for (const Case& c : cases) {
