@@ -66,10 +66,24 @@ std::filesystem::path PictureFileOfCaption(const std::filesystem::path& folder,
   return file;
 }
 
+std::filesystem::path SkinFileOfCaption(const std::filesystem::path& folder,
+                                        std::string_view caption) {
+  std::filesystem::path file = ExistingFile(folder, std::string(caption) + ".jpg");
+  if (!file.empty()) return file;
+  std::vector<std::string> files = FilesIn(folder);
+  SortNoCase(files);
+  for (const std::string& name : files) {
+    if (HasExtension(name, ".jpg") && EqualsNoCase(CaptionUpToFirstDot(name), caption)) {
+      return std::filesystem::path(folder) / name;
+    }
+  }
+  return {};
+}
+
 std::filesystem::path DefaultSkinFile(const std::filesystem::path& folder,
                                       const std::vector<std::string>& captions) {
-  std::filesystem::path file = ExistingFile(folder, std::string(kDefaultSkinCaption) + ".jpg");
-  if (file.empty() && !captions.empty()) file = ExistingFile(folder, captions.front() + ".jpg");
+  std::filesystem::path file = SkinFileOfCaption(folder, kDefaultSkinCaption);
+  if (file.empty() && !captions.empty()) file = SkinFileOfCaption(folder, captions.front());
   return file;
 }
 

@@ -35,8 +35,11 @@ PictureList ScanPictureFolder(const std::string& folder, const std::string& defa
 std::filesystem::path PictureFileOfCaption(const std::filesystem::path& folder,
                                            std::string_view caption);
 
-// The skin used before any theme: "bubbles.jpg", else the first item's caption + ".jpg".
-// Empty when there is no skin at all.
+// The file of a Window Background item: caption + ".jpg", else the first ".jpg" file whose name
+// up to its first "." is the caption ("marble.v2.jpg" is listed as "marble"). Empty when none.
+std::filesystem::path SkinFileOfCaption(const std::filesystem::path& folder,
+                                        std::string_view caption);
+// The skin used before any theme: "bubbles", else the first item. Empty when there is none.
 std::filesystem::path DefaultSkinFile(const std::filesystem::path& folder,
                                       const std::vector<std::string>& captions);
 inline constexpr std::string_view kDefaultSkinCaption = "bubbles";
