@@ -77,13 +77,13 @@ ThemeLoad PlanThemeLoad(const ThemeChoice& theme, const CurrentContent& before,
   return load;
 }
 
-CurrentContent InitialContent(const std::string& program_folder,
-                              const std::vector<std::string>& skins) {
+CurrentContent InitialContent(const std::string& program_folder) {
   CurrentContent content;
   content.background.folder = program_folder + "Backgrounds/";
   content.tileset.folder = program_folder + "Tilesets/";
   content.small.folder = program_folder + "Small/";
-  content.skin = DefaultSkinFile(program_folder + "Skins/", skins).string();
+  content.skin =
+      DefaultSkinFile(program_folder + "Skins/", ScanSkins(program_folder + "Skins/")).string();
   content.sounds = kDefaultSoundSet;
   return content;
 }

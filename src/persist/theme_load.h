@@ -58,7 +58,6 @@ ThemeLoad PlanThemeLoad(const ThemeChoice& theme, const CurrentContent& before,
                         const ContentLists& lists, const std::string& program_folder);
 
 // The content in use before any theme: the default folders, the default skin and sound set.
-CurrentContent InitialContent(const std::string& program_folder,
-                              const std::vector<std::string>& skins);
+CurrentContent InitialContent(const std::string& program_folder);
 
 }  // namespace mizuto::persist

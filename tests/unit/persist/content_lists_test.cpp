@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content_test_folder.h"
+#include "persist/content_scan.h"
 #include "persist/content_sounds.h"
 
 namespace mizuto::persist {
@@ -80,6 +81,28 @@ TEST(ContentListsTest, CaptionsOfFiles) {
   EXPECT_EQ(FindCaption(Names{"Sea.v2"}, "Sea.v2", CaptionMatch::kFileName), -1);
   EXPECT_EQ(FindCaption(Names{"-"}, "-", CaptionMatch::kFileName), 0);
   EXPECT_EQ(FindCaption(Names{"a"}, "", CaptionMatch::kFileName), -1);
+}
+
+TEST(ContentListsTest, TheStartScanUsesThePictureFoldersInUse) {
+  TestFolder folder;
+  for (const char* file : {"Musics/Ice Palace.ogg", "Themes/Default.txt", "Backgrounds/Sea.jpg",
+                           "Mine/Stars.jpg", "Tilesets/Jade.jpg", "Languages/English.txt",
+                           "Sounds/Mizuto/done.wav", "Skins/bubbles.jpg"}) {
+    folder.Write(file);
+  }
+  CurrentContent current = InitialContent(folder.program());
+  current.background.folder = folder.folder("Mine");
+  current.tileset.folder = folder.folder("Nowhere");
+  const ContentScan scan = ScanContentFolders(folder.program(), current);
+  EXPECT_EQ(scan.lists.music, Names{"(OGG) Ice Palace"});
+  EXPECT_EQ(scan.themes, Names{"Default"});
+  EXPECT_EQ(scan.lists.backgrounds.captions, Names{"Stars"});
+  EXPECT_EQ(scan.lists.tilesets.folder, folder.folder("Tilesets"));
+  EXPECT_TRUE(scan.lists.small_sets.captions.empty());
+  EXPECT_EQ(scan.languages, Names{"English"});
+  EXPECT_EQ(scan.lists.sound_sets, Names{"Mizuto"});
+  EXPECT_EQ(scan.lists.skins, Names{"bubbles"});
+  EXPECT_EQ(current.skin, folder.program() + "Skins/bubbles.jpg");
 }
 
 TEST(ContentSoundsTest, ASoundNameIsAFileOfTheCurrentSet) {

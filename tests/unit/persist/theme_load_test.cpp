@@ -26,7 +26,7 @@ class ThemeLoadTest : public ::testing::Test {
     lists.music = {"(OGG) Ice Palace"};
     lists.skins = ScanSkins(program + "Skins");
     lists.sound_sets = {"Mizuto", "Scratches"};
-    before = InitialContent(program, lists.skins);
+    before = InitialContent(program);
   }
   ThemeChoice Theme(std::string_view text) {
     IniFile file;
