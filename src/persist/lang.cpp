@@ -28,7 +28,7 @@ bool Blank(std::string_view text) {
 }  // namespace
 
 void TLanguage::SetLanguageFile(const std::filesystem::path& path) {
-  if (ini_ != nullptr && path == language_file_) return;
+  if (path == language_file_) return;
   language_file_ = path;
   ini_.reset();
   if (AutoTranslate && !Loading && application_ != nullptr) TranslateComponents(*application_);
