@@ -24,6 +24,7 @@
 #include "core/random.h"
 #include "core/run_layout.h"
 #include "core/solitaire.h"
+#include "persist/VTDbUnit.h"
 #include "persist/player_record.h"
 #include "persist/settings_store.h"
 #include "platform/app_handler.h"
@@ -171,6 +172,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   InterfaceBars& bars() { return bars_; }
   BoardView& board_view() { return board_view_; }
   ScenePictures& pictures() { return pictures_; }
+  persist::TVTDb& archive() { return archive_; }
   bool popup_open() { return bars_.menu_ui().popup_requested(); }
 
  private:
@@ -187,6 +189,8 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void LoadSettings();
   // The theme's pictures: background, skin and tile set.
   void LoadContentPictures();
+  // Opens "quil.dat" when it is there; the splash picture comes from it.
+  void OpenArchive();
   void SaveSettings();
 
   FormHost& host_;
@@ -198,6 +202,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   InterfaceBars bars_;
   BoardView board_view_;
   ScenePictures pictures_;
+  persist::TVTDb archive_;  // "quil.dat": interface pictures, splash, models
   uint64_t tile_set_revision_shown_ = 0;
   bool view_3d_ = false;
   uint64_t last_frame_counter_ = 0;

@@ -6,6 +6,7 @@
 
 #include "app/miz.h"
 #include "platform/key_codes.h"
+#include "ui/picture_file.h"
 
 namespace mizuto::app {
 
@@ -44,7 +45,7 @@ void TMz::FormPaint() {
     const std::string error = board_view_.InitRenderer();
     if (!error.empty()) std::fprintf(stderr, "Board renderer: %s\n", error.c_str());
   }
-  splash_.Build();
+  OpenArchive();
   Render();
 
   loading_ = true;
@@ -128,6 +129,22 @@ void TMz::FormClose() {
   host_.EnableClock(false);
   SaveSettings();
   host_.Quit(0);
+}
+
+void TMz::OpenArchive() {
+  const std::string path = program_folder_ + "quil.dat";
+  ui::Picture splash_picture;
+  if (std::filesystem::exists(path)) {
+    archive_.FileName = path;
+    archive_.OpenMode = persist::opReadOnly;
+    archive_.LibraryPath = program_folder_ + "libpdrawex.so";
+    std::vector<std::uint8_t> bytes;
+    if (archive_.Open() == 0 && archive_.ReadPicture("splash", bytes) == 0) {
+      ui::PictureResult decoded = ui::LoadPicture(bytes);
+      if (decoded.ok()) splash_picture = std::move(decoded.picture);
+    }
+  }
+  splash_.Build(&splash_picture);
 }
 
 void TMz::LoadContentPictures() {

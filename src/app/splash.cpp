@@ -9,7 +9,16 @@ namespace {
 constexpr const char* kVersionText = "20.00";
 }
 
-void Splash::Build() {
+void Splash::Build(const ui::Picture* archive_splash) {
+  if (archive_splash && !archive_splash->empty()) {
+    picture_ = ui::Picture(kWidth, kHeight);
+    picture_.StretchCopy(*archive_splash, archive_splash->Bounds(), picture_.Bounds());
+    ui::TextStyle version{"Arial", 8, true, false};
+    ui::DrawText(picture_, 318, 180, std::string("v") + kVersionText, version,
+                 ui::Rgb(160, 160, 160));
+    ++revision_;
+    return;
+  }
   picture_ = ui::Picture(kWidth, kHeight);
   picture_.Clear(ui::kBlack);
   // A quiet frame and a band behind the title.

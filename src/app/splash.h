@@ -12,8 +12,9 @@ class Splash {
   static constexpr int kWidth = 362;
   static constexpr int kHeight = 225;
 
-  // Draws the splash picture with the version text.
-  void Build();
+  // Draws the splash picture with the version text, on the archive's splash picture when there
+  // is one (else on our drawn title card).
+  void Build(const ui::Picture* archive_splash = nullptr);
   // Writes a progress message in the strip at the bottom of the picture, centred.
   void Splashing(const std::string& text);
 
