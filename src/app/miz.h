@@ -25,6 +25,7 @@
 #include "core/run_layout.h"
 #include "core/solitaire.h"
 #include "persist/VTDbUnit.h"
+#include "persist/lang.h"
 #include "persist/player_record.h"
 #include "persist/settings_store.h"
 #include "platform/app_handler.h"
@@ -173,6 +174,8 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   BoardView& board_view() { return board_view_; }
   ScenePictures& pictures() { return pictures_; }
   persist::TVTDb& archive() { return archive_; }
+  void LoadLanguageClick(const std::string& name) { ApplyLanguage(name); }
+  int charset() const { return charset_; }
   bool popup_open() { return bars_.menu_ui().popup_requested(); }
 
  private:
@@ -189,6 +192,8 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void LoadSettings();
   // The theme's pictures: background, skin and tile set.
   void LoadContentPictures();
+  // Loads a language file by its name and translates the menus and captions with it.
+  void ApplyLanguage(const std::string& name);
   // Opens "quil.dat" when it is there; the splash picture comes from it.
   void OpenArchive();
   void SaveSettings();
@@ -203,6 +208,9 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   BoardView board_view_;
   ScenePictures pictures_;
   persist::TVTDb archive_;  // "quil.dat": interface pictures, splash, models
+  persist::TLanguage language_;
+  std::vector<std::string> language_names_;
+  int charset_ = 1;
   uint64_t tile_set_revision_shown_ = 0;
   bool view_3d_ = false;
   uint64_t last_frame_counter_ = 0;

@@ -50,6 +50,10 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
       {"RestartClick", [](TMz& f, auto*) { f.RestartClick(); }},
       {"Go3DClick", [](TMz& f, auto*) { f.Toggle3D(); }},
       {"Reset3DBoardPosition1Click", [](TMz& f, auto*) { f.ResetBoardPosition(); }},
+      {"LoadLanguageClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.LoadLanguageClick(entry->caption);
+       }},
       {"LoadLayoutClick",
        [](TMz& f, const ui::MenuItem* entry) {
          if (entry) f.LoadLayoutClick(entry->tag);

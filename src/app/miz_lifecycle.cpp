@@ -4,7 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
+#include "app/menu_translation.h"
 #include "app/miz.h"
+#include "persist/content_languages.h"
 #include "platform/key_codes.h"
 #include "ui/picture_file.h"
 
@@ -76,6 +78,10 @@ void TMz::FormPaint() {
     const size_t index = static_cast<size_t>(layouts_.ticked() - 1);
     if (index < items.size()) bars_.menus().SetChecked(*items[index], true);
   }
+  language_names_ = persist::ScanLanguages(program_folder_ + "Languages/");
+  bars_.menus().SetContentList(ui::ContentMenu::kLanguage, language_names_);
+  splash_.Splashing(Translate("Translating interface..."));
+  ApplyLanguage(settings_.display.language);
   CalcRects();
   InitAfterDX();
   host_.EnableClock(true);
@@ -129,6 +135,31 @@ void TMz::FormClose() {
   host_.EnableClock(false);
   SaveSettings();
   host_.Quit(0);
+}
+
+void TMz::ApplyLanguage(const std::string& name) {
+  language_.SetLanguageFile(persist::LanguageFilePath(program_folder_, name));
+  charset_ = TranslateMenus(language_, bars_.menus());
+  settings_.display.language = name;
+  const ui::BarFont font{settings_.font.name, charset_};
+  bars_.menu_ui().bar().set_font(font);
+  bars_.toolbar().set_font(font);
+  bars_.status_bar().set_font(font);
+  bars_.status_bar().set_translator([this](const std::string& text) { return Translate(text); });
+  for (int b = 1; b <= ui::kToolButtonCount; ++b) {
+    const auto button = static_cast<ui::ToolButton>(b);
+    bars_.toolbar().SetCaption(button, Translate(ui::ToolCaption(button)));
+  }
+  const auto items = bars_.menus().ContentItems(ui::ContentMenu::kLanguage);
+  for (ui::MenuItem* item : items) {
+    if (item->caption == name) bars_.menus().SetChecked(*item, true);
+  }
+  bars_.menu_ui().bar().Invalidate();
+  bars_.toolbar().Invalidate();
+  bars_.status_bar().Invalidate();
+  SetButtonStates();
+  UpdateGameType();
+  redraw_requested_ = true;
 }
 
 void TMz::OpenArchive() {

@@ -11,8 +11,7 @@ void TMz::PlaySound(std::string_view name) {
 }
 
 std::string TMz::Translate(const std::string& english) {
-  // Language files arrive with their own module; English is the reference text.
-  return english;
+  return language_.LanguageFile().empty() ? english : language_.LookUpMessage(english);
 }
 
 void TMz::ShowMessage(core::MessageKind kind, const std::string& text) {
