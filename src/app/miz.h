@@ -25,6 +25,7 @@
 #include "core/run_layout.h"
 #include "core/solitaire.h"
 #include "persist/VTDbUnit.h"
+#include "persist/hall_of_fame.h"
 #include "persist/lang.h"
 #include "persist/player_record.h"
 #include "persist/settings_store.h"
@@ -162,7 +163,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void RefreshSidePanel() override {}
   void ShowMessage(core::MessageKind kind, const std::string& text) override;
   void BeginGame() override { BeginGame(GameCaller::kMenu); }
-  void ClearHallOfFameRank() override { last_hall_rank_ = 0; }
+  void ClearHallOfFameRank() override { hall_.ClearLastRank(); }
   bool IsLoading() const override { return loading_; }
   int LayoutCount() const override { return layouts_.Count(); }
   std::string LayoutName(int position) const override { return layouts_.Name(position); }
@@ -176,6 +177,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   persist::TVTDb& archive() { return archive_; }
   void LoadLanguageClick(const std::string& name) { ApplyLanguage(name); }
   int charset() const { return charset_; }
+  persist::HallOfFame& hall() { return hall_; }
   bool popup_open() { return bars_.menu_ui().popup_requested(); }
 
  private:
@@ -209,6 +211,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   ScenePictures pictures_;
   persist::TVTDb archive_;  // "quil.dat": interface pictures, splash, models
   persist::TLanguage language_;
+  persist::HallOfFame hall_;
   std::vector<std::string> language_names_;
   int charset_ = 1;
   uint64_t tile_set_revision_shown_ = 0;
@@ -230,7 +233,6 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   int game_number_ = 0;
   bool first_run_ = false;  // no layout played yet: start on "Traditional"
   bool specific_game_ = false;
-  int last_hall_rank_ = 0;
 
   // Clock.
   uint32_t start_tick_ = 0;

@@ -5,6 +5,8 @@
 #include "app/miz.h"
 #include "core/deal.h"
 #include "core/layout_file.h"
+#include "persist/hall_date.h"
+#include "persist/hall_result.h"
 
 namespace mizuto::app {
 
@@ -17,7 +19,7 @@ void TMz::IM(GameMode mode) {
   if (core::InGame(mode)) tiles_stale_ = true;
   // A new game of another kind (not a return from a pause) forgets the highlighted rank.
   const bool old_was_playing = !(old == GameMode::kStartUp || old_value >= 11);
-  if (old_was_playing && new_value >= 1 && new_value <= 9 && mode != old) last_hall_rank_ = 0;
+  if (old_was_playing && new_value >= 1 && new_value <= 9 && mode != old) hall_.ClearLastRank();
   game_mode_ = mode;
   SetButtonStates();
   if (mode == GameMode::kNoGame &&
@@ -175,10 +177,21 @@ void TMz::GameOver() {
   const auto result = solitaire_.FinishGame(*this);
   if (!result) return;
   IM(GameMode::kGameOver);
-  // The Hall of Fame arrives with its own module; until then no result qualifies.
+  const persist::HallResult hall_result = persist::HallResultForGame(
+      layout_key_, {result->clock.elapsed_seconds, result->clock.penalty_seconds});
+  const persist::HallGameOver hall =
+      persist::GameOverHall(hall_, options().time_tracking, layout_key_, hall_result);
   CheckPause();
-  dialogs_.ShowGameOver(result->final_time_text, std::string());
+  dialogs_.ShowGameOver(result->final_time_text,
+                        hall.enters ? Translate("And you enter the Hall of Fame !") : "");
   UnCheckPause();
+  if (hall.enters) {
+    const bool day_first = settings_.flags[persist::MenuFlag::kFrenchDateFormat];
+    hall_.AddHall(core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1,
+                                               result->clock),
+                  persist::TodayHallDate(day_first));
+    RefreshSidePanel();
+  }
   solitaire_.game_ended = false;
   IM(GameMode::kNoGame);
   paused_mode_ = GameMode::kNoGame;

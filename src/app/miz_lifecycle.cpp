@@ -70,6 +70,8 @@ void TMz::FormPaint() {
     layouts_.Tick(position);
     RunLayoutSafely(layouts_.Path(position));
   }
+  splash_.Splashing(Translate("Reading high scores..."));
+  hall_.Load(program_folder_ + persist::kHallFileName, layouts_.Names());
   loading_ = false;
 
   bars_.menus().SetContentList(ui::ContentMenu::kLayout, layouts_.Names());

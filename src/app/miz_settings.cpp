@@ -49,6 +49,7 @@ void TMz::SaveSettings() {
   host_.ScreenSize(&context.screen_width, &context.screen_height);
   settings_store_->Save(settings_, context);
   settings_store_->Flush();
+  hall_.Save();
 }
 
 }  // namespace mizuto::app
