@@ -9,7 +9,9 @@
 
 namespace mizuto::app {
 
-BoardView::BoardView() { SetTileSet(render::MakeTestTileSet()); }
+BoardView::BoardView() {
+  SetTileSet(render::MakeTestTileSet());
+}
 
 std::string BoardView::InitRenderer() {
   auto renderer = std::make_unique<render::BoardRenderer>();
@@ -37,7 +39,9 @@ void BoardView::SetGo3D(bool go_3d) {
   scene_.SetView(view);
 }
 
-void BoardView::RebuildTiles(const core::Board& board) { scene_.RebuildTiles(board); }
+void BoardView::RebuildTiles(const core::Board& board) {
+  scene_.RebuildTiles(board);
+}
 
 void BoardView::Frame(const core::SolitaireGame& game, float frame_factor, bool paused,
                       const render::BoardLook& look, int client_width, int client_height) {
@@ -76,10 +80,16 @@ void BoardView::Zoom(float delta) {
   distance = std::clamp(distance + delta, render::kMinDistance, render::kMaxDistance);
 }
 
-void BoardView::Roll(float delta) { scene_.camera.params.roll += delta; }
+void BoardView::Roll(float delta) {
+  scene_.camera.params.roll += delta;
+}
 
-void BoardView::Wheel(int notches, bool tilt) { render::WheelCamera(scene_.camera, notches, tilt); }
+void BoardView::Wheel(int notches, bool tilt) {
+  render::WheelCamera(scene_.camera, notches, tilt);
+}
 
-void BoardView::ResetPosition() { render::ResetBoardPosition(scene_.camera); }
+void BoardView::ResetPosition() {
+  render::ResetBoardPosition(scene_.camera);
+}
 
 }  // namespace mizuto::app

@@ -13,7 +13,9 @@ void InterfaceBars::BarTexture::Refresh(const ui::Picture& picture,
   revision = picture_revision;
 }
 
-InterfaceBars::InterfaceBars() { caption_.set_version("20.00"); }
+InterfaceBars::InterfaceBars() {
+  caption_.set_version("20.00");
+}
 
 void InterfaceBars::Layout(int width, int height, bool full_screen) {
   rects_ = ui::CalcScreenRects(width, height, ui::ViewOptions(menus_, full_screen));

@@ -16,6 +16,8 @@ inline constexpr int kKumikaEasy = 1050, kKumikaHard = 1051;
 // The English caption name of a game key ("Rivers (Easy)"); empty for layouts and unknown keys.
 std::string GameKeyName(int key);
 
-inline bool KeyIn(int key, int first, int last) { return key >= first && key <= last; }
+inline bool KeyIn(int key, int first, int last) {
+  return key >= first && key <= last;
+}
 
 }  // namespace mizuto::app

@@ -1,4 +1,6 @@
 // Program entry of Mizuto Devozidu.
 #include "app/program_entry.h"
 
-int main(int argc, char** argv) { return mizuto::app::RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  return mizuto::app::RunProgram(argc, argv);
+}

@@ -72,8 +72,8 @@ int TranslateMenus(persist::TLanguage& language, ui::MenuModel& menus) {
   language.Properties.clear();
   for (const auto& text : texts) {
     language.Properties.push_back(text.path);
-    const std::string name = text.path.substr(text.path.find('.') + 1,
-                                              text.path.rfind('.') - text.path.find('.') - 1);
+    const std::string name =
+        text.path.substr(text.path.find('.') + 1, text.path.rfind('.') - text.path.find('.') - 1);
     if (ui::MenuItem* item = menus.Find(name)) item->caption = text.english;
   }
   MenuTranslationRoot root(menus);

@@ -14,9 +14,9 @@
 #include "app/flow_options.h"
 #include "app/host.h"
 #include "app/interface_bars.h"
-#include "app/settings_binding.h"
 #include "app/layout_list.h"
 #include "app/scene_pictures.h"
+#include "app/settings_binding.h"
 #include "app/splash.h"
 #include "app/status_line.h"
 #include "core/game_mode.h"
@@ -30,8 +30,8 @@
 #include "persist/player_record.h"
 #include "persist/settings_store.h"
 #include "platform/app_handler.h"
-#include "ui/button_states.h"
 #include "render/screen_texture.h"
+#include "ui/button_states.h"
 
 namespace mizuto::app {
 

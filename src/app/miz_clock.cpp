@@ -9,8 +9,7 @@ using core::GameMode;
 namespace {
 
 bool HasNoMovesState(GameMode mode) {
-  return mode == GameMode::kSolitaire || mode == GameMode::kTwoPlayer ||
-         mode == GameMode::kRivers;
+  return mode == GameMode::kSolitaire || mode == GameMode::kTwoPlayer || mode == GameMode::kRivers;
 }
 
 bool IsTimedMode(GameMode mode) {
@@ -58,7 +57,8 @@ void TMz::WriteScore() {
   std::string time;
   const bool shows_time = game_mode_ == GameMode::kSolitaire || game_mode_ == GameMode::kRivers ||
                           game_mode_ == GameMode::kMemory;
-  if (options().show_elapsed_time && shows_time) time = core::FormatMinSec(solitaire_.clock.Total());
+  if (options().show_elapsed_time && shows_time)
+    time = core::FormatMinSec(solitaire_.clock.Total());
   if (game_mode_ == GameMode::kSolitaire) solitaire_.CheckNoMoreMoves(*this);
   if (tiles != score_tiles_ || moves != score_moves_ || time != score_time_) {
     score_tiles_ = std::move(tiles);

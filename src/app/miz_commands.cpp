@@ -85,8 +85,8 @@ void TMz::ToggleTotalImmersion() {
 }
 
 ui::CommandStates TMz::EnabledCommands() const {
-  const bool back_available =
-      solitaire_.board.tiles_left != 0 && solitaire_.board.tiles_left != solitaire_.board.tile_count;
+  const bool back_available = solitaire_.board.tiles_left != 0 &&
+                              solitaire_.board.tiles_left != solitaire_.board.tile_count;
   return ui::CommandsEnabled(game_mode_, back_available);
 }
 
@@ -104,8 +104,8 @@ void TMz::SetButtonStates() {
     pause->caption = Translate(paused ? "Continue" : "Pause");
   }
   bars_.toolbar().SetCaption(ui::ToolButton::kPause, Translate(paused ? "Play" : "Pause"));
-  bars_.menu_ui().SetCurrentMenu(
-      const_cast<ui::MenuItem*>(ui::CurrentMenu(game_mode_, settings_.flags[persist::MenuFlag::kShowMenu], menus)));
+  bars_.menu_ui().SetCurrentMenu(const_cast<ui::MenuItem*>(
+      ui::CurrentMenu(game_mode_, settings_.flags[persist::MenuFlag::kShowMenu], menus)));
   bars_.caption().set_game_type(game_type_);
 }
 

@@ -108,9 +108,8 @@ void TMz::BeginGame(GameCaller caller) {
   }
   const core::DealSeed seed{game_number_, specific_game_, RandomizeCounter()};
   const core::StackRule rule{options().core.allow_stacked_matching, false};
-  const core::DealReport report =
-      core::DealBoard(layout_.cells, solitaire_.board, random_, seed,
-                      options().core.winnable_layouts, rule);
+  const core::DealReport report = core::DealBoard(layout_.cells, solitaire_.board, random_, seed,
+                                                  options().core.winnable_layouts, rule);
   solitaire_.mode = GameMode::kSolitaire;
   tiles_stale_ = true;
   if (game_mode_ != GameMode::kEditor) IM(GameMode::kSolitaire);
@@ -187,9 +186,9 @@ void TMz::GameOver() {
   UnCheckPause();
   if (hall.enters) {
     const bool day_first = settings_.flags[persist::MenuFlag::kFrenchDateFormat];
-    hall_.AddHall(core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1,
-                                               result->clock),
-                  persist::TodayHallDate(day_first));
+    hall_.AddHall(
+        core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1, result->clock),
+        persist::TodayHallDate(day_first));
     RefreshSidePanel();
   }
   solitaire_.game_ended = false;

@@ -22,7 +22,9 @@ bool PlaysOnBoard(GameMode mode) {
   return (m >= 1 && m <= 6) || mode == GameMode::kKumika || mode == GameMode::kEditor;
 }
 
-bool InGameOrEditor(GameMode mode) { return core::InGame(mode) || mode == GameMode::kEditor; }
+bool InGameOrEditor(GameMode mode) {
+  return core::InGame(mode) || mode == GameMode::kEditor;
+}
 
 }  // namespace
 
@@ -92,10 +94,17 @@ void TMz::HandUp(const platform::PointerEvent& event) {
   const ui::ScreenRects& rects = bars_.rects();
   if (Contains(rects.caption, event.x, event.y)) {
     switch (bars_.caption().ButtonAt(event.x, event.y)) {
-      case ui::CaptionButton::kClose: RequestClose(); break;
-      case ui::CaptionButton::kMaximize: host_.ToggleMaximized(); break;
-      case ui::CaptionButton::kMinimize: host_.Minimize(); break;
-      default: break;
+      case ui::CaptionButton::kClose:
+        RequestClose();
+        break;
+      case ui::CaptionButton::kMaximize:
+        host_.ToggleMaximized();
+        break;
+      case ui::CaptionButton::kMinimize:
+        host_.Minimize();
+        break;
+      default:
+        break;
     }
     return;
   }

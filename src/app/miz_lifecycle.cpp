@@ -1,7 +1,7 @@
 // TMz: creation, the first paint that starts everything, the close request and the close event.
 #include <algorithm>
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 
 #include "app/menu_translation.h"
@@ -23,15 +23,17 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-TMz::TMz(FormHost& host, Dialogs& dialogs) : host_(host), dialogs_(dialogs) { CreateDX(); }
+TMz::TMz(FormHost& host, Dialogs& dialogs) : host_(host), dialogs_(dialogs) {
+  CreateDX();
+}
 
 TMz::~TMz() = default;
 
 void TMz::CreateDX() {
   started_ = false;
   game_mode_ = GameMode::kStartUp;
-  player_ = std::make_unique<persist::PlayerRecord>(host_.UserRecordPath(),
-                                                    host_.LegacyRecordFolder());
+  player_ =
+      std::make_unique<persist::PlayerRecord>(host_.UserRecordPath(), host_.LegacyRecordFolder());
   player_->Start();
 }
 
@@ -64,9 +66,8 @@ void TMz::FormPaint() {
   }
   if (layouts_.Count() > 0) {
     default_layout_key_ = std::clamp(default_layout_key_, 1, layouts_.Count());
-    const int position = layout_key_ >= 1 && layout_key_ <= layouts_.Count()
-                             ? layout_key_
-                             : default_layout_key_;
+    const int position =
+        layout_key_ >= 1 && layout_key_ <= layouts_.Count() ? layout_key_ : default_layout_key_;
     layouts_.Tick(position);
     RunLayoutSafely(layouts_.Path(position));
   }

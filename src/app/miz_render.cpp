@@ -14,7 +14,9 @@ constexpr float kKeyDistance = 2.0f;
 
 }  // namespace
 
-void TMz::OnFrame() { Render(); }
+void TMz::OnFrame() {
+  Render();
+}
 
 void TMz::Render() {
   render::ScreenPainter* painter = host_.painter();
@@ -22,8 +24,7 @@ void TMz::Render() {
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
-  if (pictures_.tile_set_revision() != tile_set_revision_shown_ &&
-      !pictures_.tile_set().empty()) {
+  if (pictures_.tile_set_revision() != tile_set_revision_shown_ && !pictures_.tile_set().empty()) {
     board_view_.SetTileSet(pictures_.tile_set());
     tile_set_revision_shown_ = pictures_.tile_set_revision();
     tiles_stale_ = true;
@@ -60,7 +61,8 @@ void TMz::Render() {
   status.show_moves = options().show_moves_left;
   status.show_time = options().show_elapsed_time;
   status.brightness = status_.Brightness();
-  bars_.Draw(*painter, status, pictures_.skin(), settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
+  bars_.Draw(*painter, status, pictures_.skin(),
+             settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
   host_.Present();
   redraw_requested_ = false;
   ++frames_drawn_;
@@ -106,16 +108,35 @@ void TMz::WheelCamera(int notches, bool tilt) {
 
 void TMz::KeyCamera(char key) {
   switch (key) {
-    case '4': board_view_.TurnCamera(kKeyTurn, 0); break;
-    case '6': board_view_.TurnCamera(-kKeyTurn, 0); break;
-    case '8': board_view_.TurnCamera(0, kKeyTurn); break;
-    case '2': board_view_.TurnCamera(0, -kKeyTurn); break;
-    case '-': board_view_.Zoom(kKeyDistance); break;
-    case '+': board_view_.Zoom(-kKeyDistance); break;
-    case '/': board_view_.Roll(1.0f); break;
-    case '*': board_view_.Roll(-1.0f); break;
-    case '5': ResetBoardPosition(); return;
-    default: return;
+    case '4':
+      board_view_.TurnCamera(kKeyTurn, 0);
+      break;
+    case '6':
+      board_view_.TurnCamera(-kKeyTurn, 0);
+      break;
+    case '8':
+      board_view_.TurnCamera(0, kKeyTurn);
+      break;
+    case '2':
+      board_view_.TurnCamera(0, -kKeyTurn);
+      break;
+    case '-':
+      board_view_.Zoom(kKeyDistance);
+      break;
+    case '+':
+      board_view_.Zoom(-kKeyDistance);
+      break;
+    case '/':
+      board_view_.Roll(1.0f);
+      break;
+    case '*':
+      board_view_.Roll(-1.0f);
+      break;
+    case '5':
+      ResetBoardPosition();
+      return;
+    default:
+      return;
   }
   tiles_stale_ = true;
 }

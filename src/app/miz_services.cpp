@@ -3,7 +3,9 @@
 
 namespace mizuto::app {
 
-void TMz::ShowStatus(const std::string& text) { status_.Show(text); }
+void TMz::ShowStatus(const std::string& text) {
+  status_.Show(text);
+}
 
 void TMz::PlaySound(std::string_view name) {
   // The sound device arrives with the audio module; the name is kept for what listens to it.

@@ -33,8 +33,8 @@ void TMz::LoadSettings() {
 
   // The layout last played, else the last Solitaire layout.
   default_layout_key_ = std::max(settings_.game.last_board, 1);
-  layout_key_ = settings_.game.board_number >= 1 ? settings_.game.board_number
-                                                  : default_layout_key_;
+  layout_key_ =
+      settings_.game.board_number >= 1 ? settings_.game.board_number : default_layout_key_;
   first_run_ = settings_.game.board_number < 1;
   game_number_ = settings_.game.random_seed;
 }

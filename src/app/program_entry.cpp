@@ -15,8 +15,7 @@ namespace mizuto::app {
 int RunProgram(int argc, char** argv) {
   platform::SingleInstanceLock lock(platform::SingleInstanceLock::DefaultFolder(), "MizutoMutex");
   if (!lock.Owned()) {
-    platform::ShowSystemMessage(platform::SystemMessageKind::kError,
-                                "Application already running",
+    platform::ShowSystemMessage(platform::SystemMessageKind::kError, "Application already running",
                                 "Mizuto Devozidu is already running.");
     return 1;
   }
@@ -26,11 +25,12 @@ int RunProgram(int argc, char** argv) {
   options.title = kApplicationTitle;
   SdlHost host(options);
   if (!host.Ok()) {
-    platform::ShowSystemMessage(platform::SystemMessageKind::kInformation, kApplicationTitle,
-                                "DirectX initialization failed.\r"
-                                "Please check your drivers and resolution settings.\r"
-                                "Try to launch the \"Reset Options\" version of Mizuto Devozidu\n\n" +
-                                    host.Error());
+    platform::ShowSystemMessage(
+        platform::SystemMessageKind::kInformation, kApplicationTitle,
+        "DirectX initialization failed.\r"
+        "Please check your drivers and resolution settings.\r"
+        "Try to launch the \"Reset Options\" version of Mizuto Devozidu\n\n" +
+            host.Error());
     return 1;
   }
   SystemDialogs dialogs;

@@ -56,13 +56,21 @@ void SdlHost::EnableFrameTimer(bool on, platform::FrameTimerMode mode) {
   if (loop_) loop_->EnableFrameTimer(on, mode);
 }
 
-void SdlHost::ClientSize(int* width, int* height) const { window_->DrawableSize(width, height); }
+void SdlHost::ClientSize(int* width, int* height) const {
+  window_->DrawableSize(width, height);
+}
 
-void SdlHost::Present() { window_->Swap(); }
+void SdlHost::Present() {
+  window_->Swap();
+}
 
-std::string SdlHost::ProgramFolder() const { return platform::ExecutableFolder(); }
+std::string SdlHost::ProgramFolder() const {
+  return platform::ExecutableFolder();
+}
 
-std::filesystem::path SdlHost::UserRecordPath() const { return platform::UserRecord::DefaultPath(); }
+std::filesystem::path SdlHost::UserRecordPath() const {
+  return platform::UserRecord::DefaultPath();
+}
 
 std::filesystem::path SdlHost::LegacyRecordFolder() const {
   return platform::UserRecord::ConfigFolder();

@@ -9,18 +9,25 @@ namespace {
 
 Uint32 FlagsFor(core::MessageKind kind) {
   switch (kind) {
-    case core::MessageKind::kError: return SDL_MESSAGEBOX_ERROR;
-    case core::MessageKind::kWarning: return SDL_MESSAGEBOX_WARNING;
-    default: return SDL_MESSAGEBOX_INFORMATION;
+    case core::MessageKind::kError:
+      return SDL_MESSAGEBOX_ERROR;
+    case core::MessageKind::kWarning:
+      return SDL_MESSAGEBOX_WARNING;
+    default:
+      return SDL_MESSAGEBOX_INFORMATION;
   }
 }
 
 const char* TitleFor(core::MessageKind kind) {
   switch (kind) {
-    case core::MessageKind::kError: return "Error";
-    case core::MessageKind::kWarning: return "Warning";
-    case core::MessageKind::kConfirmation: return "Confirm";
-    default: return "Information";
+    case core::MessageKind::kError:
+      return "Error";
+    case core::MessageKind::kWarning:
+      return "Warning";
+    case core::MessageKind::kConfirmation:
+      return "Confirm";
+    default:
+      return "Information";
   }
 }
 
@@ -38,8 +45,9 @@ MessageAnswer SystemDialogs::ShowMessage(core::MessageKind kind, const std::stri
     choices[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
                   1, "OK"};
   }
-  SDL_MessageBoxData data{FlagsFor(kind), SDL_GL_GetCurrentWindow(), TitleFor(kind),
-                          text.c_str(), count, choices, nullptr};
+  SDL_MessageBoxData data{
+      FlagsFor(kind), SDL_GL_GetCurrentWindow(), TitleFor(kind), text.c_str(), count, choices,
+      nullptr};
   int pressed = 0;
   if (SDL_ShowMessageBox(&data, &pressed) != 0) pressed = 0;
   if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;

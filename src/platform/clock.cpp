@@ -17,8 +17,12 @@ uint32_t SystemClock::TickCount() const {
   return static_cast<uint32_t>(NanosecondsNow() / 1'000'000);
 }
 
-uint64_t SystemClock::Counter() const { return NanosecondsNow(); }
+uint64_t SystemClock::Counter() const {
+  return NanosecondsNow();
+}
 
-uint64_t SystemClock::CounterFrequency() const { return 1'000'000'000; }
+uint64_t SystemClock::CounterFrequency() const {
+  return 1'000'000'000;
+}
 
 }  // namespace mizuto::platform

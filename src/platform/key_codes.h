@@ -28,8 +28,12 @@ inline constexpr uint16_t kAdd = 0x6B;
 inline constexpr uint16_t kSubtract = 0x6D;
 inline constexpr uint16_t kF1 = 0x70;  // F1..F12 follow in order
 
-inline constexpr uint16_t Function(int n) { return static_cast<uint16_t>(kF1 + n - 1); }
+inline constexpr uint16_t Function(int n) {
+  return static_cast<uint16_t>(kF1 + n - 1);
+}
 // Letters and digits are their upper-case ASCII codes.
-inline constexpr uint16_t Letter(char c) { return static_cast<uint16_t>(c >= 'a' ? c - 32 : c); }
+inline constexpr uint16_t Letter(char c) {
+  return static_cast<uint16_t>(c >= 'a' ? c - 32 : c);
+}
 
 }  // namespace mizuto::platform::vk

@@ -18,15 +18,21 @@ Modifiers CurrentModifiers() {
 
 MouseButton ButtonFromSdl(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return MouseButton::kLeft;
-    case SDL_BUTTON_RIGHT: return MouseButton::kRight;
-    case SDL_BUTTON_MIDDLE: return MouseButton::kMiddle;
-    default: return MouseButton::kNone;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::kLeft;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::kRight;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::kMiddle;
+    default:
+      return MouseButton::kNone;
   }
 }
 
 // Signed distance from a to b on the wrapping 32-bit tick counter.
-int32_t TicksUntil(uint32_t now, uint32_t target) { return static_cast<int32_t>(target - now); }
+int32_t TicksUntil(uint32_t now, uint32_t target) {
+  return static_cast<int32_t>(target - now);
+}
 
 }  // namespace
 
@@ -38,7 +44,9 @@ MainLoop::MainLoop(const Clock& clock, AppHandler& handler) : clock_(clock), han
   frame_event_ = SDL_RegisterEvents(1);
 }
 
-MainLoop::~MainLoop() { StopFrameThread(); }
+MainLoop::~MainLoop() {
+  StopFrameThread();
+}
 
 void MainLoop::EnableClock(bool on) {
   if (on && !clock_on_) next_clock_ms_ = clock_.TickCount() + kClockIntervalMs;
@@ -99,8 +107,8 @@ int MainLoop::Run() {
     if (clock_on_) {
       wait_ms = std::max(0, std::min<int>(wait_ms, TicksUntil(clock_.TickCount(), next_clock_ms_)));
     }
-    bool have_event = render_when_idle ? SDL_PollEvent(&event) != 0
-                                       : SDL_WaitEventTimeout(&event, wait_ms) != 0;
+    bool have_event =
+        render_when_idle ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait_ms) != 0;
     while (have_event && running_) {
       Dispatch(&event);
       have_event = SDL_PollEvent(&event) != 0;
@@ -125,14 +133,23 @@ void MainLoop::Dispatch(const void* sdl_event) {
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: handler_.OnCloseRequest(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: handler_.OnFocusChanged(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: handler_.OnFocusChanged(false); break;
+        case SDL_WINDOWEVENT_CLOSE:
+          handler_.OnCloseRequest();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          handler_.OnFocusChanged(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          handler_.OnFocusChanged(false);
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           handler_.OnResize(event.window.data1, event.window.data2);
           break;
-        case SDL_WINDOWEVENT_EXPOSED: handler_.OnPaint(); break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          handler_.OnPaint();
+          break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -148,19 +165,22 @@ void MainLoop::Dispatch(const void* sdl_event) {
     }
     case SDL_MOUSEMOTION: {
       MouseButton held = MouseButton::kNone;
-      if (event.motion.state & SDL_BUTTON_LMASK) held = MouseButton::kLeft;
-      else if (event.motion.state & SDL_BUTTON_RMASK) held = MouseButton::kRight;
-      else if (event.motion.state & SDL_BUTTON_MMASK) held = MouseButton::kMiddle;
-      handler_.OnPointerMove(PointerEvent{event.motion.x, event.motion.y, held, 0,
-                                          CurrentModifiers()});
+      if (event.motion.state & SDL_BUTTON_LMASK)
+        held = MouseButton::kLeft;
+      else if (event.motion.state & SDL_BUTTON_RMASK)
+        held = MouseButton::kRight;
+      else if (event.motion.state & SDL_BUTTON_MMASK)
+        held = MouseButton::kMiddle;
+      handler_.OnPointerMove(
+          PointerEvent{event.motion.x, event.motion.y, held, 0, CurrentModifiers()});
       break;
     }
     case SDL_MOUSEWHEEL: {
       int x = 0;
       int y = 0;
       SDL_GetMouseState(&x, &y);
-      const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
-                                                                          : event.wheel.y;
+      const int notches =
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
       handler_.OnWheel(WheelEvent{x, y, notches * 120, CurrentModifiers()});
       break;
     }

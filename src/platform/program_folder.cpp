@@ -8,8 +8,7 @@ namespace mizuto::platform {
 std::string ExecutableFolder() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  std::filesystem::path folder =
-      ec ? std::filesystem::current_path(ec) : exe.parent_path();
+  std::filesystem::path folder = ec ? std::filesystem::current_path(ec) : exe.parent_path();
   std::string text = folder.string();
   if (text.empty() || text.back() != '/') text += '/';
   return text;

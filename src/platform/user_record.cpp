@@ -31,7 +31,9 @@ std::filesystem::path UserRecord::ConfigFolder() {
   return std::filesystem::temp_directory_path();
 }
 
-std::filesystem::path UserRecord::DefaultPath() { return ConfigFolder() / "Hoshin" / "Mizuto.ini"; }
+std::filesystem::path UserRecord::DefaultPath() {
+  return ConfigFolder() / "Hoshin" / "Mizuto.ini";
+}
 
 UserRecord::UserRecord(std::filesystem::path path, std::string section)
     : path_(std::move(path)), section_(std::move(section)) {}
@@ -105,6 +107,8 @@ void UserRecord::WriteInteger(const std::string& key, int value) {
   values_[key] = std::to_string(value);
 }
 
-void UserRecord::Erase(const std::string& key) { values_.erase(key); }
+void UserRecord::Erase(const std::string& key) {
+  values_.erase(key);
+}
 
 }  // namespace mizuto::platform

@@ -42,19 +42,33 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
-void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+void Window::SetVsync(bool on) {
+  SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void Window::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+}
 
-void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+void Window::SetSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+}
 
-void Window::Maximize() { SDL_MaximizeWindow(window_); }
+void Window::Maximize() {
+  SDL_MaximizeWindow(window_);
+}
 
-void Window::Minimize() { SDL_MinimizeWindow(window_); }
+void Window::Minimize() {
+  SDL_MinimizeWindow(window_);
+}
 
-void Window::Restore() { SDL_RestoreWindow(window_); }
+void Window::Restore() {
+  SDL_RestoreWindow(window_);
+}
 
 bool Window::IsMaximized() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
@@ -64,8 +78,12 @@ void Window::DrawableSize(int* width, int* height) const {
   SDL_GL_GetDrawableSize(window_, width, height);
 }
 
-void Window::Position(int* x, int* y) const { SDL_GetWindowPosition(window_, x, y); }
+void Window::Position(int* x, int* y) const {
+  SDL_GetWindowPosition(window_, x, y);
+}
 
-void Window::SetPosition(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
+void Window::SetPosition(int x, int y) {
+  SDL_SetWindowPosition(window_, x, y);
+}
 
 }  // namespace mizuto::platform

@@ -12,13 +12,6 @@
 namespace mizuto::testing {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(BeginDirectlyTest, StartsOnABoardAndExitTwiceWritesTheSettings) {
   ProgramSandbox sandbox;
   const auto settings = sandbox.program_folder() / "Miz20.00.ini";
@@ -54,7 +47,7 @@ TEST(BeginDirectlyTest, StartsOnABoardAndExitTwiceWritesTheSettings) {
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 0);
 
-  const std::string written = ReadFile(settings);
+  const std::string written = ReadFileText(settings);
   EXPECT_NE(written.find("StartDirectly=1\r\n"), std::string::npos) << written;
   EXPECT_NE(written.find("CurrentVersion=Mizuto Devozidu 20.00\r\n"), std::string::npos);
   EXPECT_NE(written.find("BoardNumber="), std::string::npos);

@@ -12,18 +12,8 @@
 namespace mizuto::testing {
 namespace {
 
-void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-double Changed(const ui::Picture& a, const ui::Picture& b, const ui::Rect& area) {
-  int differing = 0;
-  int total = 0;
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    for (int x = area.x; x < area.x + area.width; x += 2) {
-      ++total;
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) ++differing;
-    }
-  }
-  return total ? static_cast<double>(differing) / total : 0.0;
+void Pause(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 TEST(LanguageMenuTest, ChoosingFrenchTranslatesTheMenuBarAndIsRemembered) {
@@ -46,17 +36,15 @@ TEST(LanguageMenuTest, ChoosingFrenchTranslatesTheMenuBarAndIsRemembered) {
   ASSERT_FALSE(english.empty());
   ASSERT_FALSE(french.empty());
   // The menu bar row (18 pixels under the caption) and the toolbar captions now read differently.
-  EXPECT_GT(Changed(english, french, {0, 21, 600, 12}), 0.05) << "the menu bar did not change";
-  EXPECT_GT(Changed(english, french, {0, 44, 600, 16}), 0.05) << "the toolbar did not change";
+  EXPECT_GT(ChangedShare(english, french, {0, 21, 600, 12}), 0.05) << "the menu bar did not change";
+  EXPECT_GT(ChangedShare(english, french, {0, 44, 600, 16}), 0.05) << "the toolbar did not change";
 
   ASSERT_TRUE(RequestWindowClose(*window));
   const auto status = program.WaitForExit();
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 0);
-  std::ifstream in(sandbox.program_folder() / "Miz20.00.ini", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("Language=French\r\n"), std::string::npos);
+  EXPECT_NE(ReadFileText(sandbox.program_folder() / "Miz20.00.ini").find("Language=French\r\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -10,19 +10,8 @@
 namespace mizuto::testing {
 namespace {
 
-void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Share of sampled pixels of a region that differ between two screenshots.
-double Changed(const ui::Picture& a, const ui::Picture& b, const ui::Rect& area) {
-  int differing = 0;
-  int total = 0;
-  for (int y = area.y; y < area.y + area.height; y += 4) {
-    for (int x = area.x; x < area.x + area.width; x += 4) {
-      ++total;
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) ++differing;
-    }
-  }
-  return total ? static_cast<double>(differing) / total : 0.0;
+void Pause(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 TEST(PlayMenuTest, TheMenuStartsASolitaireGameWhoseBoardIsDrawn) {
@@ -40,7 +29,7 @@ TEST(PlayMenuTest, TheMenuStartsASolitaireGameWhoseBoardIsDrawn) {
   const ui::Picture menu_open = Screenshot(*window, sandbox.root() / "menu.png");
   // The drop-down lies under "Play", over what the splash screen showed there.
   const ui::Rect under_play{4, 40, 140, 60};
-  EXPECT_GT(Changed(before, menu_open, under_play), 0.5) << "no drop-down under Play";
+  EXPECT_GT(ChangedShare(before, menu_open, under_play, 4), 0.5) << "no drop-down under Play";
 
   // "New Game" is the first entry; its submenu opens to the right, "Solitaire (Random)" is the
   // third entry of it (after "Last Game" and a separator).
@@ -51,7 +40,7 @@ TEST(PlayMenuTest, TheMenuStartsASolitaireGameWhoseBoardIsDrawn) {
   Pause(1500);
   const ui::Picture game = Screenshot(*window, sandbox.root() / "game.png");
   const ui::Rect board{100, 150, 800, 450};
-  EXPECT_GT(Changed(before, game, board), 0.3) << "no board after starting a game";
+  EXPECT_GT(ChangedShare(before, game, board, 4), 0.3) << "no board after starting a game";
 
   ASSERT_TRUE(RequestWindowClose(*window));  // ends the game
   Pause(300);

@@ -31,8 +31,8 @@ TEST(ProgramStartTest, ShowsAPictureRefusesASecondInstanceAndClosesWithStatusZer
   EXPECT_GT(DistinctColours(shot), 8) << "the window looks blank";
 
   {
-    const auto config_before = std::distance(
-        std::filesystem::recursive_directory_iterator(sandbox.config_folder()), {});
+    const auto config_before =
+        std::distance(std::filesystem::recursive_directory_iterator(sandbox.config_folder()), {});
     RunningProgram second(sandbox);
     const auto box = WaitForWindowNamed("Application already running");
     ASSERT_TRUE(box) << "the second instance showed no message";
@@ -42,9 +42,9 @@ TEST(ProgramStartTest, ShowsAPictureRefusesASecondInstanceAndClosesWithStatusZer
     const auto status = second.WaitForExit();
     ASSERT_TRUE(status);
     EXPECT_NE(*status, 0);
-    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(sandbox.config_folder()),
-                            {}),
-              config_before);
+    EXPECT_EQ(
+        std::distance(std::filesystem::recursive_directory_iterator(sandbox.config_folder()), {}),
+        config_before);
   }
 
   ASSERT_TRUE(first.Running());

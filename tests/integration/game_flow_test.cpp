@@ -35,9 +35,12 @@ TEST_F(GameFlowTest, NewRestartsTheKindOfGameTheKeyRemembers) {
     int key;
     GameMode mode;
   } cases[] = {
-      {app::kHashiraNormal, GameMode::kHashira}, {app::kKumikaHard, GameMode::kKumika},
-      {app::kSliderEasy, GameMode::kSlider},     {app::kClicksNormal, GameMode::kClicks},
-      {app::kMemoryHard, GameMode::kMemory},     {app::kRiversEasy, GameMode::kRivers},
+      {app::kHashiraNormal, GameMode::kHashira},
+      {app::kKumikaHard, GameMode::kKumika},
+      {app::kSliderEasy, GameMode::kSlider},
+      {app::kClicksNormal, GameMode::kClicks},
+      {app::kMemoryHard, GameMode::kMemory},
+      {app::kRiversEasy, GameMode::kRivers},
       {1, GameMode::kSolitaire},
   };
   for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/layout_file.h"
+#include "support/e2e_program.h"
 #include "support/headless_app.h"
 
 namespace mizuto::testing {
@@ -15,13 +16,6 @@ void WriteFourFreeTilesLayout(const std::filesystem::path& path) {
   core::LayoutCells cells;
   for (int column : {2, 8, 14, 20}) cells.SetAnchor(1, column, 4, true);
   std::ofstream(path, std::ios::binary) << core::WriteLayoutText(cells, "Four Corners");
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(HallOfFameGameTest, AFinishedGameEntersTheHallAndTheFile) {
@@ -59,7 +53,7 @@ TEST(HallOfFameGameTest, AFinishedGameEntersTheHallAndTheFile) {
     form.RequestClose();
     ASSERT_TRUE(app.host().quit_requested());
   }
-  const std::string file = ReadFile(folder / "Hallfame.ini");
+  const std::string file = ReadFileText(folder / "Hallfame.ini");
   EXPECT_NE(file.find("[FourCorners]"), std::string::npos) << file.substr(0, 400);
   EXPECT_NE(file.find("Player1"), std::string::npos);
   std::filesystem::remove_all(folder);

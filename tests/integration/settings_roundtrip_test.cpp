@@ -6,19 +6,13 @@
 #include <sstream>
 
 #include "app/layout_keys.h"
+#include "support/e2e_program.h"
 #include "support/headless_app.h"
 
 namespace mizuto::testing {
 namespace {
 
 using persist::MenuFlag;
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(SettingsRoundTripTest, ChoicesMadeInOneRunAreThereInTheNext) {
   std::filesystem::path folder;
@@ -35,7 +29,7 @@ TEST(SettingsRoundTripTest, ChoicesMadeInOneRunAreThereInTheNext) {
     first.form().RequestClose();
     ASSERT_TRUE(first.host().quit_requested());
   }
-  const std::string file = ReadFile(folder / "Miz20.00.ini");
+  const std::string file = ReadFileText(folder / "Miz20.00.ini");
   EXPECT_NE(file.find("CoolStatus=0\r\n"), std::string::npos);
   EXPECT_NE(file.find("CurrentVersion=Mizuto Devozidu 20.00\r\n"), std::string::npos);
 

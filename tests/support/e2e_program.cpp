@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -25,12 +27,14 @@ namespace {
 
 // What a program folder holds besides build files.
 constexpr std::array kProgramEntries{
-    "mizuto",  "libpdrawex.so", "libmppsdk.so", "quil.dat", "Layouts",  "Tilesets",
-    "Small",   "Backgrounds",   "Musics",       "Sounds",   "Skins",    "Themes",
-    "Languages", "Help",        "Savegame",     "Favelay.ini",
+    "mizuto",    "libpdrawex.so", "libmppsdk.so", "quil.dat",    "Layouts", "Tilesets",
+    "Small",     "Backgrounds",   "Musics",       "Sounds",      "Skins",   "Themes",
+    "Languages", "Help",          "Savegame",     "Favelay.ini",
 };
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 std::string Quote(const std::string& text) {
   std::string quoted = "'";
@@ -130,9 +134,8 @@ std::optional<std::string> RunningProgram::WaitForWindow(int timeout_ms) {
   for (int waited = 0; waited <= timeout_ms; waited += 100) {
     if (!Running()) return std::nullopt;
     int code = 0;
-    std::string found =
-        RunCommand("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " 2>/dev/null",
-                   &code);
+    std::string found = RunCommand(
+        "xdotool search --onlyvisible --pid " + std::to_string(pid_) + " 2>/dev/null", &code);
     if (code == 0 && !found.empty()) return found.substr(0, found.find('\n'));
     Sleep(100);
   }
@@ -159,9 +162,8 @@ std::optional<std::string> WaitForWindowNamed(const std::string& name, int timeo
   // xwininfo also sees windows that set only the EWMH name, as SDL's message box does.
   for (int waited = 0; waited <= timeout_ms; waited += 100) {
     int code = 0;
-    std::string found = RunCommand("xwininfo -name " + Quote(name) +
-                                       " 2>/dev/null | awk '/Window id:/ {print $4}'",
-                                   &code);
+    std::string found = RunCommand(
+        "xwininfo -name " + Quote(name) + " 2>/dev/null | awk '/Window id:/ {print $4}'", &code);
     if (code == 0 && !found.empty()) return found;
     Sleep(100);
   }
@@ -212,6 +214,25 @@ ui::Picture Screenshot(const std::string& window, const fs::path& path) {
   }
   cairo_surface_destroy(png);
   return picture;
+}
+
+double ChangedShare(const ui::Picture& a, const ui::Picture& b, const ui::Rect& area, int step) {
+  int differing = 0;
+  int total = 0;
+  for (int y = area.y; y < area.y + area.height; y += step) {
+    for (int x = area.x; x < area.x + area.width; x += step) {
+      ++total;
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) ++differing;
+    }
+  }
+  return total ? static_cast<double>(differing) / total : 0.0;
+}
+
+std::string ReadFileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace mizuto::testing

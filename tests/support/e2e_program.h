@@ -56,8 +56,7 @@ class RunningProgram {
 // Runs a shell command and returns its standard output (trailing newline removed).
 std::string RunCommand(const std::string& command, int* exit_code = nullptr);
 // Waits for a window with exactly this name; returns its X id.
-std::optional<std::string> WaitForWindowNamed(const std::string& name,
-                                              int timeout_ms = 20000);
+std::optional<std::string> WaitForWindowNamed(const std::string& name, int timeout_ms = 20000);
 // xdotool input on a window, coordinates relative to it.
 void ClickInWindow(const std::string& window, int x, int y, int button = 1);
 void KeyInWindow(const std::string& window, const std::string& keys);
@@ -65,5 +64,9 @@ void KeyInWindow(const std::string& window, const std::string& keys);
 bool RequestWindowClose(const std::string& window);
 // A screenshot of the window as a picture (empty on failure); also saved to path.
 ui::Picture Screenshot(const std::string& window, const std::filesystem::path& path);
+// Share of the pixels of area, sampled every `step` pixels, that differ between two pictures.
+double ChangedShare(const ui::Picture& a, const ui::Picture& b, const ui::Rect& area, int step = 2);
+// A whole file as bytes ("" when it cannot be read).
+std::string ReadFileText(const std::filesystem::path& path);
 
 }  // namespace mizuto::testing

@@ -11,9 +11,9 @@ namespace {
 
 std::filesystem::path MakeProgramFolder() {
   static int counter = 0;
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("mizuto-headless-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++));
+  const auto folder =
+      std::filesystem::temp_directory_path() /
+      ("mizuto-headless-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "Layouts");
   for (const auto& entry : std::filesystem::directory_iterator(MIZUTO_TEST_DATA_DIR)) {
@@ -46,7 +46,9 @@ HeadlessApp::~HeadlessApp() {
   if (!keep_folder_) std::filesystem::remove_all(folder_, ec);
 }
 
-void HeadlessApp::Start() { form_->FormPaint(); }
+void HeadlessApp::Start() {
+  form_->FormPaint();
+}
 
 void HeadlessApp::Click(int x, int y, platform::MouseButton button) {
   platform::PointerEvent event{x, y, button, 1, {}};
