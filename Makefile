@@ -38,7 +38,8 @@ asan-test: deps
 	  ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -L "unit|integration" --timeout 600 -j$(JOBS)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	$(XVFB) sh -c 'for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; \
+	  $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done'
 
 # Runs each libFuzzer target for FUZZ_SECONDS (clang build in build-fuzz/).
 FUZZ_SECONDS ?= 60
