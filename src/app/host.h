@@ -30,9 +30,13 @@ class FormHost {
   // The per-user record file and the folder of the old player file it may migrate from.
   virtual std::filesystem::path UserRecordPath() const = 0;
   virtual std::filesystem::path LegacyRecordFolder() const = 0;
-  // The caption bar's buttons.
+  // The caption bar's buttons and the window placement kept in the settings.
   virtual void ToggleMaximized() = 0;
   virtual void Minimize() = 0;
+  virtual void SetMaximized(bool maximized) = 0;
+  virtual bool IsMaximized() const = 0;
+  virtual void SetWindowRect(int left, int top, int width, int height) = 0;
+  virtual void GetWindowRect(int* left, int* top, int* width, int* height) const = 0;
   // Size of the desktop, for the window placement rules.
   virtual void ScreenSize(int* width, int* height) const = 0;
 };

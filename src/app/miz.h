@@ -192,6 +192,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void WheelCamera(int notches, bool tilt);
   void KeyCamera(char key);
   void LoadSettings();
+  void ApplyMaximizeAfterDevice();
   // The theme's pictures: background, skin and tile set.
   void LoadContentPictures();
   // Loads a language file by its name and translates the menus and captions with it.

@@ -88,6 +88,8 @@ void TMz::FormPaint() {
   CalcRects();
   InitAfterDX();
   host_.EnableClock(true);
+  ApplyMaximizeAfterDevice();
+  CalcRects();
   Render();
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/miz.h"
+#include "persist/settings_window.h"
 #include "platform/font_families.h"
 
 namespace mizuto::app {
@@ -37,6 +38,18 @@ void TMz::LoadSettings() {
       settings_.game.board_number >= 1 ? settings_.game.board_number : default_layout_key_;
   first_run_ = settings_.game.board_number < 1;
   game_number_ = settings_.game.random_seed;
+
+  const persist::StartPlacement placement =
+      persist::PlaceWindowAtStart(settings_, env.screen_width, env.screen_height);
+  if (placement.windowed) {
+    host_.SetWindowRect(placement.rect.left, placement.rect.top, placement.rect.width,
+                        placement.rect.height);
+  }
+  host_.SetMaximized(placement.maximized);
+}
+
+void TMz::ApplyMaximizeAfterDevice() {
+  if (persist::MaximizeAfterDevice(settings_)) host_.SetMaximized(true);
 }
 
 void TMz::SaveSettings() {
@@ -47,6 +60,12 @@ void TMz::SaveSettings() {
   settings_.game.random_seed = game_number_;
   persist::SettingsSaveContext context;
   host_.ScreenSize(&context.screen_width, &context.screen_height);
+  settings_.window.maximize = host_.IsMaximized();
+  if (settings_.flags[persist::MenuFlag::kWindowed] && !host_.IsMaximized()) {
+    persist::WindowRect rect;
+    host_.GetWindowRect(&rect.left, &rect.top, &rect.width, &rect.height);
+    context.window_rect = rect;
+  }
   settings_store_->Save(settings_, context);
   settings_store_->Flush();
   hall_.Save();

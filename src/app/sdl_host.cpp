@@ -86,9 +86,23 @@ void SdlHost::ScreenSize(int* width, int* height) const {
   }
 }
 
-}  // namespace mizuto::app
+void SdlHost::SetMaximized(bool maximized) {
+  if (maximized) {
+    window_->Maximize();
+  } else if (window_->IsMaximized()) {
+    window_->Restore();
+  }
+}
 
-namespace mizuto::app {
+void SdlHost::SetWindowRect(int left, int top, int width, int height) {
+  window_->SetSize(width, height);
+  window_->SetPosition(left, top);
+}
+
+void SdlHost::GetWindowRect(int* left, int* top, int* width, int* height) const {
+  window_->Position(left, top);
+  SDL_GetWindowSize(window_->Native(), width, height);
+}
 
 void SdlHost::ToggleMaximized() {
   if (window_->IsMaximized()) {

@@ -32,6 +32,10 @@ class SdlHost final : public FormHost {
   void ScreenSize(int* width, int* height) const override;
   void ToggleMaximized() override;
   void Minimize() override { window_->Minimize(); }
+  void SetMaximized(bool maximized) override;
+  bool IsMaximized() const override { return window_->IsMaximized(); }
+  void SetWindowRect(int left, int top, int width, int height) override;
+  void GetWindowRect(int* left, int* top, int* width, int* height) const override;
   platform::Window& window() { return *window_; }
 
  private:

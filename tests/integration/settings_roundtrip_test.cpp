@@ -78,3 +78,26 @@ TEST(SettingsRoundTripTest, BadValuesInTheFileFallBackToTheirDefaults) {
 
 }  // namespace
 }  // namespace mizuto::testing
+
+namespace mizuto::testing {
+namespace {
+
+TEST(WindowPlacementTest, MaximizedUnlessTheSettingsSayOtherwiseAndRememberedAtClose) {
+  std::filesystem::path folder;
+  {
+    HeadlessApp first;  // no settings file: an absent Maximize counts as true once running
+    first.KeepFolder();
+    folder = first.program_folder();
+    first.Start();
+    EXPECT_TRUE(first.host().maximized());
+    first.host().SetMaximized(false);  // the player restores the window
+    first.form().RequestClose();
+  }
+  EXPECT_NE(ReadFileText(folder / "Miz20.00.ini").find("Maximize=0\r\n"), std::string::npos);
+  HeadlessApp second(folder);
+  second.Start();
+  EXPECT_FALSE(second.host().maximized());
+}
+
+}  // namespace
+}  // namespace mizuto::testing

@@ -1,6 +1,7 @@
 // A host without a window: a fake clock that tests advance, timers fired by hand.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +44,17 @@ class HeadlessHost final : public app::FormHost {
   }
   void ToggleMaximized() override { maximized_ = !maximized_; }
   void Minimize() override { minimized_ = true; }
+  void SetMaximized(bool maximized) override { maximized_ = maximized; }
+  bool IsMaximized() const override { return maximized_; }
+  void SetWindowRect(int left, int top, int width, int height) override {
+    window_rect_ = {left, top, width, height};
+  }
+  void GetWindowRect(int* left, int* top, int* width, int* height) const override {
+    *left = window_rect_[0];
+    *top = window_rect_[1];
+    *width = window_rect_[2];
+    *height = window_rect_[3];
+  }
   bool maximized() const { return maximized_; }
   bool minimized() const { return minimized_; }
   void ScreenSize(int* width, int* height) const override {
@@ -64,6 +76,7 @@ class HeadlessHost final : public app::FormHost {
   int height_;
   bool quit_requested_ = false;
   bool maximized_ = false;
+  std::array<int, 4> window_rect_{0, 0, 1024, 768};
   bool minimized_ = false;
   int exit_code_ = -1;
   bool clock_on_ = false;
