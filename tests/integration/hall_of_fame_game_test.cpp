@@ -1,22 +1,12 @@
 // A Solitaire game finished by clicking tiles enters the Hall of Fame and reaches its file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "core/layout_file.h"
 #include "support/e2e_program.h"
 #include "support/headless_app.h"
+#include "support/test_layouts.h"
 
 namespace mizuto::testing {
 namespace {
-
-// Four tiles far apart on one row: every tile is free, so any order of pairs finishes.
-void WriteFourFreeTilesLayout(const std::filesystem::path& path) {
-  core::LayoutCells cells;
-  for (int column : {2, 8, 14, 20}) cells.SetAnchor(1, column, 4, true);
-  std::ofstream(path, std::ios::binary) << core::WriteLayoutText(cells, "Four Corners");
-}
 
 TEST(HallOfFameGameTest, AFinishedGameEntersTheHallAndTheFile) {
   std::filesystem::path folder;
