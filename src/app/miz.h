@@ -64,7 +64,7 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void VerticalClick();
   void BeginGame(GameCaller caller);
   void InitVar();
-  void UpdateGameType();
+  void UpdateGameType() override;
   // Chooses the layout at position of the Layout menu and starts a game on it.
   void LoadLayoutClick(int position);
   void GameOver();
