@@ -25,8 +25,10 @@ class Dialogs {
                                     MessageButtons buttons) = 0;
   // The game-number dialog; nullopt when cancelled. OK with text that is not a number gives 0.
   virtual std::optional<int> AskGameNumber(int current) = 0;
-  // The game-over dialog: its centred text and, when not empty, the translated Hall of Fame line.
-  virtual void ShowGameOver(const std::string& text, const std::string& hall_of_fame_line) = 0;
+  // The game-over dialog: its centred text, the final time (MM:SS) it names and, when not empty,
+  // the translated Hall of Fame line.
+  virtual void ShowGameOver(const std::string& text, const std::string& final_time,
+                            const std::string& hall_of_fame_line) = 0;
 };
 
 }  // namespace mizuto::app

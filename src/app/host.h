@@ -25,6 +25,8 @@ class FormHost {
   virtual render::ScreenPainter* painter() = 0;
   // Shows the frame drawn since the last call.
   virtual void Present() = 0;
+  // One turn of the message loop for a modal window; false when the program must stop waiting.
+  virtual bool PumpOnce() = 0;
   // The folder of the program and its content, with a trailing separator.
   virtual std::string ProgramFolder() const = 0;
   // The per-user record file and the folder of the old player file it may migrate from.

@@ -19,6 +19,7 @@
 #include "app/settings_binding.h"
 #include "app/splash.h"
 #include "app/status_line.h"
+#include "app/window_dialogs.h"
 #include "core/game_mode.h"
 #include "core/host.h"
 #include "core/random.h"
@@ -32,6 +33,8 @@
 #include "platform/app_handler.h"
 #include "render/screen_texture.h"
 #include "ui/button_states.h"
+#include "ui/window_host.h"
+#include "ui/window_manager.h"
 
 namespace mizuto::app {
 
@@ -40,9 +43,13 @@ inline constexpr const char* kApplicationTitle = "Mizuto Devozidu 20.00";
 // Who starts a Solitaire deal: random layouts apply only to "New" and the start screen.
 enum class GameCaller { kNone, kMenu, kStartScreen };
 
-class TMz final : public platform::AppHandler, public core::Host, public core::LayoutHost {
+class TMz final : public platform::AppHandler,
+                  public core::Host,
+                  public core::LayoutHost,
+                  private ui::WindowHost {
  public:
-  TMz(FormHost& host, Dialogs& dialogs);
+  // Without dialogs of its own the form asks its questions in windows inside the game surface.
+  explicit TMz(FormHost& host, Dialogs* dialogs = nullptr);
   ~TMz() override;
   TMz(const TMz&) = delete;
   TMz& operator=(const TMz&) = delete;
@@ -171,6 +178,9 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   std::string LayoutsFolder() const override { return layouts_.folder(); }
 
   const std::string& last_sound() const { return last_sound_; }
+  ui::WindowManager& windows() { return *windows_; }
+  // The About window (F11, toolbar "About").
+  void AboutClick();
   InterfaceBars& bars() { return bars_; }
   BoardView& board_view() { return board_view_; }
   ScenePictures& pictures() { return pictures_; }
@@ -187,6 +197,12 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   int SolitaireLayoutPosition() const;
   void RunLayoutSafely(const std::string& path);
   void Render();
+  void DrawWindow(render::ScreenPainter& painter, float frame_factor);
+  // ui::WindowHost
+  void PauseForWindow() override { CheckPause(); }
+  void ResumeAfterWindow() override { UnCheckPause(); }
+  std::string ClipboardText() override;
+  void ReturnToStartScreen() override {}
   void RenderBoard(int width, int height);
   int TileAt(int x, int y) const { return board_view_.Pick(x, y); }
   void WheelCamera(int notches, bool tilt);
@@ -202,7 +218,11 @@ class TMz final : public platform::AppHandler, public core::Host, public core::L
   void SaveSettings();
 
   FormHost& host_;
-  Dialogs& dialogs_;
+  std::unique_ptr<ui::WindowManager> windows_;
+  std::unique_ptr<WindowDialogs> window_dialogs_;
+  Dialogs* dialogs_;
+  render::ScreenTexture window_texture_;
+  std::uint64_t window_revision_ = ~std::uint64_t{0};
   std::vector<std::string> arguments_;
   std::string program_folder_;
   persist::Settings settings_;

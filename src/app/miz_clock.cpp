@@ -21,6 +21,7 @@ bool IsTimedMode(GameMode mode) {
 
 void TMz::Temps() {
   if (closing_ || !started_ || !ready_) return;
+  windows_->CheckCursorBlink();
   status_.Tick(options().cool_status, solitaire_.no_moves_state, HasNoMovesState(game_mode_));
   ++clock_ticks_;
   if (IsTimedMode(game_mode_)) {

@@ -5,6 +5,7 @@
 #include "app/layout_keys.h"
 #include "app/miz.h"
 #include "ui/button_states.h"
+#include "ui/dialog_about.h"
 #include "ui/menu_view_options.h"
 
 namespace mizuto::app {
@@ -42,6 +43,8 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
          f.VerticalClick();
        }},
       {"ExitClick", [](TMz& f, auto*) { f.RequestClose(); }},
+      {"AboutClick", [](TMz& f, auto*) { f.AboutClick(); }},
+      {"About1Click", [](TMz& f, auto*) { f.AboutClick(); }},
       {"StopClick", [](TMz& f, auto*) { f.Stop(); }},
       {"PauseClick", [](TMz& f, auto*) { f.PauseClick(); }},
       {"BackClick", [](TMz& f, auto*) { f.BackClick(); }},
@@ -114,9 +117,23 @@ void TMz::CalcRects() {
   int height = 0;
   host_.ClientSize(&width, &height);
   bars_.Layout(width, height, /*full_screen=*/false);
+  const ui::ScreenRects& rects = bars_.rects();
+  windows_->SetGeometry({width, height, rects.board, rects.toolbar.y + rects.toolbar.height});
+  windows_->SetOptions({settings_.flags[persist::MenuFlag::kAlphaBlendedWin],
+                        settings_.flags[persist::MenuFlag::kCoolShadow],
+                        settings_.flags[persist::MenuFlag::kWindowMoves]});
+  ui::FormLook look = windows_->look();
+  look.font.charset = charset_;
+  look.skin = pictures_.skin();
+  windows_->SetLook(look);
   SetButtonStates();
   tiles_stale_ = true;
   redraw_requested_ = true;
+}
+
+void TMz::AboutClick() {
+  auto about = std::make_shared<ui::TAboutForm>();
+  windows_->SetMP(about);
 }
 
 void TMz::BackClick() {

@@ -68,7 +68,7 @@ void TMz::NewSpecificGame1Click() {
   if (core::InGame(game_mode_)) RefreshSidePanel();
   specific_game_ = true;
   CheckPause();
-  const std::optional<int> number = dialogs_.AskGameNumber(game_number_);
+  const std::optional<int> number = dialogs_->AskGameNumber(game_number_);
   UnCheckPause();
   if (!number) return;
   game_number_ = *number;
@@ -181,8 +181,8 @@ void TMz::GameOver() {
   const persist::HallGameOver hall =
       persist::GameOverHall(hall_, options().time_tracking, layout_key_, hall_result);
   CheckPause();
-  dialogs_.ShowGameOver(result->final_time_text,
-                        hall.enters ? Translate("And you enter the Hall of Fame !") : "");
+  dialogs_->ShowGameOver(result->final_time_text, core::FormatMinSec(result->clock.Total()),
+                         hall.enters ? Translate("And you enter the Hall of Fame !") : "");
   UnCheckPause();
   if (hall.enters) {
     const bool day_first = settings_.flags[persist::MenuFlag::kFrenchDateFormat];

@@ -34,6 +34,7 @@ void TMz::HandDown(const platform::PointerEvent& event) {
   ui::MenuController& menus = bars_.menu_ui();
   if (menus.open() || menus.popup_requested()) return;
   if (bars_.toolbar().hovered() != ui::ToolButton::kNone) bars_.toolbar().Press();
+  if (event.button == MouseButton::kLeft && windows_->CheckInterfaceInteraction(event)) return;
   if (event.button == MouseButton::kRight) {
     right_drag_ = true;
     right_press_x_ = event.x;
@@ -45,12 +46,13 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   pointer_x_ = event.x;
   pointer_y_ = event.y;
   const ui::ScreenRects& rects = bars_.rects();
-  if (Contains(rects.caption, event.x, event.y)) {
+  const bool over_window = windows_->CheckInterfaceMove(event);
+  if (!over_window && Contains(rects.caption, event.x, event.y)) {
     bars_.caption().Hover(event.x, event.y);
   } else {
     bars_.caption().ClearHover();
   }
-  const ui::MenuTrack track = bars_.menu_ui().Track(event.x, event.y);
+  const ui::MenuTrack track = bars_.menu_ui().Track(event.x, event.y, over_window);
   if (track.play_sound) PlaySound("menu");
   bars_.toolbar().Hover(event.x, event.y, bars_.menu_ui().hovered_bar() >= 0);
   if (loading_) return;
@@ -80,7 +82,8 @@ void TMz::HandUp(const platform::PointerEvent& event) {
   if (release.command) RunCommand(release.command->command, release.command);
   if (release.result == 2) return;
   if (release.result == 0) {
-    if (menus.Active()) return;
+    windows_->CheckInterfaceInteraction2(event);
+    if (!windows_->exclusive() && menus.Active()) return;
     const ui::ToolButton button = bars_.toolbar().ClickOnRelease();
     bars_.toolbar().ClearPressed();
     if (button != ui::ToolButton::kNone) {
@@ -89,7 +92,7 @@ void TMz::HandUp(const platform::PointerEvent& event) {
     }
   }
   bars_.toolbar().ClearPressed();
-  if (closing_) return;
+  if (closing_ || windows_->exclusive()) return;
 
   const ui::ScreenRects& rects = bars_.rects();
   if (Contains(rects.caption, event.x, event.y)) {
@@ -142,6 +145,7 @@ void TMz::HandUp(const platform::PointerEvent& event) {
 }
 
 void TMz::FormMouseWheel(const platform::WheelEvent& event) {
+  if (windows_->HandleMouseWheel(event.delta, event.x, event.y)) return;
   if (!InGameOrEditor(game_mode_)) return;
   const int notches = event.delta / 120;
   if (notches == 0) return;
@@ -151,6 +155,9 @@ void TMz::FormMouseWheel(const platform::WheelEvent& event) {
 
 void TMz::FormKeyDown(const platform::KeyEvent& event) {
   namespace vk = platform::vk;
+  // Lists, edit fields and Enter/Esc of a shown window come first.
+  if (windows_->KeyDown(event)) return;
+  if (windows_->exclusive()) return;
   const bool menu_dropped = bars_.menu_ui().open();
   const ui::CommandStates enabled = EnabledCommands();
   switch (event.key) {
@@ -165,6 +172,9 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
       return;
     case vk::Function(5):
       if (!menu_dropped) ToggleTotalImmersion();
+      return;
+    case vk::Function(11):
+      if (!menu_dropped) AboutClick();
       return;
     case vk::Function(12):
       if (enabled.pause) PauseClick();
@@ -182,6 +192,7 @@ void TMz::FormKeyPress(char character) {
 void TMz::FormKeyUp(const platform::KeyEvent& /*event*/) {}
 
 void TMz::OnTextInput(const std::string& utf8) {
+  if (windows_->TextInput(utf8)) return;
   for (char c : utf8) {
     if (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 128) {
       FormKeyPress(c);

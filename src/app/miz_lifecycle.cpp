@@ -23,7 +23,19 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-TMz::TMz(FormHost& host, Dialogs& dialogs) : host_(host), dialogs_(dialogs) {
+TMz::TMz(FormHost& host, Dialogs* dialogs)
+    : host_(host),
+      windows_(std::make_unique<ui::WindowManager>(static_cast<ui::WindowHost&>(*this), random_)),
+      dialogs_(dialogs) {
+  if (!dialogs_) {
+    int screen_width = 0;
+    int screen_height = 0;
+    host_.ScreenSize(&screen_width, &screen_height);
+    window_dialogs_ = std::make_unique<WindowDialogs>(
+        *windows_, random_, [this] { return host_.PumpOnce(); },
+        [this](const std::string& english) { return Translate(english); }, screen_width);
+    dialogs_ = window_dialogs_.get();
+  }
   CreateDX();
 }
 

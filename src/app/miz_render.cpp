@@ -63,9 +63,22 @@ void TMz::Render() {
   status.brightness = status_.Brightness();
   bars_.Draw(*painter, status, pictures_.skin(),
              settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
+  DrawWindow(*painter, 1.0f);
   host_.Present();
   redraw_requested_ = false;
   ++frames_drawn_;
+}
+
+void TMz::DrawWindow(render::ScreenPainter& painter, float frame_factor) {
+  const ui::WindowFrame* frame = windows_->DrawWindow(frame_factor);
+  if (!frame || !frame->picture || frame->picture->empty()) return;
+  if (frame->revision != window_revision_) {
+    window_texture_.Upload(*frame->picture);
+    window_revision_ = frame->revision;
+  }
+  painter.Draw(window_texture_,
+               {frame->x, frame->y, frame->picture->width(), frame->picture->height()},
+               static_cast<float>(frame->opacity));
 }
 
 void TMz::RenderBoard(int width, int height) {

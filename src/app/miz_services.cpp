@@ -1,5 +1,6 @@
 // TMz: what the game modules ask of the program — status, sounds, messages, translation.
 #include "app/miz.h"
+#include "platform/clipboard.h"
 
 namespace mizuto::app {
 
@@ -16,6 +17,10 @@ std::string TMz::Translate(const std::string& english) {
   return language_.LanguageFile().empty() ? english : language_.LookUpMessage(english);
 }
 
+std::string TMz::ClipboardText() {
+  return platform::ClipboardText();
+}
+
 void TMz::ShowMessage(core::MessageKind kind, const std::string& text) {
   Ask(kind, text, MessageButtons::kOk);
 }
@@ -23,7 +28,7 @@ void TMz::ShowMessage(core::MessageKind kind, const std::string& text) {
 MessageAnswer TMz::Ask(core::MessageKind kind, const std::string& text, MessageButtons buttons) {
   // An open box pauses the game like a lost focus.
   CheckPause();
-  const MessageAnswer answer = dialogs_.ShowMessage(kind, text, buttons);
+  const MessageAnswer answer = dialogs_->ShowMessage(kind, text, buttons);
   UnCheckPause();
   return answer;
 }

@@ -5,7 +5,6 @@
 
 #include "app/miz.h"
 #include "app/sdl_host.h"
-#include "app/system_dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 #include "platform/system_message_box.h"
@@ -33,11 +32,11 @@ int RunProgram(int argc, char** argv) {
             host.Error());
     return 1;
   }
-  SystemDialogs dialogs;
-  TMz form(host, dialogs);
+  TMz form(host);
   form.set_arguments(std::vector<std::string>(argv + 1, argv + argc));
+  host.Attach(form);
   form.FormPaint();
-  return host.Run(form);
+  return host.Run();
 }
 
 }  // namespace mizuto::app

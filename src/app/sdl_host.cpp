@@ -27,10 +27,14 @@ SdlHost::~SdlHost() {
   SDL_Quit();
 }
 
-int SdlHost::Run(platform::AppHandler& handler) {
+void SdlHost::Attach(platform::AppHandler& handler) {
   loop_ = std::make_unique<platform::MainLoop>(clock_, handler);
   loop_->EnableClock(clock_on_);
   loop_->EnableFrameTimer(frames_on_, frame_mode_);
+}
+
+int SdlHost::Run() {
+  if (!loop_) return 1;
   if (pending_exit_ >= 0) return pending_exit_;
   const int code = loop_->Run();
   loop_->EnableFrameTimer(false, frame_mode_);

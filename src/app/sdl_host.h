@@ -16,8 +16,10 @@ class SdlHost final : public FormHost {
 
   bool Ok() const { return error_.empty(); }
   const std::string& Error() const { return error_; }
-  // Runs the message loop with handler until Quit(); returns the exit code.
-  int Run(platform::AppHandler& handler);
+  // Connects the message loop to handler, so modal windows can pump it before Run().
+  void Attach(platform::AppHandler& handler);
+  // Runs the message loop until Quit(); returns the exit code.
+  int Run();
 
   const platform::Clock& clock() const override { return clock_; }
   void Quit(int exit_code) override;
@@ -26,6 +28,7 @@ class SdlHost final : public FormHost {
   void ClientSize(int* width, int* height) const override;
   render::ScreenPainter* painter() override { return painter_.get(); }
   void Present() override;
+  bool PumpOnce() override { return loop_ && loop_->RunOnce(); }
   std::string ProgramFolder() const override;
   std::filesystem::path UserRecordPath() const override;
   std::filesystem::path LegacyRecordFolder() const override;

@@ -62,7 +62,7 @@ void MainLoop::EnableFrameTimer(bool on, FrameTimerMode mode) {
 
 void MainLoop::Quit(int exit_code) {
   exit_code_ = exit_code;
-  running_ = false;
+  quit_ = true;
 }
 
 void MainLoop::StartFrameThread() {
@@ -99,25 +99,28 @@ void MainLoop::FireClockIfDue() {
 }
 
 int MainLoop::Run() {
-  running_ = true;
-  while (running_) {
-    SDL_Event event;
-    const bool render_when_idle = frames_on_ && frame_mode_ == FrameTimerMode::kIdle;
-    int wait_ms = 100;
-    if (clock_on_) {
-      wait_ms = std::max(0, std::min<int>(wait_ms, TicksUntil(clock_.TickCount(), next_clock_ms_)));
-    }
-    bool have_event =
-        render_when_idle ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait_ms) != 0;
-    while (have_event && running_) {
-      Dispatch(&event);
-      have_event = SDL_PollEvent(&event) != 0;
-    }
-    if (!running_) break;
-    FireClockIfDue();
-    if (running_ && render_when_idle) handler_.OnFrame();
+  while (RunOnce()) {
   }
   return exit_code_;
+}
+
+bool MainLoop::RunOnce() {
+  SDL_Event event;
+  const bool render_when_idle = frames_on_ && frame_mode_ == FrameTimerMode::kIdle;
+  int wait_ms = 100;
+  if (clock_on_) {
+    wait_ms = std::max(0, std::min<int>(wait_ms, TicksUntil(clock_.TickCount(), next_clock_ms_)));
+  }
+  bool have_event =
+      render_when_idle ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait_ms) != 0;
+  while (have_event && !quit_) {
+    Dispatch(&event);
+    have_event = SDL_PollEvent(&event) != 0;
+  }
+  if (quit_) return false;
+  FireClockIfDue();
+  if (!quit_ && render_when_idle) handler_.OnFrame();
+  return !quit_;
 }
 
 void MainLoop::Dispatch(const void* sdl_event) {

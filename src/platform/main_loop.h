@@ -32,6 +32,9 @@ class MainLoop {
 
   // Runs until Quit(); returns the exit code.
   int Run();
+  // One turn of the loop (events, the clock, an idle frame), for modal windows that keep the
+  // game drawing while they wait; false once Quit() was asked.
+  bool RunOnce();
 
  private:
   void Dispatch(const void* sdl_event);
@@ -41,7 +44,7 @@ class MainLoop {
 
   const Clock& clock_;
   AppHandler& handler_;
-  bool running_ = false;
+  bool quit_ = false;
   int exit_code_ = 0;
   bool clock_on_ = false;
   uint32_t next_clock_ms_ = 0;

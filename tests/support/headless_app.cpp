@@ -29,14 +29,14 @@ std::filesystem::path MakeProgramFolder() {
 HeadlessApp::HeadlessApp(int width, int height)
     : folder_(MakeProgramFolder()), host_(width, height) {
   host_.set_program_folder(folder_.string() + "/");
-  form_ = std::make_unique<app::TMz>(host_, dialogs_);
+  form_ = std::make_unique<app::TMz>(host_, &dialogs_);
 }
 
 HeadlessApp::HeadlessApp(const std::filesystem::path& existing_folder,
                          std::vector<std::string> arguments)
     : folder_(existing_folder) {
   host_.set_program_folder(folder_.string() + "/");
-  form_ = std::make_unique<app::TMz>(host_, dialogs_);
+  form_ = std::make_unique<app::TMz>(host_, &dialogs_);
   form_->set_arguments(std::move(arguments));
 }
 

@@ -35,6 +35,8 @@ class HeadlessHost final : public app::FormHost {
   }
   render::ScreenPainter* painter() override { return nullptr; }
   void Present() override {}
+  // Headless dialogs are answered by a script; a real window would wait for ever.
+  bool PumpOnce() override { return false; }
   std::string ProgramFolder() const override { return program_folder_; }
   std::filesystem::path UserRecordPath() const override {
     return std::filesystem::path(program_folder_) / "user" / "Hoshin" / "Mizuto.ini";

@@ -29,7 +29,8 @@ class ScriptedDialogs final : public app::Dialogs {
     if (on_message) on_message();
     return game_number;
   }
-  void ShowGameOver(const std::string& text, const std::string& hall_line) override {
+  void ShowGameOver(const std::string& text, const std::string& /*final_time*/,
+                    const std::string& hall_line) override {
     game_over_texts.push_back(text);
     hall_lines.push_back(hall_line);
   }

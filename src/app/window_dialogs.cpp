@@ -1,0 +1,69 @@
+// Message box, game number and game over as in-surface windows.
+#include "app/window_dialogs.h"
+
+#include "ui/dialog_game_over.h"
+#include "ui/dialog_random.h"
+#include "ui/message_box.h"
+
+namespace mizuto::app {
+
+namespace {
+
+ui::MessageKind KindOf(core::MessageKind kind) {
+  switch (kind) {
+    case core::MessageKind::kWarning:
+      return ui::MessageKind::kWarning;
+    case core::MessageKind::kError:
+      return ui::MessageKind::kError;
+    case core::MessageKind::kConfirmation:
+      return ui::MessageKind::kConfirmation;
+    default:
+      return ui::MessageKind::kInformation;
+  }
+}
+
+}  // namespace
+
+WindowDialogs::WindowDialogs(ui::WindowManager& windows, core::RandomGenerator& random,
+                             std::function<bool()> pump, ui::Translator translate, int screen_width)
+    : windows_(windows),
+      random_(random),
+      pump_(std::move(pump)),
+      translate_(std::move(translate)),
+      screen_width_(screen_width) {}
+
+MessageAnswer WindowDialogs::ShowMessage(core::MessageKind kind, const std::string& text,
+                                         MessageButtons buttons) {
+  ui::MessageBoxRequest request;
+  request.text = text;
+  request.kind = KindOf(kind);
+  request.buttons = buttons == MessageButtons::kYesNo
+                        ? (ui::MessageButton::kYes | ui::MessageButton::kNo)
+                        : ui::Buttons(ui::MessageButton::kOk);
+  request.screen_width = screen_width_;
+  request.application_title = "Mizuto Devozidu 20.00";
+  const ui::ModalResult result =
+      windows_.SetModal(ui::CreateMessageBox(request, windows_.look(), translate_), pump_);
+  if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
+  return result == ui::ModalResult::kYes ? MessageAnswer::kYes : MessageAnswer::kNo;
+}
+
+std::optional<int> WindowDialogs::AskGameNumber(int current) {
+  auto form = std::make_shared<ui::TRandomWindow>(current, random_);
+  const ui::ModalResult result = windows_.SetModal(form, pump_);
+  if (result != ui::ModalResult::kOk) return std::nullopt;
+  return form->game_number();
+}
+
+void WindowDialogs::ShowGameOver(const std::string& /*text*/, const std::string& final_time,
+                                 const std::string& hall_of_fame_line) {
+  auto form = std::make_shared<ui::TGameOverForm>();
+  ui::GameOverResult result;
+  result.kind = ui::GameOverKind::kTime;
+  result.value = final_time;
+  result.enters_hall_of_fame = !hall_of_fame_line.empty();
+  ui::FillGameOver(*form, result, translate_);
+  windows_.SetModal(form, pump_);
+}
+
+}  // namespace mizuto::app
