@@ -77,6 +77,15 @@ static int inflate_into(const uint8_t* src, uint32_t len, uint8_t* dst, uint32_t
   return PDRAW_OK;
 }
 
+/* Stored blocks are copied as they are, both ways. */
+static int copy_stored(const void* source, uint32_t length, void* destination,
+                       uint32_t* capacity) {
+  if (*capacity < length) return PDRAW_E_SPACE;
+  if (length > 0) memcpy(destination, source, length);
+  *capacity = length;
+  return PDRAW_OK;
+}
+
 PDRAW_EXPORT int pdrawEncodeBlock(const void* source, void* destination, int mode,
                                   uint32_t sourceLength, uint32_t* destinationLength) {
   uint8_t* dst = (uint8_t*)destination;
@@ -87,10 +96,7 @@ PDRAW_EXPORT int pdrawEncodeBlock(const void* source, void* destination, int mod
     return PDRAW_E_ARGUMENT;
   switch (mode) {
     case PDRAW_MODE_STORED:
-      if (*destinationLength < sourceLength) return PDRAW_E_SPACE;
-      if (sourceLength > 0) memcpy(dst, source, sourceLength);
-      *destinationLength = sourceLength;
-      return PDRAW_OK;
+      return copy_stored(source, sourceLength, dst, destinationLength);
     case PDRAW_MODE_PACKED:
       return deflate_into((const uint8_t*)source, sourceLength, dst, destinationLength);
     case PDRAW_MODE_SECURED:
@@ -134,10 +140,7 @@ PDRAW_EXPORT int pdrawDecodeBlock(const void* source, void* destination, int mod
     return PDRAW_E_ARGUMENT;
   switch (mode) {
     case PDRAW_MODE_STORED:
-      if (*destinationLength < sourceLength) return PDRAW_E_SPACE;
-      if (sourceLength > 0) memcpy(destination, src, sourceLength);
-      *destinationLength = sourceLength;
-      return PDRAW_OK;
+      return copy_stored(src, sourceLength, destination, destinationLength);
     case PDRAW_MODE_PACKED:
       return inflate_into(src, sourceLength, (uint8_t*)destination, destinationLength);
     case PDRAW_MODE_SECURED:

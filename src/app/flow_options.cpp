@@ -24,10 +24,7 @@ FlowOptions FlowOptionsOf(const persist::Settings& settings) {
   options.show_moves_left = f[MenuFlag::kShowMoves];
   options.show_elapsed_time = f[MenuFlag::kShowTime];
   options.time_tracking = f[MenuFlag::kEnableHall];
-  options.quicksave = f[MenuFlag::kAutoSave];
   options.begin_game_at_startup = f[MenuFlag::kStartDirectly];
-  options.show_hall_of_fame = f[MenuFlag::kShowHallOfFame];
-  options.total_immersion = f[MenuFlag::kTotalImmersion];
   options.only_possible_moves = f[MenuFlag::kOnlyPossible];
   options.hide_impossible_moves = f[MenuFlag::kHideMoves];
   options.highlight_current = f[MenuFlag::kShowTile];

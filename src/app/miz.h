@@ -165,7 +165,8 @@ class TMz final : public platform::AppHandler,
   void SetStatusBounce(int step) override { status_.SetBounceStep(step); }
   std::string Translate(const std::string& english) override;
   void RebuildTiles() override { tiles_stale_ = true; }
-  void Redraw() override { redraw_requested_ = true; }
+  // Frames are drawn continuously, so a change shows on the next one without a request.
+  void Redraw() override {}
   void RestartClock() override;
   void RefreshSidePanel() override {}
   void ShowMessage(core::MessageKind kind, const std::string& text) override;
@@ -282,7 +283,6 @@ class TMz final : public platform::AppHandler,
   bool ready_ = false;
   bool closing_ = false;
   bool tiles_stale_ = true;
-  bool redraw_requested_ = false;
   uint64_t frames_drawn_ = 0;
   std::string last_sound_;
   Splash splash_;

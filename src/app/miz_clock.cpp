@@ -61,19 +61,15 @@ void TMz::WriteScore() {
   if (options().show_elapsed_time && shows_time)
     time = core::FormatMinSec(solitaire_.clock.Total());
   if (game_mode_ == GameMode::kSolitaire) solitaire_.CheckNoMoreMoves(*this);
-  if (tiles != score_tiles_ || moves != score_moves_ || time != score_time_) {
-    score_tiles_ = std::move(tiles);
-    score_moves_ = std::move(moves);
-    score_time_ = std::move(time);
-    redraw_requested_ = true;
-  }
+  score_tiles_ = std::move(tiles);
+  score_moves_ = std::move(moves);
+  score_time_ = std::move(time);
 }
 
 void TMz::PauseClick() {
   if (game_mode_ == GameMode::kPaused) {
     IM(paused_mode_);
     start_tick_ = Now() - paused_elapsed_ms_;
-    redraw_requested_ = true;
     return;
   }
   if (!core::InGame(game_mode_)) return;
@@ -103,7 +99,6 @@ void TMz::FormActivate() {
   IM(focus_mode_);
   // Kept apart from the player's pause record, so losing the focus while paused loses no time.
   start_tick_ = Now() - focus_elapsed_ms_;
-  redraw_requested_ = true;
 }
 
 void TMz::CheckPause() {
@@ -111,11 +106,7 @@ void TMz::CheckPause() {
 }
 
 void TMz::UnCheckPause() {
-  if (game_mode_ == GameMode::kFocusPaused) {
-    FormActivate();
-  } else {
-    redraw_requested_ = true;
-  }
+  if (game_mode_ == GameMode::kFocusPaused) FormActivate();
 }
 
 void TMz::OnFocusChanged(bool gained) {

@@ -128,7 +128,6 @@ void TMz::CalcRects() {
   windows_->SetLook(look);
   SetButtonStates();
   tiles_stale_ = true;
-  redraw_requested_ = true;
 }
 
 void TMz::AboutClick() {

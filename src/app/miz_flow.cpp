@@ -27,7 +27,6 @@ void TMz::IM(GameMode mode) {
     RefreshSidePanel();
     splash_.Splashing(Translate("Select a game..."));
   }
-  redraw_requested_ = true;
 }
 
 void TMz::NewGame() {
@@ -113,7 +112,6 @@ void TMz::BeginGame(GameCaller caller) {
   solitaire_.mode = GameMode::kSolitaire;
   tiles_stale_ = true;
   if (game_mode_ != GameMode::kEditor) IM(GameMode::kSolitaire);
-  redraw_requested_ = true;
   if (specific_game_ && game_number_ > 0) {
     ShowStatus(Translate("Specific Board started. Random Seed #") + std::to_string(game_number_));
   }

@@ -68,7 +68,6 @@ void TMz::HandMove(const platform::PointerEvent& event) {
     }
     if (tile != solitaire_.current_tile) {
       solitaire_.current_tile = static_cast<core::TileNumber>(tile);
-      redraw_requested_ = true;
     }
   }
 }

@@ -111,7 +111,6 @@ void TMz::InitAfterDX() {
   start_tick_ = Now();
   host_.EnableFrameTimer(true, platform::FrameTimerMode::kIdle);
   ready_ = true;
-  redraw_requested_ = true;
 
   const std::string argument = arguments_.empty() ? std::string() : arguments_.front();
   if (Lower(argument).find(".lay") != std::string::npos) {
@@ -176,7 +175,6 @@ void TMz::ApplyLanguage(const std::string& name) {
   bars_.status_bar().Invalidate();
   SetButtonStates();
   UpdateGameType();
-  redraw_requested_ = true;
 }
 
 void TMz::OpenArchive() {

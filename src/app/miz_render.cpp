@@ -58,14 +58,14 @@ void TMz::Render() {
   status.moves = score_moves_;
   status.time = score_time_;
   status.status = status_.displayed();
-  status.show_moves = options().show_moves_left;
-  status.show_time = options().show_elapsed_time;
+  const FlowOptions flow = options();
+  status.show_moves = flow.show_moves_left;
+  status.show_time = flow.show_elapsed_time;
   status.brightness = status_.Brightness();
   bars_.Draw(*painter, status, pictures_.skin(),
              settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
   DrawWindow(*painter, 1.0f);
   host_.Present();
-  redraw_requested_ = false;
   ++frames_drawn_;
 }
 
@@ -93,10 +93,11 @@ void TMz::RenderBoard(int width, int height) {
   look.mode = game_mode_ == GameMode::kPaused || game_mode_ == GameMode::kFocusPaused
                   ? solitaire_.mode
                   : game_mode_;
-  look.vertical_variation = options().core.vertical_variation;
-  look.hide_impossible_moves = options().hide_impossible_moves;
-  look.highlight_current = options().highlight_current;
-  look.animation_type = options().core.animation_type;
+  const FlowOptions flow = options();
+  look.vertical_variation = flow.core.vertical_variation;
+  look.hide_impossible_moves = flow.hide_impossible_moves;
+  look.highlight_current = flow.highlight_current;
+  look.animation_type = flow.core.animation_type;
   look.time_ms = static_cast<double>(Now() - start_tick_);
   const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
   board_view_.Frame(solitaire_, factor, paused, look, width, height);
@@ -106,7 +107,6 @@ void TMz::Toggle3D() {
   view_3d_ = !view_3d_;
   board_view_.SetGo3D(view_3d_);
   tiles_stale_ = true;
-  redraw_requested_ = true;
 }
 
 void TMz::ResetBoardPosition() {
