@@ -2,10 +2,12 @@
 // tests answer them from a script.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/run_layout.h"
+#include "ui/dialog_lang.h"
 
 namespace mizuto::app {
 
@@ -29,6 +31,10 @@ class Dialogs {
   // the translated Hall of Fame line.
   virtual void ShowGameOver(const std::string& text, const std::string& final_time,
                             const std::string& hall_of_fame_line) = 0;
+  // The start-up options dialog; on_language runs for every language the player clicks (and
+  // for the default one on the very first start). Returns what OK leaves.
+  virtual ui::LangFormChoice ShowStartupOptions(
+      const ui::LangFormInput& input, const std::function<void(const std::string&)>& on_language) = 0;
 };
 
 }  // namespace mizuto::app

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 namespace mizuto::app {
 
@@ -16,22 +14,6 @@ std::string Lower(std::string text) {
 }
 
 }  // namespace
-
-void LayoutList::Scan(const std::string& folder) {
-  folder_ = folder;
-  names_.clear();
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.size() > 4 && Lower(file).find(".lay") != std::string::npos &&
-        entry.is_regular_file(ec)) {
-      names_.push_back(file.substr(0, file.size() - 4));
-    }
-  }
-  std::sort(names_.begin(), names_.end(),
-            [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
-  if (ticked_ > Count()) ticked_ = 0;
-}
 
 std::string LayoutList::Name(int position) const {
   if (position < 1 || position > Count()) return {};

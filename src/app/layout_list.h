@@ -8,9 +8,12 @@ namespace mizuto::app {
 
 class LayoutList {
  public:
-  // Reads the ".lay" names of folder (with a trailing separator), sorted without regard to case.
-  void Scan(const std::string& folder);
-  void Assign(std::vector<std::string> names) { names_ = std::move(names); }
+  // The names of folder (with a trailing separator) as the Layout menu lists them.
+  void Assign(std::string folder, std::vector<std::string> names) {
+    folder_ = std::move(folder);
+    names_ = std::move(names);
+    if (ticked_ > Count()) ticked_ = 0;
+  }
 
   const std::string& folder() const { return folder_; }
   int Count() const { return static_cast<int>(names_.size()); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/board_view.h"
+#include "app/content_choices.h"
 #include "app/dialogs.h"
 #include "app/flow_options.h"
 #include "app/host.h"
@@ -180,6 +181,8 @@ class TMz final : public platform::AppHandler,
 
   const std::string& last_sound() const { return last_sound_; }
   ui::WindowManager& windows() { return *windows_; }
+  // Sets a new form's translatable properties from the language in use.
+  void TranslateForm(ui::Form& form);
   // The About window (F11, toolbar "About").
   void AboutClick();
   InterfaceBars& bars() { return bars_; }
@@ -187,6 +190,22 @@ class TMz final : public platform::AppHandler,
   ScenePictures& pictures() { return pictures_; }
   persist::TVTDb& archive() { return archive_; }
   void LoadLanguageClick(const std::string& name) { ApplyLanguage(name); }
+
+  // ---- content menus (miz_content.cpp)
+  // Theme item at position (1-based in the list).
+  void LoadThemeClick(int position);
+  void ResetThemeClick();
+  // A generated item of the Background, Tileset, Small Tileset, Window Background, Sound
+  // Effects or Music menu.
+  void ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item);
+  // Favorites toggled: the Layout menu shows the favourites or every layout.
+  void FavoritesClick();
+  ContentChoices& content() { return content_; }
+  // "Show Options at startup": the dialog comes back at the next start while checked.
+  void StartupOptionsClick();
+  const std::vector<std::string>& favourites() const { return favourites_; }
+  // The file the last sound effect resolved to; empty when sounds are off or it is missing.
+  const std::string& last_sound_file() const { return last_sound_file_; }
   int charset() const { return charset_; }
   persist::HallOfFame& hall() { return hall_; }
   bool popup_open() { return bars_.menu_ui().popup_requested(); }
@@ -210,8 +229,16 @@ class TMz final : public platform::AppHandler,
   void KeyCamera(char key);
   void LoadSettings();
   void ApplyMaximizeAfterDevice();
-  // The theme's pictures: background, skin and tile set.
-  void LoadContentPictures();
+  // "Loading menus...": the content folders and the layout list. False when the program
+  // cannot run (no music or no layout at all).
+  bool LoadContentMenus();
+  bool BuildLayoutMenu();
+  void LoadThemeAtStart();
+  void ApplyContentChange(const ContentChange& change);
+  // While FirstLaunch is below 2 the start-up options dialog runs before the interface is
+  // translated (miz_startup_options.cpp).
+  void RunStartupOptions();
+  void ApplyStartupOptions(const ui::LangFormChoice& choice, bool very_first_start);
   // Loads a language file by its name and translates the menus and captions with it.
   void ApplyLanguage(const std::string& name);
   // Opens "quil.dat" when it is there; the splash picture comes from it.
@@ -231,10 +258,11 @@ class TMz final : public platform::AppHandler,
   InterfaceBars bars_;
   BoardView board_view_;
   ScenePictures pictures_;
+  ContentChoices content_{bars_.menus(), pictures_};
+  std::vector<std::string> favourites_;
   persist::TVTDb archive_;  // "quil.dat": interface pictures, splash, models
   persist::TLanguage language_;
   persist::HallOfFame hall_;
-  std::vector<std::string> language_names_;
   int charset_ = 1;
   uint64_t tile_set_revision_shown_ = 0;
   bool view_3d_ = false;
@@ -253,7 +281,6 @@ class TMz final : public platform::AppHandler,
   int layout_key_ = 1;
   int default_layout_key_ = 1;
   int game_number_ = 0;
-  bool first_run_ = false;  // no layout played yet: start on "Traditional"
   bool specific_game_ = false;
 
   // Clock.
@@ -285,6 +312,7 @@ class TMz final : public platform::AppHandler,
   bool tiles_stale_ = true;
   uint64_t frames_drawn_ = 0;
   std::string last_sound_;
+  std::string last_sound_file_;
   Splash splash_;
   render::ScreenTexture splash_texture_;
   int splash_revision_ = -1;

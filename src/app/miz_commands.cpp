@@ -20,6 +20,10 @@ void StartGameOfKey(TMz& form, int key) {
   form.NewGame();
 }
 
+std::function<void(TMz&, const ui::MenuItem*)> ContentHandler(ui::ContentMenu menu) {
+  return [menu](TMz& form, const ui::MenuItem* item) { form.ContentItemClick(menu, item); };
+}
+
 }  // namespace
 
 bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
@@ -57,6 +61,19 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
        [](TMz& f, const ui::MenuItem* entry) {
          if (entry) f.LoadLanguageClick(entry->caption);
        }},
+      {"LoadThemeClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.LoadThemeClick(entry->tag);
+       }},
+      {"ResetTheme1Click", [](TMz& f, auto*) { f.ResetThemeClick(); }},
+      {"LoadBackgroundClick", ContentHandler(ui::ContentMenu::kBackground)},
+      {"LoadTilesetClick", ContentHandler(ui::ContentMenu::kTileset)},
+      {"LoadSmallTilesetClick", ContentHandler(ui::ContentMenu::kSmallTileset)},
+      {"LoadSkinClick", ContentHandler(ui::ContentMenu::kWindowBackground)},
+      {"SoundEffectsClick", ContentHandler(ui::ContentMenu::kSoundEffects)},
+      {"LoadMidiClick", ContentHandler(ui::ContentMenu::kMusic)},
+      {"StartupOptions1Click", [](TMz& f, auto*) { f.StartupOptionsClick(); }},
+      {"FavoriteLayoutsClick", [](TMz& f, auto*) { f.FavoritesClick(); }},
       {"LoadLayoutClick",
        [](TMz& f, const ui::MenuItem* entry) {
          if (entry) f.LoadLayoutClick(entry->tag);
@@ -132,6 +149,7 @@ void TMz::CalcRects() {
 
 void TMz::AboutClick() {
   auto about = std::make_shared<ui::TAboutForm>();
+  TranslateForm(*about);
   windows_->SetMP(about);
 }
 

@@ -34,6 +34,7 @@ TMz::TMz(FormHost& host, Dialogs* dialogs)
     window_dialogs_ = std::make_unique<WindowDialogs>(
         *windows_, random_, [this] { return host_.PumpOnce(); },
         [this](const std::string& english) { return Translate(english); }, screen_width);
+    window_dialogs_->set_form_translator([this](ui::Form& form) { TranslateForm(form); });
     dialogs_ = window_dialogs_.get();
   }
   CreateDX();
@@ -68,33 +69,17 @@ void TMz::FormPaint() {
   splash_.Splashing(Translate("Reading options..."));
   LoadSettings();
   splash_.Splashing(Translate("Loading menus..."));
-  LoadContentPictures();
-  const std::string folder = settings_.content.layout_folder.empty()
-                                 ? program_folder_ + "Layouts/"
-                                 : settings_.content.layout_folder;
-  layouts_.Scan(folder);
-  if (first_run_ && layouts_.Find(std::string(core::kFallbackLayoutName)) > 0) {
-    layout_key_ = default_layout_key_ = layouts_.Find(std::string(core::kFallbackLayoutName));
-  }
-  if (layouts_.Count() > 0) {
-    default_layout_key_ = std::clamp(default_layout_key_, 1, layouts_.Count());
-    const int position =
-        layout_key_ >= 1 && layout_key_ <= layouts_.Count() ? layout_key_ : default_layout_key_;
-    layouts_.Tick(position);
-    RunLayoutSafely(layouts_.Path(position));
+  if (!LoadContentMenus()) {
+    loading_ = false;
+    closing_ = true;
+    host_.Quit(1);
+    return;
   }
   splash_.Splashing(Translate("Reading high scores..."));
   hall_.Load(program_folder_ + persist::kHallFileName, layouts_.Names());
   loading_ = false;
-
-  bars_.menus().SetContentList(ui::ContentMenu::kLayout, layouts_.Names());
-  if (layouts_.ticked() > 0) {
-    const auto items = bars_.menus().ContentItems(ui::ContentMenu::kLayout);
-    const size_t index = static_cast<size_t>(layouts_.ticked() - 1);
-    if (index < items.size()) bars_.menus().SetChecked(*items[index], true);
-  }
-  language_names_ = persist::ScanLanguages(program_folder_ + "Languages/");
-  bars_.menus().SetContentList(ui::ContentMenu::kLanguage, language_names_);
+  LoadThemeAtStart();
+  RunStartupOptions();
   splash_.Splashing(Translate("Translating interface..."));
   ApplyLanguage(settings_.display.language);
   CalcRects();
@@ -117,10 +102,7 @@ void TMz::InitAfterDX() {
     const std::string name = std::filesystem::path(argument).filename().string();
     const int position = layouts_.Find(name.substr(0, name.size() - 4));
     if (position > 0) {
-      layout_key_ = position;
-      default_layout_key_ = position;
-      layouts_.Tick(position);
-      RunLayoutSafely(layouts_.Path(position));
+      // The layout list has made it the current layout already.
       BeginGame(GameCaller::kMenu);
       return;
     }
@@ -150,6 +132,8 @@ void TMz::FormClose() {
   host_.EnableFrameTimer(false, platform::FrameTimerMode::kIdle);
   host_.EnableClock(false);
   SaveSettings();
+  const std::string theme_error = content_.SaveCurrent();
+  if (!theme_error.empty()) std::fprintf(stderr, "Theme: %s\n", theme_error.c_str());
   host_.Quit(0);
 }
 
@@ -191,13 +175,6 @@ void TMz::OpenArchive() {
     }
   }
   splash_.Build(&splash_picture);
-}
-
-void TMz::LoadContentPictures() {
-  // The default theme's choices; themes and the content menus choose others.
-  pictures_.LoadBackground(program_folder_ + "Backgrounds/Garden.jpg");
-  pictures_.LoadSkin(program_folder_ + "Skins/bubbles.jpg");
-  pictures_.LoadTileSet(program_folder_ + "Tilesets/Classic.jpg");
 }
 
 void TMz::OnResize(int /*width*/, int /*height*/) {

@@ -1,6 +1,7 @@
 // TMz: what the game modules ask of the program — status, sounds, messages, translation.
 #include "app/miz.h"
 #include "platform/clipboard.h"
+#include "ui/form_translate.h"
 
 namespace mizuto::app {
 
@@ -8,13 +9,14 @@ void TMz::ShowStatus(const std::string& text) {
   status_.Show(text);
 }
 
-void TMz::PlaySound(std::string_view name) {
-  // The sound device arrives with the audio module; the name is kept for what listens to it.
-  last_sound_ = std::string(name);
-}
-
 std::string TMz::Translate(const std::string& english) {
   return language_.LanguageFile().empty() ? english : language_.LookUpMessage(english);
+}
+
+void TMz::TranslateForm(ui::Form& form) {
+  if (language_.LanguageFile().empty()) return;
+  ui::TranslateComponents(
+      form, [this](const std::string& path) { return language_.LookUpTranslation(path); });
 }
 
 std::string TMz::ClipboardText() {

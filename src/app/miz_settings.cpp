@@ -36,8 +36,12 @@ void TMz::LoadSettings() {
   default_layout_key_ = std::max(settings_.game.last_board, 1);
   layout_key_ =
       settings_.game.board_number >= 1 ? settings_.game.board_number : default_layout_key_;
-  first_run_ = settings_.game.board_number < 1;
   game_number_ = settings_.game.random_seed;
+  if (ui::MenuItem* item = bars_.menus().Find("StartupOptions1")) {
+    item->checked = settings_.display.first_launch < 2;
+  }
+  view_3d_ = settings_.view3d.go_3d;
+  board_view_.SetGo3D(view_3d_);
 
   const persist::StartPlacement placement =
       persist::PlaceWindowAtStart(settings_, env.screen_width, env.screen_height);

@@ -1,6 +1,7 @@
 // Content pictures: decoded once when chosen, kept until replaced.
 #include "app/scene_pictures.h"
 
+#include "ui/content_pictures.h"
 #include "ui/legacy_tile_set.h"
 #include "ui/picture_file.h"
 
@@ -27,6 +28,17 @@ std::string ScenePictures::LoadTileSet(const std::filesystem::path& path) {
   tile_set_ = ui::ConvertLegacyTileSet(std::move(loaded.picture));
   ++tile_set_revision_;
   return {};
+}
+
+std::string ScenePictures::LoadSmallSet(const std::filesystem::path& path) {
+  ui::PictureResult loaded = ui::LoadSmallSet(path);
+  if (!loaded.ok()) return loaded.error;
+  small_set_ = std::move(loaded.picture);
+  return {};
+}
+
+bool ScenePictures::small_set_complete() const {
+  return ui::SmallSetComplete(small_set_);
 }
 
 const render::ScreenTexture& ScenePictures::BackgroundTexture() {

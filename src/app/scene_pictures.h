@@ -18,11 +18,16 @@ class ScenePictures {
   std::string LoadSkin(const std::filesystem::path& path);
   // A tile set is converted from the old sheet arrangement when it has that size.
   std::string LoadTileSet(const std::filesystem::path& path);
+  // An old 304-pixel strip is brought to 32-pixel tiles.
+  std::string LoadSmallSet(const std::filesystem::path& path);
 
   const ui::Picture& background() const { return background_; }
   // Null while no skin is loaded, so the bars use their plain colour.
   const ui::Picture* skin() const { return skin_.empty() ? nullptr : &skin_; }
   const ui::Picture& tile_set() const { return tile_set_; }
+  const ui::Picture& small_set() const { return small_set_; }
+  // Without a joker of its own the last picture of the strip stands in for it.
+  bool small_set_complete() const;
   // Grows when the tile set changes, so the board view knows to cut new faces.
   std::uint64_t tile_set_revision() const { return tile_set_revision_; }
 
@@ -33,6 +38,7 @@ class ScenePictures {
   ui::Picture background_;
   ui::Picture skin_;
   ui::Picture tile_set_;
+  ui::Picture small_set_;
   std::uint64_t tile_set_revision_ = 0;
   render::ScreenTexture background_texture_;
   bool background_uploaded_ = false;

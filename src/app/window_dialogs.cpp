@@ -50,6 +50,7 @@ MessageAnswer WindowDialogs::ShowMessage(core::MessageKind kind, const std::stri
 
 std::optional<int> WindowDialogs::AskGameNumber(int current) {
   auto form = std::make_shared<ui::TRandomWindow>(current, random_);
+  translate_form_(*form);
   const ui::ModalResult result = windows_.SetModal(form, pump_);
   if (result != ui::ModalResult::kOk) return std::nullopt;
   return form->game_number();
@@ -58,12 +59,27 @@ std::optional<int> WindowDialogs::AskGameNumber(int current) {
 void WindowDialogs::ShowGameOver(const std::string& /*text*/, const std::string& final_time,
                                  const std::string& hall_of_fame_line) {
   auto form = std::make_shared<ui::TGameOverForm>();
+  translate_form_(*form);
   ui::GameOverResult result;
   result.kind = ui::GameOverKind::kTime;
   result.value = final_time;
   result.enters_hall_of_fame = !hall_of_fame_line.empty();
   ui::FillGameOver(*form, result, translate_);
   windows_.SetModal(form, pump_);
+}
+
+ui::LangFormChoice WindowDialogs::ShowStartupOptions(
+    const ui::LangFormInput& input, const std::function<void(const std::string&)>& on_language) {
+  std::shared_ptr<ui::TLangForm> form;
+  // The form re-translates itself with each language clicked; the default language may be
+  // applied while it is still being built, before it can be translated.
+  form = std::make_shared<ui::TLangForm>(input, [&form, &on_language, this](const std::string& name) {
+    on_language(name);
+    if (form) translate_form_(*form);
+  });
+  translate_form_(*form);
+  windows_.SetModal(form, pump_);
+  return form->Choice();
 }
 
 }  // namespace mizuto::app

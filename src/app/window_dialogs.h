@@ -22,13 +22,21 @@ class WindowDialogs final : public Dialogs {
   std::optional<int> AskGameNumber(int current) override;
   void ShowGameOver(const std::string& text, const std::string& final_time,
                     const std::string& hall_of_fame_line) override;
+  ui::LangFormChoice ShowStartupOptions(
+      const ui::LangFormInput& input,
+      const std::function<void(const std::string&)>& on_language) override;
   void set_screen_width(int width) { screen_width_ = width; }
+  // Applied to every form as it is created, before the run-time texts are filled in.
+  void set_form_translator(std::function<void(ui::Form&)> translate_form) {
+    translate_form_ = std::move(translate_form);
+  }
 
  private:
   ui::WindowManager& windows_;
   core::RandomGenerator& random_;
   std::function<bool()> pump_;
   ui::Translator translate_;
+  std::function<void(ui::Form&)> translate_form_ = [](ui::Form&) {};
   int screen_width_;
 };
 

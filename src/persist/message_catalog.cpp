@@ -79,6 +79,23 @@ constexpr std::string_view kMessages[] = {
     "Kumika started. Joker used as a normal tile.",
     "Mizuto themes",
     "This file already exists. Do you want to erase",
+    // Hall of Fame, end of game and missing content.
+    "Do you really want to remove the Hall of Fame entries for this layout ?",
+    "Your final score is",
+    "You reached the top ! Great !",
+    "Game Over !",
+    "Same score for both players !",
+    "And the winner is...",
+    "Name",
+    "Date",
+    "Hall of Fame",
+    "Reset Scores",
+    "Launch",
+    "HALL OF",
+    "FAME",
+    "And you enter the Hall of Fame !",
+    "No music file was found in the Musics folder.",
+    "No layout was found in the Layouts folder.",
 };
 
 }  // namespace

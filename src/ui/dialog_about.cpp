@@ -36,7 +36,7 @@ TAboutForm::TAboutForm() : Form("AboutForm", kWidth, 266) {
   games.word_wrap = true;
   Add<TBevel>("Bevel2", Rect{20, 172, kWidth - 40, 2}, BevelShape::kTopLine);
   auto& credit = Add<TLabel>("Credit", Rect{10, 182, kWidth - 20, 36},
-                             "Made with care by our own team.\nThank you for playing!");
+                             "Made with care by our own team. Thank you for playing!");
   credit.alignment = TextAlign::kCenter;
   credit.word_wrap = true;
   credit.colour = Rgb(255, 204, 204);

@@ -50,7 +50,7 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
-ProgramSandbox::ProgramSandbox() {
+ProgramSandbox::ProgramSandbox(bool first_start) {
   std::string pattern = (fs::temp_directory_path() / "mizuto-e2e-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
@@ -65,6 +65,10 @@ ProgramSandbox::ProgramSandbox() {
     if (fs::exists(source / entry)) {
       fs::copy(source / entry, program_folder() / entry, fs::copy_options::recursive);
     }
+  }
+  if (!first_start) {
+    std::ofstream(program_folder() / "Miz20.00.ini")
+        << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n";
   }
 }
 

@@ -18,7 +18,8 @@ namespace mizuto::testing {
 // configuration folders so tests never meet the developer's own game or settings.
 class ProgramSandbox {
  public:
-  ProgramSandbox();
+  // Unless it is to be a first start, the settings say the start-up options were answered.
+  explicit ProgramSandbox(bool first_start = false);
   ~ProgramSandbox();
   ProgramSandbox(const ProgramSandbox&) = delete;
   ProgramSandbox& operator=(const ProgramSandbox&) = delete;

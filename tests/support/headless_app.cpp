@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <fstream>
 #include <system_error>
 
 namespace mizuto::testing {
@@ -21,6 +22,9 @@ std::filesystem::path MakeProgramFolder() {
       std::filesystem::copy_file(entry.path(), folder / "Layouts" / entry.path().filename());
     }
   }
+  // The program needs one music file to run; nothing plays it under test.
+  std::filesystem::create_directories(folder / "Musics");
+  std::ofstream(folder / "Musics" / "Quiet.mid") << "MThd";
   return folder;
 }
 

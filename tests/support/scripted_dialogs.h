@@ -35,6 +35,16 @@ class ScriptedDialogs final : public app::Dialogs {
     hall_lines.push_back(hall_line);
   }
 
+  // Without a scripted choice the real form decides, as OK pressed at once would.
+  ui::LangFormChoice ShowStartupOptions(
+      const ui::LangFormInput& input,
+      const std::function<void(const std::string&)>& on_language) override {
+    startup_inputs.push_back(input);
+    ui::TLangForm form(input, on_language);
+    if (on_startup_form) on_startup_form(form);
+    return form.Choice();
+  }
+
   // Called while a box is open, so a test can let time pass behind it.
   std::function<void()> on_message;
   std::deque<app::MessageAnswer> answers;
@@ -43,6 +53,9 @@ class ScriptedDialogs final : public app::Dialogs {
   std::vector<int> asked_numbers;
   std::vector<std::string> game_over_texts;
   std::vector<std::string> hall_lines;
+  std::vector<ui::LangFormInput> startup_inputs;
+  // Lets a test click the start-up options dialog before OK.
+  std::function<void(ui::TLangForm&)> on_startup_form;
 };
 
 }  // namespace mizuto::testing

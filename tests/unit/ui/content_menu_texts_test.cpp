@@ -3,31 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
+#include "shipped_languages.h"
+
 namespace mizuto::ui {
 namespace {
-
-// The "Translations" entries of a shipped file. The program reads these files with the light
-// ini reader; entries here are simple key=value lines, which is all the check needs.
-std::map<std::string, std::string> Translations(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::map<std::string, std::string> entries;
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.starts_with('[')) {
-      inside = line == "[Translations]";
-    } else if (inside && line.find('=') != std::string::npos) {
-      entries.emplace(line.substr(0, line.find('=')), line.substr(line.find('=') + 1));
-    }
-  }
-  return entries;
-}
 
 TEST(ContentMenuTextsTest, NamedItemsAreListedOnceAndGeneratedOnesNever) {
   MenuModel menus;
@@ -46,10 +28,8 @@ TEST(ContentMenuTextsTest, NamedItemsAreListedOnceAndGeneratedOnesNever) {
 TEST(ContentMenuTextsTest, ShippedLanguagesTranslateEveryMenuCaption) {
   const MenuModel menus;
   const std::vector<TranslatableText> texts = MenuTranslatables(menus);
-  const std::filesystem::path shipped =
-      std::filesystem::path(MIZUTO_TEST_DATA_DIR) / "../../content/languages";
-  for (const char* language : {"English", "French", "German"}) {
-    const auto entries = Translations(shipped / (std::string(language) + ".txt"));
+  for (const char* language : testing::kShippedLanguages) {
+    const auto entries = testing::ShippedTranslations(language);
     ASSERT_FALSE(entries.empty()) << language;
     for (const TranslatableText& text : texts) {
       const auto found = entries.find(text.path);

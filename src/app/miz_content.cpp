@@ -1,0 +1,169 @@
+// TMz: the content menus — layouts, themes, pictures, skins, sounds and music.
+#include <filesystem>
+#include <system_error>
+
+#include "app/miz.h"
+#include "persist/content_layouts.h"
+#include "persist/content_names.h"
+#include "persist/favourites.h"
+
+namespace mizuto::app {
+
+using core::GameMode;
+
+namespace {
+
+bool IsLayoutArgument(const std::string& argument) {
+  return persist::HasExtension(argument, ".lay");
+}
+
+// A layout opened from outside is copied in, so it is listed and keeps its Hall of Fame table.
+void CopyLayoutArgument(const std::string& argument, const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::path source(argument);
+  if (!std::filesystem::is_regular_file(source, error)) return;
+  const std::filesystem::path target = std::filesystem::path(folder) / source.filename();
+  if (std::filesystem::exists(target, error) && std::filesystem::equivalent(source, target, error)) {
+    return;
+  }
+  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
+                             error);
+}
+
+}  // namespace
+
+bool TMz::LoadContentMenus() {
+  if (!content_.Scan(program_folder_, settings_.flags[persist::MenuFlag::kEnableMOD],
+                     settings_.content.midi_number)) {
+    Ask(core::MessageKind::kError, Translate("No music file was found in the Musics folder."),
+        MessageButtons::kOk);
+    return false;
+  }
+  favourites_ = persist::LoadFavourites(program_folder_);
+  return BuildLayoutMenu();
+}
+
+bool TMz::BuildLayoutMenu() {
+  persist::LayoutMenuInput input;
+  input.default_folder = program_folder_ + "Layouts/";
+  input.folder = settings_.content.layout_folder.empty() ? input.default_folder
+                                                         : settings_.content.layout_folder;
+  input.layout_key = settings_.game.board_number;
+  input.last_board = settings_.game.last_board;
+  input.argument = arguments_.empty() ? std::string() : arguments_.front();
+  input.favourites_checked = settings_.flags[persist::MenuFlag::kShowFave];
+  input.favourites = favourites_;
+  if (IsLayoutArgument(input.argument)) CopyLayoutArgument(input.argument, input.folder);
+
+  const persist::LayoutMenu menu = persist::BuildLayoutMenu(input);
+  if (menu.empty()) {
+    Ask(core::MessageKind::kError, Translate("No layout was found in the Layouts folder."),
+        MessageButtons::kOk);
+    return false;
+  }
+  layouts_.Assign(menu.folder, menu.names);
+  ui::MenuModel& menus = bars_.menus();
+  menus.SetContentList(ui::ContentMenu::kLayout, menu.names);
+  menus.Item("FavoriteLayouts").visible = menu.favourites_visible;
+  const auto items = menus.ContentItems(ui::ContentMenu::kLayout);
+  for (size_t i = 0; i < items.size() && i < menu.visible.size(); ++i) {
+    items[i]->visible = menu.visible[i];
+  }
+  layout_key_ = menu.layout_key;
+  default_layout_key_ = menu.current;
+  layouts_.Tick(menu.current);
+  if (menu.current >= 1) menus.SetChecked(*items[static_cast<size_t>(menu.current - 1)], true);
+  RunLayoutSafely(menu.current_file.string());
+  return true;
+}
+
+void TMz::FavoritesClick() {
+  ui::MenuModel& menus = bars_.menus();
+  const bool shown = menus.Item("FavoriteLayouts").visible;
+  const std::vector<bool> visible =
+      persist::LayoutVisibility(layouts_.Names(), layouts_.ticked(), favourites_,
+                                shown && settings_.flags[persist::MenuFlag::kShowFave],
+                                /*exact=*/true);
+  const auto items = menus.ContentItems(ui::ContentMenu::kLayout);
+  for (size_t i = 0; i < items.size() && i < visible.size(); ++i) items[i]->visible = visible[i];
+  bars_.menu_ui().bar().Invalidate();
+}
+
+void TMz::LoadThemeAtStart() {
+  const int position = content_.ThemeAtStart(settings_.content.theme);
+  if (position > 0) ApplyContentChange(content_.LoadTheme(position));
+  settings_.content.theme = content_.ThemeSetting();
+}
+
+void TMz::LoadThemeClick(int position) {
+  const ContentChange change = content_.LoadTheme(position);
+  settings_.content.theme = content_.ThemeSetting();
+  ApplyContentChange(change);
+  if (core::InGame(game_mode_)) {
+    ShowStatus(Translate("Loaded theme") + " : " + change.theme_name);
+  }
+}
+
+void TMz::ResetThemeClick() {
+  std::string error;
+  const ContentChange change = content_.ResetTheme(&error);
+  if (!error.empty()) {
+    ShowMessage(core::MessageKind::kError, error);
+    return;
+  }
+  ApplyContentChange(change);
+  if (core::InGame(game_mode_)) {
+    ShowStatus(Translate("Loaded theme") + " : " + change.theme_name);
+  }
+}
+
+void TMz::ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item) {
+  if (!item) return;
+  // Generated items belong to the menus; the command hands out a read-only view of one.
+  ui::MenuItem& entry = const_cast<ui::MenuItem&>(*item);
+  switch (menu) {
+    case ui::ContentMenu::kBackground:
+    case ui::ContentMenu::kTileset:
+    case ui::ContentMenu::kSmallTileset:
+      ApplyContentChange(content_.ChoosePicture(menu, entry));
+      break;
+    case ui::ContentMenu::kWindowBackground:
+      ApplyContentChange(content_.ChooseSkin(entry));
+      break;
+    case ui::ContentMenu::kSoundEffects:
+      content_.ChooseSoundSet(entry);
+      break;
+    case ui::ContentMenu::kMusic:
+      ApplyContentChange(content_.ChooseMusic(entry));
+      settings_.content.midi_number = content_.music_number();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMz::ApplyContentChange(const ContentChange& change) {
+  if (change.tileset || change.background) tiles_stale_ = true;
+  if (change.small_set && game_mode_ == GameMode::kKumika &&
+      settings_.difficulty.kumika == 3 && !pictures_.small_set_complete()) {
+    ShowStatus(Translate("Kumika started. Joker used as a normal tile."));
+  }
+  if (change.skin) {
+    bars_.menu_ui().bar().Invalidate();
+    bars_.toolbar().Invalidate();
+    bars_.caption().Invalidate();
+    bars_.status_bar().Invalidate();
+    CalcRects();
+  }
+  // The picture chooser opens for a vanished file once it exists; until then nothing changes.
+}
+
+void TMz::PlaySound(std::string_view name) {
+  last_sound_ = std::string(name);
+  last_sound_file_.clear();
+  if (!settings_.flags[persist::MenuFlag::kPlaySounds]) return;
+  last_sound_file_ = content_.SoundFile(name).string();
+  // The sound device arrives with the audio module; until then the resolved file is kept.
+}
+
+}  // namespace mizuto::app
