@@ -100,20 +100,23 @@ TileModel BuildTileModel(int resolution, bool go_3d) {
     }
   }
   // The sampled rings stop short of the ideal outline by a little, and not evenly on both
-  // sides; stretch them onto the exact extent so the tiles meet their neighbours.
-  glm::vec3 lo(1e9f), hi(-1e9f);
+  // sides; stretch each side onto the exact extent so the tiles meet their neighbours, keeping
+  // the centre of the face where it is.
+  glm::vec3 lo(0.0f), hi(0.0f);
   for (const LitVertex& v : model.vertices) {
     lo = glm::min(lo, glm::vec3(v.x, v.y, v.z));
     hi = glm::max(hi, glm::vec3(v.x, v.y, v.z));
   }
   const glm::vec3 half(kModelHalfWidth, kModelHalfWidth, ModelHalfDepth(go_3d));
-  const glm::vec3 scale = 2.0f * half / (hi - lo);
+  const auto stretch = [](float c, float low, float high, float h) {
+    return c >= 0.0f ? c * h / high : c * h / -low;
+  };
   const int band_start = model.spans.face_end, band_end = model.spans.band_end;
   for (std::size_t n = 0; n < model.vertices.size(); ++n) {
     LitVertex& v = model.vertices[n];
-    v.x = (v.x - lo.x) * scale.x - half.x;
-    v.y = (v.y - lo.y) * scale.y - half.y;
-    v.z = (v.z - lo.z) * scale.z - half.z;
+    v.x = stretch(v.x, lo.x, hi.x, half.x);
+    v.y = stretch(v.y, lo.y, hi.y, half.y);
+    v.z = stretch(v.z, lo.z, hi.z, half.z);
     const int index = static_cast<int>(n);
     if (index >= band_start && index < band_end) {
       // The band runs around the tile's sides: the texture goes around it and across the depth.
