@@ -135,8 +135,7 @@ void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
   EndScene(client_width, client_height);
 }
 
-void BoardRenderer::BeginScene(const BoardScene& scene, const BoardLook& look,
-                               int client_height) {
+void BoardRenderer::BeginScene(const BoardScene& scene, const BoardLook& look, int client_height) {
   const Viewport& area = scene.area();
   glViewport(area.x, client_height - area.y - area.height, area.width, area.height);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -187,16 +186,19 @@ void BoardRenderer::DrawPlatform(const BoardLook& look) {
   platform_.Draw(GL_TRIANGLES, kPlatformFrontVertices, kPlatformVertices - kPlatformFrontVertices);
 }
 
-void BoardRenderer::DrawModels(const BoardScene& scene, const BoardLook& look, int layer) {
+void BoardRenderer::DrawModels(const BoardScene& scene, const BoardLook& look, int layer,
+                               int layer_material, float alpha) {
   shader_.SetModel(true, ModelScale(scene.factors(), scene.spin.ModelScale()));
-  BindBorder(look);
-  models_.DrawLayer(layer, ModelSpan::kBand);
-  BindBorder(look, true);
-  models_.DrawLayer(layer, ModelSpan::kBack);
+  // Faces first: the depth test then spares most of the hidden backs their shading.
   shader_.SetMarkedFaces(true);
   shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray);
   models_.DrawLayer(layer, ModelSpan::kFace);
   shader_.SetMarkedFaces(false);
+  shader_.SetMaterial(PaletteMaterial(layer_material, alpha));
+  BindBorder(look);
+  models_.DrawLayer(layer, ModelSpan::kBand);
+  BindBorder(look, true);
+  models_.DrawLayer(layer, ModelSpan::kBack);
   shader_.SetModel(false);
 }
 
@@ -235,7 +237,7 @@ void BoardRenderer::DrawLayer(const BoardScene& scene, const core::Board& board,
   glEnable(GL_DEPTH_TEST);
   if (!scene.view().SimpleCubes()) {
     // The model is the whole tile, back included.
-    DrawModels(scene, look, layer);
+    DrawModels(scene, look, layer, layer_material, alpha);
   } else {
     const Range r = g.side_ranges[layer];
     sides_.Draw(GL_TRIANGLES, r.first, r.count);

@@ -101,7 +101,8 @@ class BoardRenderer {
   void BeginScene(const BoardScene& scene, const BoardLook& look, int client_height);
   void EndScene(int client_width, int client_height);
   void DrawPlatform(const BoardLook& look);
-  void DrawModels(const BoardScene& scene, const BoardLook& look, int layer);
+  void DrawModels(const BoardScene& scene, const BoardLook& look, int layer, int layer_material,
+                  float alpha);
 
   BoardShader shader_;
   BoardTextures textures_;

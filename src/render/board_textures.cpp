@@ -19,8 +19,8 @@ void BoardTextures::SetPlatform(const PlatformPictures& pictures, bool linear) {
   logo_.Upload2D(pictures.logo, linear, true);
 }
 
-void BoardTextures::SetSmallTiles(const std::array<ui::Picture, kSmallTilePieces>& pieces,
-                                  int size, bool linear) {
+void BoardTextures::SetSmallTiles(const std::array<ui::Picture, kSmallTilePieces>& pieces, int size,
+                                  bool linear) {
   small_tiles_.UploadArray(pieces, size, linear);
 }
 

@@ -52,8 +52,8 @@ void GlTexture::UploadArray(std::span<const ui::Picture> layers, int size, bool 
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, id_);
   SetSampling(GL_TEXTURE_2D_ARRAY, linear, false);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, static_cast<GLsizei>(layers.size()),
-               0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, static_cast<GLsizei>(layers.size()), 0,
+               GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const ui::Picture& p = layers[i];

@@ -45,7 +45,8 @@ GridBoard HashiraBoard(const std::vector<HashiraTile>& tiles, const SceneFactors
     board.plain.push_back(HashiraFrame(part, f));
   }
   for (const HashiraTile& t : tiles) {
-    if (!t.hidden) board.pieces.push_back({HashiraPiece(t.px, t.py, f), SmallTileOfKind(t.kind + 1)});
+    if (!t.hidden)
+      board.pieces.push_back({HashiraPiece(t.px, t.py, f), SmallTileOfKind(t.kind + 1)});
   }
   return board;
 }

@@ -23,8 +23,8 @@ using SliderGrid = std::array<std::array<std::uint8_t, kSliderSize>, kSliderSize
 struct HashiraTile {
   float px = 0.0f;  // well units, 32 per cell
   float py = 0.0f;
-  int kind = 0;            // 0..5
-  bool hidden = false;     // a flashing tile on its off step
+  int kind = 0;         // 0..5
+  bool hidden = false;  // a flashing tile on its off step
 };
 
 struct KumikaTile {
@@ -47,8 +47,7 @@ struct GridBoard {
 
 GridBoard ClicksBoard(const ClicksGrid& grid, const SceneFactors& f);
 // Holes sink back and show no face.
-GridBoard SliderBoard(const SliderGrid& grid, const SceneFactors& f, bool go_3d,
-                      bool emphasize_3d);
+GridBoard SliderBoard(const SliderGrid& grid, const SceneFactors& f, bool go_3d, bool emphasize_3d);
 GridBoard HashiraBoard(const std::vector<HashiraTile>& tiles, const SceneFactors& f);
 GridBoard KumikaBoard(const KumikaGrid& grid, const SceneFactors& f);
 

@@ -27,8 +27,8 @@ std::vector<ui::Rect> TextureTiles(int width, int height, int max_texture, bool 
 
 void ScreenPicture::Upload(const ui::Picture& picture, int max_texture, bool square_only) {
   tiles_.clear();
-  for (const ui::Rect& r : TextureTiles(picture.width(), picture.height(), max_texture,
-                                        square_only)) {
+  for (const ui::Rect& r :
+       TextureTiles(picture.width(), picture.height(), max_texture, square_only)) {
     ui::Picture part(r.width, r.height);
     part.Copy(picture, r, 0, 0);
     Tile tile{r, {}};

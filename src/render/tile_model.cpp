@@ -13,9 +13,9 @@ namespace mizuto::render {
 namespace {
 
 struct Shape {
-  float flat_xy;   // half extent of the flat part of the face
+  float flat_xy;  // half extent of the flat part of the face
   float radius_xy;
-  float flat_z;    // half extent of the flat part of the sides, along the sweep
+  float flat_z;  // half extent of the flat part of the sides, along the sweep
   float radius_z;
 };
 
@@ -76,8 +76,7 @@ bool IsModelResolution(int resolution) {
 ModelSpans SpansOf(int resolution) {
   if (!IsModelResolution(resolution)) return {};
   const int p = FaceSlices(resolution);
-  return {p * kModelSliceVertices, (p + 1) * kModelSliceVertices,
-          resolution * kModelSliceVertices};
+  return {p * kModelSliceVertices, (p + 1) * kModelSliceVertices, resolution * kModelSliceVertices};
 }
 
 float ModelHalfDepth(bool go_3d) {

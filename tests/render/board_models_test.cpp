@@ -101,8 +101,8 @@ class BoardModelsTest : public ::testing::TestWithParam<bool> {
   ui::Colour FacePixel(const ui::Picture& frame, int tile) {
     const render::TileGeometry& g = scene_.geometry().tiles[tile];
     const render::SceneFactors& f = scene_.factors();
-    return PixelAt(frame, g.centre + glm::vec3(0.0f, -0.3f * f.tile_aspect,
-                                               -0.375f * f.depth_scale - 0.03f));
+    return PixelAt(
+        frame, g.centre + glm::vec3(0.0f, -0.3f * f.tile_aspect, -0.375f * f.depth_scale - 0.03f));
   }
 
   OffscreenRenderer window_{kWidth, kHeight};
@@ -141,8 +141,8 @@ TEST_P(BoardModelsTest, FullyTexturedSidesWearTheChosenBorder) {
     render::BorderKind kind;
     ui::Colour colour;
   };
-  for (const Case c : {Case{render::BorderKind::kMarble, kMarble},
-                       Case{render::BorderKind::kIvory, kIvory}}) {
+  for (const Case c :
+       {Case{render::BorderKind::kMarble, kMarble}, Case{render::BorderKind::kIvory, kIvory}}) {
     look.border = c.kind;
     const ui::Picture frame = Draw(board, look);
     const render::SceneFactors& f = scene_.factors();
@@ -203,8 +203,7 @@ TEST_P(BoardModelsTest, EveryGridGameDrawsItsPiecesWithTheSmallTiles) {
     for (const render::GridPiece& piece : board.pieces) {
       const glm::vec3 face = piece.box.centre - glm::vec3(0, 0, piece.box.half.z);
       EXPECT_TRUE(Near(PixelAt(frame, face), PieceColour(piece.piece), 16))
-          << "piece " << piece.piece << " at " << piece.box.centre.x << ","
-          << piece.box.centre.y;
+          << "piece " << piece.piece << " at " << piece.box.centre.x << "," << piece.box.centre.y;
     }
   }
 }

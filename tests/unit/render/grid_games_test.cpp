@@ -51,8 +51,8 @@ TEST(GridBoardsTest, EachGameLaysItsPiecesAndPlainBoxes) {
   EXPECT_EQ(s.plain.size(), 1u + 80u) << "the back plate and every hole";
   EXPECT_FLOAT_EQ(s.plain[1].centre.z, 0.5f);
 
-  std::vector<HashiraTile> hashira = {{64, 100, 0, false}, {96, 100, 5, false},
-                                      {128, 100, 2, true}};
+  std::vector<HashiraTile> hashira = {
+      {64, 100, 0, false}, {96, 100, 5, false}, {128, 100, 2, true}};
   const GridBoard h = HashiraBoard(hashira, f);
   EXPECT_EQ(h.plain.size(), 4u);
   ASSERT_EQ(h.pieces.size(), 2u) << "a flashing tile on its off step is skipped";
@@ -129,13 +129,13 @@ TEST(GridPickingTest, KumikaRegionsOnTheBoardPlane) {
     std::optional<KumikaPair> pair;
   };
   const Case cases[] = {
-      {{3.0f, 3.0f}, std::nullopt},                        // middle of a cell
-      {{3.4f, 3.1f}, KumikaPair{{3, 3}, {4, 3}}},          // near the right edge
-      {{3.1f, 2.6f}, KumikaPair{{3, 3}, {3, 2}}},          // near the bottom edge
-      {{2.55f, 3.0f}, KumikaPair{{3, 3}, {2, 3}}},         // just past the left edge
-      {{8.4f, 5.0f}, std::nullopt},                        // right edge of the board
-      {{1.0f, 0.6f}, std::nullopt},                        // bottom edge of the board
-      {{0.4f, 4.0f}, std::nullopt},                        // off the board
+      {{3.0f, 3.0f}, std::nullopt},                 // middle of a cell
+      {{3.4f, 3.1f}, KumikaPair{{3, 3}, {4, 3}}},   // near the right edge
+      {{3.1f, 2.6f}, KumikaPair{{3, 3}, {3, 2}}},   // near the bottom edge
+      {{2.55f, 3.0f}, KumikaPair{{3, 3}, {2, 3}}},  // just past the left edge
+      {{8.4f, 5.0f}, std::nullopt},                 // right edge of the board
+      {{1.0f, 0.6f}, std::nullopt},                 // bottom edge of the board
+      {{0.4f, 4.0f}, std::nullopt},                 // off the board
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KumikaPairAt(c.at), c.pair) << c.at.x << "," << c.at.y;
