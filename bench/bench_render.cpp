@@ -1,5 +1,6 @@
 // Benchmarks of the board on screen: whole frames of the full 144-tile board at 1024 x 768 in
-// the 2D view and the 3D view with simple cubes, the tile rebuild and picking.
+// the 2D view, the 3D view with simple cubes and with high-resolution rounded models, the tile
+// rebuild, the model build and picking.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -13,6 +14,7 @@
 #include "render/board_renderer.h"
 #include "render/screen_painter.h"
 #include "render/test_tile_set.h"
+#include "render/tile_model.h"
 
 namespace {
 
@@ -62,23 +64,23 @@ Device& TheDevice() {
   return device;
 }
 
-render::BoardScene SceneFor(bool go_3d) {
+render::BoardScene SceneFor(bool go_3d, int resolution = render::kSimpleCubes) {
   render::BoardScene scene;
   scene.SetGameArea({0, 0, kWidth, kHeight});
-  scene.SetView({go_3d, false, render::kSimpleCubes, false});
+  scene.SetView({go_3d, false, resolution, false});
   scene.RebuildTiles(Pagoda());
   return scene;
 }
 
 // A full frame: clear, frame move, board with shadows and a highlighted tile, finished on the
 // GPU (glFinish), so the time is what the rasterizer really spends.
-void Frame(benchmark::State& state, bool go_3d) {
+void Frame(benchmark::State& state, bool go_3d, int resolution = render::kSimpleCubes) {
   Device& device = TheDevice();
   if (!device.error.empty()) {
     state.SkipWithError(device.error.c_str());
     return;
   }
-  render::BoardScene scene = SceneFor(go_3d);
+  render::BoardScene scene = SceneFor(go_3d, resolution);
   render::BoardLook look;
   look.highlight_current = true;
   render::BoardMarks marks;
@@ -101,8 +103,21 @@ void BM_Frame2D(benchmark::State& state) {
 void BM_Frame3DCubes(benchmark::State& state) {
   Frame(state, true);
 }
+// Rounded models of resolution R (the argument; 30 is "High-resolution Models"), shadows on.
+void BM_Frame3DModels(benchmark::State& state) {
+  Frame(state, true, static_cast<int>(state.range(0)));
+}
 BENCHMARK(BM_Frame2D)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame3DCubes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Frame3DModels)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A change of model or view: the shared model is built once, not per frame.
+void BM_BuildTileModel(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(render::BuildTileModel(static_cast<int>(state.range(0)), true));
+  }
+}
+BENCHMARK(BM_BuildTileModel)->Arg(5)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // The CPU side of a board change: factors, faces, boxes, sides and shadows.
 void BM_RebuildTiles(benchmark::State& state) {

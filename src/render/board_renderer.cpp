@@ -6,6 +6,7 @@
 
 #include "core/move_analysis.h"
 #include "render/board_animation.h"
+#include "render/platform.h"
 
 namespace mizuto::render {
 
@@ -23,6 +24,15 @@ void Band(std::vector<LitVertex2>& out, float x0, float y0, float x1, float y1, 
 
 }  // namespace
 
+void ApplyRenderOptions(const RenderOptions& o, BoardLook& look) {
+  look.colored_layers = o.colored_layers;
+  look.fully_textured = o.fully_textured;
+  look.border = o.border;
+  look.platform = o.platform;
+  look.highlight_current = o.highlight_current;
+  look.shadows = o.shadows;
+}
+
 bool BoardRenderer::Init(std::string* error) {
   if (!shader_.Init(error)) return false;
   faces_.Init();
@@ -30,12 +40,34 @@ bool BoardRenderer::Init(std::string* error) {
   sides_.Init(VertexLayout::kLit);
   shadows_.Init(VertexLayout::kColour);
   dynamic_.Init(VertexLayout::kLit2);
+  models_.Init();
+  platform_.Init(VertexLayout::kLit);
+  const auto slab = PlatformVertices();
+  platform_.Upload(slab.data(), sizeof(slab));
+  grid_boxes_.Init(VertexLayout::kLit2);
+  grid_faces_.Init(VertexLayout::kLitMarked);
   return true;
 }
 
 void BoardRenderer::SetTileSet(const ui::Picture& tile_set, const FaceTextureOptions& options,
                                bool anti_aliased) {
   textures_.Upload(CutFacePictures(tile_set, options), anti_aliased);
+}
+
+void BoardRenderer::SetBorderPictures(const ui::Picture& marble, const ui::Picture& ivory,
+                                      bool square_only, bool anti_aliased) {
+  textures_.SetBorders(marble, ivory, square_only, anti_aliased);
+}
+
+void BoardRenderer::SetPlatformPictures(const ui::Picture& platform, const ui::Picture& logo,
+                                        bool high_resolution, bool anti_aliased) {
+  textures_.SetPlatform(MakePlatformPictures(platform, logo, high_resolution), anti_aliased);
+}
+
+void BoardRenderer::SetSmallTileSet(const ui::Picture& strip, bool high_resolution,
+                                    bool anti_aliased) {
+  const int size = high_resolution ? 64 : 32;
+  textures_.SetSmallTiles(CutSmallTiles(strip, size), size, anti_aliased);
 }
 
 void BoardRenderer::Upload(const BoardScene& scene) {
@@ -45,6 +77,7 @@ void BoardRenderer::Upload(const BoardScene& scene) {
   boxes_.Upload(g.boxes.data(), sizeof(g.boxes));
   sides_.Upload(g.sides.data(), g.sides.size() * sizeof(LitVertex));
   shadows_.Upload(g.shadows.data(), g.shadows.size() * sizeof(ColourVertex));
+  models_.SetTiles(g, scene.factors(), scene.view().go_3d);
   uploaded_revision_ = scene.revision();
 }
 
@@ -67,10 +100,14 @@ BoardRenderer::FaceChoice BoardRenderer::ChooseFace(const core::Board& board, in
   return choice;
 }
 
-void BoardRenderer::BindBorder(bool fully_textured) {
-  if (fully_textured && textures_.border()) {
+void BoardRenderer::BindBorder(const BoardLook& look, bool back_span) {
+  // Ivory tiles keep the Default texture on their backs.
+  const BorderKind kind =
+      back_span && look.border == BorderKind::kIvory ? BorderKind::kDefault : look.border;
+  const GLuint border = textures_.border(kind);
+  if (look.fully_textured && border) {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.border());
+    glBindTexture(GL_TEXTURE_2D, border);
     shader_.SetTexturing(Texturing::kPlain);
   } else {
     shader_.SetTexturing(Texturing::kNone);
@@ -82,6 +119,23 @@ void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
                            const core::RemovalAnimation* removal, int client_width,
                            int client_height) {
   Upload(scene);
+  const ViewSettings& view = scene.view();
+  if (!view.SimpleCubes()) models_.UseModel(view.model_resolution, view.go_3d);
+  BeginScene(scene, look, client_height);
+  steep_ = SteepView(scene.transforms(), scene.camera, view.go_3d);
+  // Cubes are painted layer over layer; turning tiles and rounded models need the depth test.
+  depth_faces_ = !view.SimpleCubes() || scene.spin.Running();
+  DrawPlatform(look);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.faces());
+  PrepareFaces(scene, board, marks, look);
+  for (int layer = 1; layer <= core::kBoardLayers; ++layer) {
+    DrawLayer(scene, board, marks, look, removal, layer);
+  }
+  EndScene(client_width, client_height);
+}
+
+void BoardRenderer::BeginScene(const BoardScene& scene, const BoardLook& look, int client_height) {
   const Viewport& area = scene.area();
   glViewport(area.x, client_height - area.y - area.height, area.width, area.height);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -89,6 +143,11 @@ void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
   const SceneTransforms& t = scene.transforms();
   shader_.SetTransforms(t.WorldViewProjection(), t.world);
   shader_.SetLighting(look.lighting);
+  const ViewSettings& view = scene.view();
+  const bool models = !view.SimpleCubes();
+  // Rounded models are shaded smoothly; in the 2D view their light is stronger.
+  shader_.SetShading(models, models && !view.go_3d ? 1.33f : 1.0f);
+  shader_.SetModel(false);
   fading_ = scene.fade.Fading();
   fade_alpha_ = scene.fade.Alpha();
   if (fading_) {
@@ -100,15 +159,9 @@ void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
-  steep_ = SteepView(t, scene.camera, scene.view().go_3d);
-  // Cubes are painted layer over layer; turning tiles and rounded models need the depth test.
-  depth_faces_ = !scene.view().SimpleCubes() || scene.spin.Running();
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.faces());
-  PrepareFaces(scene, board, marks, look);
-  for (int layer = 1; layer <= core::kBoardLayers; ++layer) {
-    DrawLayer(scene, board, marks, look, removal, layer);
-  }
+}
+
+void BoardRenderer::EndScene(int client_width, int client_height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
@@ -117,6 +170,36 @@ void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, 0);
   glViewport(0, 0, client_width, client_height);
+}
+
+void BoardRenderer::DrawPlatform(const BoardLook& look) {
+  if (!look.platform) return;
+  const int base = fading_ ? kFadeBase : 0;
+  shader_.SetMaterial(PaletteMaterial(base + 1, fading_ ? fade_alpha_ : 1.0f));
+  glEnable(GL_DEPTH_TEST);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.platform_top());
+  shader_.SetTexturing(textures_.platform_top() ? Texturing::kPlain : Texturing::kNone);
+  platform_.Draw(GL_TRIANGLES, 0, kPlatformFrontVertices);
+  glBindTexture(GL_TEXTURE_2D, textures_.logo());
+  shader_.SetTexturing(textures_.logo() ? Texturing::kPlain : Texturing::kNone);
+  platform_.Draw(GL_TRIANGLES, kPlatformFrontVertices, kPlatformVertices - kPlatformFrontVertices);
+}
+
+void BoardRenderer::DrawModels(const BoardScene& scene, const BoardLook& look, int layer,
+                               int layer_material, float alpha) {
+  shader_.SetModel(true, ModelScale(scene.factors(), scene.spin.ModelScale()));
+  // Faces first: the depth test then spares most of the hidden backs their shading.
+  shader_.SetMarkedFaces(true);
+  shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray);
+  models_.DrawLayer(layer, ModelSpan::kFace);
+  shader_.SetMarkedFaces(false);
+  shader_.SetMaterial(PaletteMaterial(layer_material, alpha));
+  BindBorder(look);
+  models_.DrawLayer(layer, ModelSpan::kBand);
+  BindBorder(look, true);
+  models_.DrawLayer(layer, ModelSpan::kBack);
+  shader_.SetModel(false);
 }
 
 void BoardRenderer::PrepareFaces(const BoardScene& scene, const core::Board& board,
@@ -133,6 +216,7 @@ void BoardRenderer::PrepareFaces(const BoardScene& scene, const core::Board& boa
                             static_cast<float>(choice.material)};
   }
   faces_.SetMarks(face_marks);
+  if (!scene.view().SimpleCubes()) models_.SetMarks(face_marks);
   std::array<glm::vec3, BoardShader::kPaletteSize> palette{};
   for (int i = 0; i < BoardShader::kPaletteSize; ++i) {
     palette[i] = PaletteMaterial(i, 1.0f, look.time_ms).ambient;
@@ -148,28 +232,31 @@ void BoardRenderer::DrawLayer(const BoardScene& scene, const core::Board& board,
   const float alpha = fading_ ? fade_alpha_ : 1.0f;
   const int layer_material = base + (look.colored_layers ? layer : 1);
   shader_.SetMaterial(PaletteMaterial(layer_material, alpha));
-  BindBorder(look.fully_textured);
+  BindBorder(look);
 
   glEnable(GL_DEPTH_TEST);
-  if (scene.view().SimpleCubes()) {
+  if (!scene.view().SimpleCubes()) {
+    // The model is the whole tile, back included.
+    DrawModels(scene, look, layer, layer_material, alpha);
+  } else {
     const Range r = g.side_ranges[layer];
     sides_.Draw(GL_TRIANGLES, r.first, r.count);
-  }
-  if (scene.spin.Running() || steep_) {
-    for (int tile = 1; tile <= core::kMaxTiles; ++tile) {
-      if (g.tiles[tile].present && g.tiles[tile].layer == layer) {
-        boxes_.Draw(GL_TRIANGLES, (tile - 1) * kBoxVertices + kBoxBackFirst, 6);
+    if (scene.spin.Running() || steep_) {
+      for (int tile = 1; tile <= core::kMaxTiles; ++tile) {
+        if (g.tiles[tile].present && g.tiles[tile].layer == layer) {
+          boxes_.Draw(GL_TRIANGLES, (tile - 1) * kBoxVertices + kBoxBackFirst, 6);
+        }
       }
     }
+    if (!depth_faces_) glDisable(GL_DEPTH_TEST);
+    shader_.SetMarkedFaces(true);
+    // Without a tile set the faces are drawn untextured rather than black.
+    shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray);
+    faces_.DrawLayer(layer);
+    shader_.SetMarkedFaces(false);
+    glEnable(GL_DEPTH_TEST);
   }
-
-  if (!depth_faces_) glDisable(GL_DEPTH_TEST);
-  shader_.SetMarkedFaces(true);
-  // Without a tile set the faces are drawn untextured rather than black.
-  shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray);
-  faces_.DrawLayer(layer);
-  shader_.SetMarkedFaces(false);
-  glEnable(GL_DEPTH_TEST);
+  shader_.SetMaterial(PaletteMaterial(layer_material, alpha));
 
   if (removal && removal->active && removal->progress > 0.0f) {
     for (int i = 0; i < 2; ++i) {
@@ -216,7 +303,7 @@ void BoardRenderer::DrawRemovalTile(const BoardScene& scene, const core::Board& 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   shader_.SetMaterial(PaletteMaterial(kFadeBase + 1, pose.alpha * (fading_ ? fade_alpha_ : 1.0f)));
-  BindBorder(look.fully_textured);
+  BindBorder(look);
   dynamic_.Draw(GL_TRIANGLES, 0, kBoxVertices);
   shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray,
                        core::FaceOfTile(removal.tiles[index]));

@@ -13,6 +13,9 @@
 #include "render/board_shader.h"
 #include "render/board_textures.h"
 #include "render/face_batch.h"
+#include "render/grid_boards.h"
+#include "render/model_batch.h"
+#include "render/render_options.h"
 #include "render/vertex_buffer.h"
 
 namespace mizuto::render {
@@ -32,12 +35,17 @@ struct BoardLook {
   bool hide_impossible_moves = false;
   bool colored_layers = false;
   bool fully_textured = false;  // sides and backs wear the border texture
+  BorderKind border = BorderKind::kDefault;
+  bool platform = false;  // "Show Platform"
   bool highlight_current = false;
   bool shadows = true;
   bool lighting = true;  // off on a software-rasterizing device
   core::AnimationType animation_type = core::AnimationType::kGhost;
   double time_ms = 0.0;  // drives the hint pulse
 };
+
+// The menu options that reach the look of the board.
+void ApplyRenderOptions(const RenderOptions& options, BoardLook& look);
 
 class BoardRenderer {
  public:
@@ -48,12 +56,31 @@ class BoardRenderer {
   void SetTileSet(const ui::Picture& tile_set, const FaceTextureOptions& options,
                   bool anti_aliased = true);
 
+  // "Marble" and "Ivory" border pictures, as loaded by the caller; empty pictures fall back to
+  // the Default border.
+  void SetBorderPictures(const ui::Picture& marble, const ui::Picture& ivory,
+                         bool square_only = false, bool anti_aliased = true);
+  // The platform picture and the program logo for "Show Platform".
+  void SetPlatformPictures(const ui::Picture& platform, const ui::Picture& logo,
+                           bool high_resolution = false, bool anti_aliased = true);
+  // The small tile-set strip of the grid games.
+  void SetSmallTileSet(const ui::Picture& strip, bool high_resolution = false,
+                       bool anti_aliased = true);
+
   // Draws the board into the scene's game area over what is there (the caller clears and draws
   // the background); the viewport is the whole client area again afterwards. removal may be
   // null.
   void Render(const BoardScene& scene, const core::Board& board, const BoardMarks& marks,
               const BoardLook& look, const core::RemovalAnimation* removal, int client_width,
               int client_height);
+
+  // The grid games: the board changed (Kumika's and Hashira's moving tiles change every frame).
+  // factors: the scene's, with which the board was built.
+  void SetGridBoard(const GridBoard& board, const SceneFactors& factors);
+  // Draws the grid board in the base material: plain boxes and piece sides in the border
+  // texture, faces with the small tiles.
+  void RenderGrid(const BoardScene& scene, const BoardLook& look, int client_width,
+                  int client_height);
 
  private:
   struct FaceChoice {
@@ -70,7 +97,12 @@ class BoardRenderer {
   void DrawRemovalTile(const BoardScene& scene, const core::Board& board, const BoardLook& look,
                        const core::RemovalAnimation& removal, int index);
   void DrawHighlight(const BoardScene& scene, int tile, int layer);
-  void BindBorder(bool fully_textured);
+  void BindBorder(const BoardLook& look, bool back_span = false);
+  void BeginScene(const BoardScene& scene, const BoardLook& look, int client_height);
+  void EndScene(int client_width, int client_height);
+  void DrawPlatform(const BoardLook& look);
+  void DrawModels(const BoardScene& scene, const BoardLook& look, int layer, int layer_material,
+                  float alpha);
 
   BoardShader shader_;
   BoardTextures textures_;
@@ -79,6 +111,12 @@ class BoardRenderer {
   VertexBuffer sides_;
   VertexBuffer shadows_;
   VertexBuffer dynamic_;
+  ModelBatch models_;
+  VertexBuffer platform_;
+  VertexBuffer grid_boxes_;
+  VertexBuffer grid_faces_;
+  int grid_box_vertices_ = 0;
+  int grid_face_vertices_ = 0;
   std::uint64_t uploaded_revision_ = ~std::uint64_t{0};
   // Per frame: fade alpha and whether the tiles blend.
   float fade_alpha_ = 1.0f;

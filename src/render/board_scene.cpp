@@ -3,8 +3,12 @@
 
 namespace mizuto::render {
 
-void BoardScene::RebuildTiles(const core::Board& board, std::array<int, 3> excluded) {
+void BoardScene::RefreshFactors() {
   factors_ = ComputeSceneFactors(view_, area_.width, area_.height, cell_width_, cell_height_);
+}
+
+void BoardScene::RebuildTiles(const core::Board& board, std::array<int, 3> excluded) {
+  RefreshFactors();
   GeometryOptions options;
   options.factors = factors_;
   options.go_3d = view_.go_3d;

@@ -36,6 +36,8 @@ class BoardScene {
   void SetView(const ViewSettings& view) { view_ = view; }
   void SetShadows(bool on) { shadows_ = on; }
 
+  // Recomputes the factors from the view, the area and the cell (the grid games need no more).
+  void RefreshFactors();
   // Recomputes the factors and rebuilds the tile lists from the board; excluded tiles (the
   // removal pair, the editor's cursor) are drawn by their own steps.
   void RebuildTiles(const core::Board& board, std::array<int, 3> excluded = {});

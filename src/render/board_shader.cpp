@@ -14,7 +14,11 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 colour;
 layout(location = 4) in vec2 face_mark;  // face texture layer, palette index
+layout(location = 5) in vec3 instance_offset;
 uniform mat4 mvp;
+uniform bool instanced;
+uniform vec3 model_scale;
+uniform float light;
 uniform mat3 world;
 uniform vec3 ambient;
 uniform float alpha;
@@ -23,11 +27,19 @@ uniform bool vertex_colour;
 uniform bool marked_faces;
 uniform vec3 palette[19];
 uniform float layer;
-flat out vec4 lit;
+flat out vec4 lit_flat;
+out vec4 lit_smooth;
 flat out float face_layer;
 out vec2 texcoord;
 void main() {
-  gl_Position = mvp * vec4(position, 1.0);
+  vec3 p = position;
+  vec3 n = normal;
+  if (instanced) {
+    // One shared model per tile: scaled, then moved to the tile. Normals take the inverse scale.
+    p = position * model_scale + instance_offset;
+    n = normalize(normal / model_scale);
+  }
+  gl_Position = mvp * vec4(p, 1.0);
   texcoord = uv;
   vec3 material = ambient;
   face_layer = layer;
@@ -35,23 +47,28 @@ void main() {
     material = palette[int(face_mark.y + 0.5)];
     face_layer = face_mark.x;
   }
+  vec4 lit;
   if (vertex_colour) {
     lit = vec4(colour.rgb, colour.a * alpha);
   } else if (lighting) {
     // Normals point into the box and the light shines toward the viewer, so a face turned to
     // the viewer has its normal along +Z and takes the full diffuse share.
-    float lambert = max((world * normal).z, 0.0);
-    lit = vec4(min(material * 0.8 + vec3(0.45 * lambert), vec3(1.0)), alpha);
+    float lambert = max((world * n).z, 0.0);
+    lit = vec4(min(material * 0.8 + vec3(0.45 * light * lambert), vec3(1.0)), alpha);
   } else {
     lit = vec4(1.0, 1.0, 1.0, alpha);
   }
+  lit_flat = lit;
+  lit_smooth = lit;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 330 core
-flat in vec4 lit;
+flat in vec4 lit_flat;
+in vec4 lit_smooth;
 flat in float face_layer;
 in vec2 texcoord;
+uniform bool gouraud;
 uniform int texturing;
 uniform sampler2D plain;
 uniform sampler2DArray faces;
@@ -60,7 +77,7 @@ void main() {
   vec4 t = vec4(1.0);
   if (texturing == 1) t = texture(plain, texcoord);
   else if (texturing == 2) t = texture(faces, vec3(texcoord, face_layer));
-  result = lit * t;
+  result = (gouraud ? lit_smooth : lit_flat) * t;
 }
 )";
 
@@ -80,9 +97,14 @@ bool BoardShader::Init(std::string* error) {
   u_faces_ = program_.Uniform("faces");
   u_marked_faces_ = program_.Uniform("marked_faces");
   u_palette_ = program_.Uniform("palette");
+  u_instanced_ = program_.Uniform("instanced");
+  u_model_scale_ = program_.Uniform("model_scale");
+  u_light_ = program_.Uniform("light");
+  u_gouraud_ = program_.Uniform("gouraud");
   program_.Use();
   glUniform1i(u_plain_, 0);
   glUniform1i(u_faces_, 1);
+  glUniform1f(u_light_, 1.0f);
   return true;
 }
 
@@ -105,6 +127,16 @@ void BoardShader::SetMaterial(const Material& material) {
 void BoardShader::SetVertexColour(bool on, float alpha_scale) {
   glUniform1i(u_vertex_colour_, on ? 1 : 0);
   glUniform1f(u_alpha_, alpha_scale);
+}
+
+void BoardShader::SetModel(bool instanced, glm::vec3 scale) {
+  glUniform1i(u_instanced_, instanced ? 1 : 0);
+  glUniform3f(u_model_scale_, scale.x, scale.y, scale.z);
+}
+
+void BoardShader::SetShading(bool gouraud, float light) {
+  glUniform1i(u_gouraud_, gouraud ? 1 : 0);
+  glUniform1f(u_light_, light);
 }
 
 void BoardShader::SetMarkedFaces(bool on) {

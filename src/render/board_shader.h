@@ -3,6 +3,7 @@
 
 #include <array>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 
 #include "render/gl_program.h"
@@ -26,6 +27,11 @@ class BoardShader {
   void SetTexturing(Texturing texturing, int face = 0);
   // Faces drawn in one batch take their face and palette entry from each vertex.
   void SetMarkedFaces(bool on);
+  // Instanced models: each vertex scaled, then moved by its instance's offset.
+  void SetModel(bool instanced, glm::vec3 scale = glm::vec3(1.0f));
+  // Smooth shading for the rounded models; light is the diffuse strength (1.33 for models in
+  // the 2D view).
+  void SetShading(bool gouraud, float light);
   static constexpr int kPaletteSize = 19;
   void SetPalette(const std::array<glm::vec3, kPaletteSize>& ambients);
 
@@ -33,7 +39,8 @@ class BoardShader {
   GlProgram program_;
   GLint u_mvp_ = -1, u_world_ = -1, u_ambient_ = -1, u_alpha_ = -1, u_lighting_ = -1,
         u_vertex_colour_ = -1, u_texturing_ = -1, u_layer_ = -1, u_plain_ = -1, u_faces_ = -1,
-        u_marked_faces_ = -1, u_palette_ = -1;
+        u_marked_faces_ = -1, u_palette_ = -1, u_instanced_ = -1, u_model_scale_ = -1,
+        u_light_ = -1, u_gouraud_ = -1;
 };
 
 }  // namespace mizuto::render

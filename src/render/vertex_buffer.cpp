@@ -27,8 +27,9 @@ void VertexBuffer::Init(VertexLayout layout) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   switch (layout) {
     case VertexLayout::kLit2:
+    case VertexLayout::kLitMarked:
     case VertexLayout::kLit: {
-      const GLsizei stride = layout == VertexLayout::kLit2 ? sizeof(LitVertex2) : sizeof(LitVertex);
+      const GLsizei stride = layout == VertexLayout::kLit ? sizeof(LitVertex) : sizeof(LitVertex2);
       glEnableVertexAttribArray(0);
       glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
       glEnableVertexAttribArray(1);
@@ -36,6 +37,10 @@ void VertexBuffer::Init(VertexLayout layout) {
       glEnableVertexAttribArray(2);
       glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(24));
       glDisableVertexAttribArray(3);
+      if (layout == VertexLayout::kLitMarked) {
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, Offset(32));
+      }
       break;
     }
     case VertexLayout::kColour:

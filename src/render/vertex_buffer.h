@@ -7,7 +7,8 @@
 
 namespace mizuto::render {
 
-enum class VertexLayout { kLit2, kLit, kColour };
+// kLitMarked is the 40-byte layout whose second pair carries a face layer and a palette entry.
+enum class VertexLayout { kLit2, kLit, kColour, kLitMarked };
 
 class VertexBuffer {
  public:
