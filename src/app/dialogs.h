@@ -14,6 +14,13 @@ namespace mizuto::app {
 enum class MessageButtons { kOk, kYesNo };
 enum class MessageAnswer { kOk, kYes, kNo };
 
+// The game-number dialog's end: OK with the number typed (0 when it is not a number), or Cancel
+// with the number the seed buttons drew last (the one shown when it opened if none).
+struct GameNumberAnswer {
+  bool accepted = false;
+  int number = 0;
+};
+
 // What the game-over dialog reports when it closes.
 struct GameOverOutcome {
   bool launch = false;  // the Hall of Fame window was closed with "Launch"
@@ -25,8 +32,7 @@ class Dialogs {
   // The program's message box: a kind, a translated text, OK or Yes/No.
   virtual MessageAnswer ShowMessage(core::MessageKind kind, const std::string& text,
                                     MessageButtons buttons) = 0;
-  // The game-number dialog; nullopt when cancelled. OK with text that is not a number gives 0.
-  virtual std::optional<int> AskGameNumber(int current) = 0;
+  virtual GameNumberAnswer AskGameNumber(int current) = 0;
   // The game-over dialog: its centred text, the final time (MM:SS) it names and, when not empty,
   // the translated Hall of Fame line.
   virtual void ShowGameOver(const std::string& text, const std::string& final_time,

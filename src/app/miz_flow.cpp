@@ -67,10 +67,11 @@ void TMz::NewSpecificGame1Click() {
   if (core::InGame(game_mode_)) RefreshSidePanel();
   specific_game_ = true;
   CheckPause();
-  const std::optional<int> number = dialogs_->AskGameNumber(game_number_);
+  const GameNumberAnswer answer = dialogs_->AskGameNumber(game_number_);
   UnCheckPause();
-  if (!number) return;
-  game_number_ = *number;
+  // A number drawn by the seed buttons stays even when the dialog is cancelled.
+  game_number_ = answer.number;
+  if (!answer.accepted) return;
   random_.Randomize(RandomizeCounter());
   BeginGame(GameCaller::kNone);
 }

@@ -47,6 +47,9 @@ void TMz::RunStartupOptions() {
   input.hires_textures = flags[MenuFlag::kHiResTextures];
   input.quality_item = settings_.view3d.hq_stretch;
 
+  // The window needs its place and running frames for its opening animation.
+  CalcRects();
+  host_.EnableFrameTimer(true, platform::FrameTimerMode::kIdle);
   const ui::LangFormChoice choice = dialogs_->ShowStartupOptions(
       input, [this](const std::string& name) { ApplyLanguage(name); });
   ApplyStartupOptions(choice, very_first_start);

@@ -48,12 +48,11 @@ MessageAnswer WindowDialogs::ShowMessage(core::MessageKind kind, const std::stri
   return result == ui::ModalResult::kYes ? MessageAnswer::kYes : MessageAnswer::kNo;
 }
 
-std::optional<int> WindowDialogs::AskGameNumber(int current) {
+GameNumberAnswer WindowDialogs::AskGameNumber(int current) {
   auto form = std::make_shared<ui::TRandomWindow>(current, random_);
   translate_form_(*form);
   const ui::ModalResult result = windows_.SetModal(form, pump_);
-  if (result != ui::ModalResult::kOk) return std::nullopt;
-  return form->game_number();
+  return {result == ui::ModalResult::kOk, form->game_number()};
 }
 
 void WindowDialogs::ShowGameOver(const std::string& /*text*/, const std::string& final_time,

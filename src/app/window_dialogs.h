@@ -19,7 +19,7 @@ class WindowDialogs final : public Dialogs {
 
   MessageAnswer ShowMessage(core::MessageKind kind, const std::string& text,
                             MessageButtons buttons) override;
-  std::optional<int> AskGameNumber(int current) override;
+  GameNumberAnswer AskGameNumber(int current) override;
   void ShowGameOver(const std::string& text, const std::string& final_time,
                     const std::string& hall_of_fame_line) override;
   ui::LangFormChoice ShowStartupOptions(

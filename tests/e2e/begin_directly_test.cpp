@@ -16,7 +16,7 @@ TEST(BeginDirectlyTest, StartsOnABoardAndExitTwiceWritesTheSettings) {
   ProgramSandbox sandbox;
   const auto settings = sandbox.program_folder() / "Miz20.00.ini";
   std::ofstream(settings, std::ios::binary)
-      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nStartDirectly=1\r\n";
+      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nStartDirectly=1\r\nFirstLaunch=2\r\n";
 
   RunningProgram program(sandbox);
   const auto window = program.WaitForWindow();

@@ -65,11 +65,16 @@ TEST_F(GameFlowTest, ASpecificGameNumberReproducesItsDealAndSaysSo) {
   form().NewSpecificGame1Click();
   EXPECT_EQ(PositionsOf(form()), first);
 
-  // Cancelling the dialog starts nothing.
+  // Cancelling the dialog starts nothing, but a number the seed buttons drew stays.
   form().Stop();
   app_.dialogs().game_number.reset();
   form().NewSpecificGame1Click();
   EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
+  EXPECT_EQ(form().game_number(), 77);
+  app_.dialogs().drawn_before_cancel = 1234;
+  form().NewSpecificGame1Click();
+  EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
+  EXPECT_EQ(form().game_number(), 1234);
 }
 
 TEST_F(GameFlowTest, PausedTimeIsNotCounted) {

@@ -24,10 +24,11 @@ class ScriptedDialogs final : public app::Dialogs {
     }
     return buttons == app::MessageButtons::kOk ? app::MessageAnswer::kOk : app::MessageAnswer::kNo;
   }
-  std::optional<int> AskGameNumber(int current) override {
+  app::GameNumberAnswer AskGameNumber(int current) override {
     asked_numbers.push_back(current);
     if (on_message) on_message();
-    return game_number;
+    if (game_number) return {true, *game_number};
+    return {false, drawn_before_cancel.value_or(current)};
   }
   void ShowGameOver(const std::string& text, const std::string& /*final_time*/,
                     const std::string& hall_line) override {
@@ -48,7 +49,8 @@ class ScriptedDialogs final : public app::Dialogs {
   // Called while a box is open, so a test can let time pass behind it.
   std::function<void()> on_message;
   std::deque<app::MessageAnswer> answers;
-  std::optional<int> game_number;
+  std::optional<int> game_number;  // OK with this number; Cancel when empty
+  std::optional<int> drawn_before_cancel;
   std::vector<std::string> messages;
   std::vector<int> asked_numbers;
   std::vector<std::string> game_over_texts;
