@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/run_layout.h"
 #include "ui/dialog_lang.h"
+#include "ui/hall_form.h"
 
 namespace mizuto::app {
 
@@ -41,6 +43,8 @@ class Dialogs {
   // for the default one on the very first start). Returns what OK leaves.
   virtual ui::LangFormChoice ShowStartupOptions(
       const ui::LangFormInput& input, const std::function<void(const std::string&)>& on_language) = 0;
+  // The Hall of Fame window until one of its buttons ends it: OK, Reset or Launch.
+  virtual ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) = 0;
 };
 
 }  // namespace mizuto::app

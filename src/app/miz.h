@@ -169,7 +169,8 @@ class TMz final : public platform::AppHandler,
   // Frames are drawn continuously, so a change shows on the next one without a request.
   void Redraw() override {}
   void RestartClock() override;
-  void RefreshSidePanel() override {}
+  // The side panel is painted again before the next frame.
+  void RefreshSidePanel() override;
   void ShowMessage(core::MessageKind kind, const std::string& text) override;
   void BeginGame() override { BeginGame(GameCaller::kMenu); }
   void ClearHallOfFameRank() override { hall_.ClearLastRank(); }
@@ -181,6 +182,13 @@ class TMz final : public platform::AppHandler,
 
   const std::string& last_sound() const { return last_sound_; }
   ui::WindowManager& windows() { return *windows_; }
+  // ---- Hall of Fame (miz_hall.cpp)
+  // F10, toolbar "Hall" and the Help menu.
+  void HallOfFameClick();
+  // After an insertion the new rank is highlighted and typing renames it.
+  void ShowHallWindow(bool after_insertion);
+  const ui::Picture& side_panel() const { return panel_; }
+
   // Sets a new form's translatable properties from the language in use.
   void TranslateForm(ui::Form& form);
   // The About window (F11, toolbar "About").
@@ -235,6 +243,10 @@ class TMz final : public platform::AppHandler,
   bool BuildLayoutMenu();
   void LoadThemeAtStart();
   void ApplyContentChange(const ContentChange& change);
+  void LaunchFromHall(const ui::HallLaunch& launch);
+  // Paints the panel when it is shown and something changed; false when nothing is shown.
+  bool PaintSidePanel();
+  void BuildMoodPictures();
   // While FirstLaunch is below 2 the start-up options dialog runs before the interface is
   // translated (miz_startup_options.cpp).
   void RunStartupOptions();
@@ -314,6 +326,12 @@ class TMz final : public platform::AppHandler,
   std::string last_sound_;
   std::string last_sound_file_;
   Splash splash_;
+  ui::Picture panel_;
+  bool panel_stale_ = true;
+  std::uint64_t panel_revision_ = 0;
+  std::uint64_t panel_revision_shown_ = ~std::uint64_t{0};
+  render::ScreenTexture panel_texture_;
+  std::vector<ui::Picture> mood_pictures_;
   render::ScreenTexture splash_texture_;
   int splash_revision_ = -1;
 };

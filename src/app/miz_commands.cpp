@@ -72,6 +72,7 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
       {"LoadSkinClick", ContentHandler(ui::ContentMenu::kWindowBackground)},
       {"SoundEffectsClick", ContentHandler(ui::ContentMenu::kSoundEffects)},
       {"LoadMidiClick", ContentHandler(ui::ContentMenu::kMusic)},
+      {"HallOfFameClick", [](TMz& f, auto*) { f.HallOfFameClick(); }},
       {"StartupOptions1Click", [](TMz& f, auto*) { f.StartupOptionsClick(); }},
       {"FavoriteLayoutsClick", [](TMz& f, auto*) { f.FavoritesClick(); }},
       {"LoadLayoutClick",
@@ -127,6 +128,7 @@ void TMz::SetButtonStates() {
   bars_.menu_ui().SetCurrentMenu(const_cast<ui::MenuItem*>(
       ui::CurrentMenu(game_mode_, settings_.flags[persist::MenuFlag::kShowMenu], menus)));
   bars_.caption().set_game_type(game_type_);
+  RefreshSidePanel();
 }
 
 void TMz::CalcRects() {
@@ -145,6 +147,7 @@ void TMz::CalcRects() {
   windows_->SetLook(look);
   SetButtonStates();
   tiles_stale_ = true;
+  RefreshSidePanel();
 }
 
 void TMz::AboutClick() {

@@ -189,6 +189,7 @@ void TMz::GameOver() {
         core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1, result->clock),
         persist::TodayHallDate(day_first));
     RefreshSidePanel();
+    ShowHallWindow(/*after_insertion=*/true);
   }
   solitaire_.game_ended = false;
   IM(GameMode::kNoGame);

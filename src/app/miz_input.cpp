@@ -172,6 +172,9 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
     case vk::Function(5):
       if (!menu_dropped) ToggleTotalImmersion();
       return;
+    case vk::Function(10):
+      if (!menu_dropped) HallOfFameClick();
+      return;
     case vk::Function(11):
       if (!menu_dropped) AboutClick();
       return;

@@ -175,6 +175,7 @@ void TMz::OpenArchive() {
     }
   }
   splash_.Build(&splash_picture);
+  BuildMoodPictures();
 }
 
 void TMz::OnResize(int /*width*/, int /*height*/) {

@@ -35,6 +35,7 @@ void TMz::Render() {
     board_view_.RebuildTiles(solitaire_.board);
     tiles_stale_ = false;
   }
+  const bool panel_shown = PaintSidePanel();
   if (!painter) {
     ++frames_drawn_;
     return;
@@ -62,6 +63,14 @@ void TMz::Render() {
   status.show_moves = flow.show_moves_left;
   status.show_time = flow.show_elapsed_time;
   status.brightness = status_.Brightness();
+  if (panel_shown) {
+    if (panel_revision_shown_ != panel_revision_) {
+      panel_texture_.Upload(panel_);
+      panel_revision_shown_ = panel_revision_;
+    }
+    const ui::Rect& area = bars_.rects().hall_of_fame;
+    painter->Draw(panel_texture_, {area.x, area.y, panel_.width(), panel_.height()});
+  }
   bars_.Draw(*painter, status, pictures_.skin(),
              settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
   DrawWindow(*painter, 1.0f);

@@ -81,4 +81,8 @@ ui::LangFormChoice WindowDialogs::ShowStartupOptions(
   return form->Choice();
 }
 
+ui::ModalResult WindowDialogs::ShowHallOfFame(std::shared_ptr<ui::THallForm> form) {
+  return windows_.SetModal(std::move(form), pump_);
+}
+
 }  // namespace mizuto::app

@@ -56,8 +56,10 @@ bool TumEdit::KeyDown(const platform::KeyEvent& key, ControlServices& services) 
     // A one-line field takes the clipboard's first line only.
     clip = clip.substr(0, clip.find_first_of("\r\n"));
     Insert(clip);
+    if (!clip.empty() && on_change) on_change();
     return true;
   }
+  const std::size_t length_before = text_.size();
   switch (key.key) {
     case vk::kBack:
       if (caret_ > 0) text_.erase(--caret_, 1);
@@ -81,14 +83,17 @@ bool TumEdit::KeyDown(const platform::KeyEvent& key, ControlServices& services) 
       return false;
   }
   Invalidate();
+  if (text_.size() != length_before && on_change) on_change();
   return true;
 }
 
 bool TumEdit::TextInput(std::string_view text) {
+  const std::string before = text_;
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 32 && Room() > 0) Insert(std::string_view(&c, 1));
   }
   Invalidate();
+  if (text_ != before && on_change) on_change();
   return true;
 }
 

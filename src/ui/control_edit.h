@@ -17,6 +17,8 @@ class TumEdit : public Control {
   // Sets the text (cut to the maximum length) and puts the caret at its end.
   void SetText(std::string text);
   int max_length() const { return max_length_; }
+  // Runs after typing, deleting or pasting changed the text (not after SetText).
+  std::function<void()> on_change;
   std::size_t caret() const { return caret_; }
   bool focused() const { return focused_; }
 

@@ -65,13 +65,14 @@ void PaintCombo(Picture& p, const Rect& box, const std::string& caption, const T
             TextAlign::kLeft);
 }
 
-void PaintList(Picture& p, const THallWindow& window, const HallWindowLayout& layout,
-               const TextStyle& style, const Translator& translate) {
-  const Rect& list = layout.list;
+}  // namespace
+
+void PaintHallRanks(Picture& p, const Rect& list, int row_height, const THallWindow& window,
+                    const TextStyle& style, const Translator& translate) {
   SunkenBox(p, list, kListBack);
   const TextStyle heading{style.family, style.points, true, false, style.charset};
   const int x0 = list.x;
-  const int line = layout.row_height;
+  const int line = row_height;
   const int heading_y = list.y + 3;
   DrawRight(p, x0 + kRankRight, heading_y, "#", heading, kHeadingText);
   DrawText(p, x0 + kNameX, heading_y, translate("Name"), heading, kHeadingText);
@@ -101,6 +102,8 @@ void PaintList(Picture& p, const THallWindow& window, const HallWindowLayout& la
     y += line;
   }
 }
+
+namespace {
 
 void PaintNameField(Picture& p, const THallWindow& window, const HallWindowLayout& layout,
                     const HallWindowLook& look, const TextStyle& style,
@@ -136,7 +139,7 @@ void PaintHallWindow(Picture& target, const THallWindow& window, const HallWindo
   const std::vector<HallChoice>& choices = window.Choices();
   PaintCombo(target, layout.combo,
              choices.empty() ? std::string() : choices[window.selected_index()].caption, style);
-  PaintList(target, window, layout, style, translate);
+  PaintHallRanks(target, layout.list, layout.row_height, window, style, translate);
   PaintNameField(target, window, layout, look, style, translate);
   Button(target, layout.switch_button, window.SwitchCaption(), bold);
   Button(target, layout.reset_button, translate("Reset Scores"), bold);

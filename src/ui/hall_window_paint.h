@@ -29,6 +29,10 @@ struct HallWindowLook {
   bool caret_visible = false;  // the name field has the focus and the caret is on
 };
 
+// The ranks list alone: a heading line, then the ten rows of the page shown.
+void PaintHallRanks(Picture& target, const Rect& list, int row_height, const THallWindow& window,
+                    const TextStyle& style, const Translator& translate);
+
 // Paints the whole window (resized to the layout's size).
 void PaintHallWindow(Picture& target, const THallWindow& window, const HallWindowLook& look,
                      const Translator& translate, const HallWindowLayout& layout = {});

@@ -4,6 +4,8 @@
 #include "support/e2e_program.h"
 #include "support/headless_app.h"
 #include "support/test_layouts.h"
+#include "platform/key_codes.h"
+#include "ui/hall_panel.h"
 
 namespace mizuto::testing {
 namespace {
@@ -47,6 +49,88 @@ TEST(HallOfFameGameTest, AFinishedGameEntersTheHallAndTheFile) {
   EXPECT_NE(file.find("[FourCorners]"), std::string::npos) << file.substr(0, 400);
   EXPECT_NE(file.find("Player1"), std::string::npos);
   std::filesystem::remove_all(folder);
+}
+
+// A started program with the four-tile layout current and its Hall of Fame enabled.
+class HallWindowTest : public ::testing::Test {
+ protected:
+  HallWindowTest() {
+    WriteFourFreeTilesLayout(app_.program_folder() / "Layouts" / "Four Corners.lay");
+    app_.Start();
+    form().settings().flags[persist::MenuFlag::kEnableHall] = true;
+    position_ = form().layouts().Find("Four Corners");
+  }
+  app::TMz& form() { return app_.form(); }
+  void FinishGame() {
+    form().LoadLayoutClick(position_);
+    ASSERT_EQ(form().solitaire().board.tile_count, 4);
+    app_.AdvanceMs(30000);
+    for (int tile = 1; tile <= 4; ++tile) {
+      app_.AdvanceMs(50);
+      int x = 0;
+      int y = 0;
+      ASSERT_TRUE(form().board_view().FaceCentre(tile, &x, &y)) << tile;
+      app_.Click(x, y);
+    }
+  }
+
+  HeadlessApp app_;
+  int position_ = 0;
+};
+
+TEST_F(HallWindowTest, TheWindowOpensAfterAnInsertionAndTypingRenamesTheEntry) {
+  std::vector<ui::HallRow> rows;
+  app_.dialogs().on_hall_form = [&rows](ui::THallForm& window) {
+    rows = window.hall().Rows();
+    window.name_field().SetText("");
+    window.name_field().TextInput("Ann Lee");
+    return ui::ModalResult::kOk;
+  };
+  FinishGame();
+  ASSERT_EQ(app_.dialogs().hall_windows, 1);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(rows[0].highlighted);
+  EXPECT_EQ(form().hall().Table(position_)[0].Name, "Ann_Lee");
+  EXPECT_EQ(form().player().values().current_player1, "Ann_Lee");
+}
+
+TEST_F(HallWindowTest, TheSidePanelIsPaintedBesideAGame) {
+  ASSERT_TRUE(form().settings().flags[persist::MenuFlag::kShowHallOfFame]);
+  form().LoadLayoutClick(position_);
+  app_.AdvanceMs(50);
+  EXPECT_EQ(form().side_panel().width(), ui::kHallPanelWidth);
+  EXPECT_EQ(form().side_panel().height(), form().bars().rects().hall_of_fame.height);
+}
+
+TEST_F(HallWindowTest, F10ResetsTheSelectedTableOnlyAfterYes) {
+  FinishGame();
+  ASSERT_FALSE(form().hall().Table(position_)[0].Empty());
+  app_.dialogs().on_hall_form = [](ui::THallForm&) { return ui::kHallReset; };
+
+  app_.dialogs().answers = {app::MessageAnswer::kNo};
+  app_.PressKey(platform::vk::Function(10));
+  EXPECT_EQ(app_.dialogs().hall_windows, 2);
+  EXPECT_FALSE(form().hall().Table(position_)[0].Empty());
+
+  app_.dialogs().answers = {app::MessageAnswer::kYes};
+  app_.PressKey(platform::vk::Function(10));
+  EXPECT_EQ(app_.dialogs().messages.back(),
+            "Do you really want to remove the Hall of Fame entries for this layout ?");
+  EXPECT_TRUE(form().hall().Table(position_)[0].Empty());
+}
+
+TEST_F(HallWindowTest, LaunchStartsTheTableChosenInTheWindow) {
+  ASSERT_EQ(position_, 1);
+  app_.dialogs().on_hall_form = [](ui::THallForm& window) {
+    window.tables().SetItemIndex(1);
+    window.tables().on_change();
+    window.hall().LaunchClick();
+    return ui::kHallLaunch;
+  };
+  ASSERT_TRUE(form().RunCommand("HallOfFameClick"));
+  EXPECT_EQ(form().game_mode(), core::GameMode::kSolitaire);
+  EXPECT_EQ(form().layout_key(), 2);
+  EXPECT_EQ(form().layouts().ticked(), 2);
 }
 
 }  // namespace

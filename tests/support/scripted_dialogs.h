@@ -46,6 +46,13 @@ class ScriptedDialogs final : public app::Dialogs {
     return form.Choice();
   }
 
+  // The test plays the window in on_hall_form and says how it ends; OK by default.
+  ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) override {
+    ++hall_windows;
+    if (on_hall_form) return on_hall_form(*form);
+    return ui::ModalResult::kOk;
+  }
+
   // Called while a box is open, so a test can let time pass behind it.
   std::function<void()> on_message;
   std::deque<app::MessageAnswer> answers;
@@ -58,6 +65,8 @@ class ScriptedDialogs final : public app::Dialogs {
   std::vector<ui::LangFormInput> startup_inputs;
   // Lets a test click the start-up options dialog before OK.
   std::function<void(ui::TLangForm&)> on_startup_form;
+  int hall_windows = 0;
+  std::function<ui::ModalResult(ui::THallForm&)> on_hall_form;
 };
 
 }  // namespace mizuto::testing

@@ -12,6 +12,7 @@
 #include "ui/dialog_lang.h"
 #include "ui/dialog_random.h"
 #include "ui/form_translate.h"
+#include "ui/hall_form.h"
 
 namespace mizuto::ui {
 namespace {
@@ -24,6 +25,13 @@ std::vector<std::unique_ptr<Form>> EveryDialog(core::RandomGenerator& random) {
   LangFormInput lang;
   lang.languages = {"English"};
   forms.push_back(std::make_unique<TLangForm>(lang, [](const std::string&) {}));
+  static const persist::HallTable empty{};
+  HallWindowLinks links;
+  links.table = [](int) -> const persist::HallTable& { return empty; };
+  HallWindowSetup setup;
+  setup.layout_names = {"Arena"};
+  setup.current_table = 1;
+  forms.push_back(std::make_unique<THallForm>(setup, links));
   return forms;
 }
 

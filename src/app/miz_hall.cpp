@@ -1,0 +1,130 @@
+// TMz: the Hall of Fame window (F10, toolbar "Hall", Help menu, after an insertion) and the
+// side panel beside the board.
+#include "app/layout_keys.h"
+#include "app/miz.h"
+#include "ui/hall_mood.h"
+#include "ui/hall_panel.h"
+#include "ui/picture_file.h"
+
+namespace mizuto::app {
+
+using core::GameMode;
+
+namespace {
+
+void SetDifficultyOfKey(persist::Difficulties& difficulty, int key, int level) {
+  if (KeyIn(key, kRiversEasy, kRiversHard)) difficulty.rivers = level;
+  if (KeyIn(key, kMemoryEasy, kMemoryHard)) difficulty.memory = level;
+  if (KeyIn(key, kClicksEasy, kClicksNormal)) difficulty.clicks = level;
+  if (KeyIn(key, kSliderEasy, kSliderHard)) difficulty.slider = level;
+  if (KeyIn(key, kHashiraEasy, kHashiraHard)) difficulty.hashira = level;
+  if (KeyIn(key, kKumikaEasy, kKumikaHard)) difficulty.kumika = level;
+}
+
+}  // namespace
+
+void TMz::BuildMoodPictures() {
+  mood_pictures_ = ui::BuildMoodPictures([this](int number) {
+    std::vector<std::uint8_t> bytes;
+    if (!archive_.IsOpen() || archive_.ReadBitmap(number, bytes) != 0) return ui::Picture();
+    ui::PictureResult decoded = ui::LoadPicture(bytes);
+    return decoded.ok() ? std::move(decoded.picture) : ui::Picture();
+  });
+}
+
+void TMz::HallOfFameClick() {
+  ShowHallWindow(/*after_insertion=*/false);
+}
+
+void TMz::ShowHallWindow(bool after_insertion) {
+  ui::HallWindowSetup setup;
+  setup.layout_names = layouts_.Names();
+  setup.current_table = layout_key_;
+  setup.after_insertion = after_insertion && hall_.last_rank() > 0;
+  setup.last_rank = hall_.last_rank();
+  setup.player_name = player_->values().current_player1;
+  ui::HallWindowLinks links;
+  links.table = [this](int key) -> const persist::HallTable& { return hall_.Table(key); };
+  links.player_name_changed = [this](const std::string& stored) {
+    player_->values().current_player1 = stored;
+  };
+  links.rename_last_entry = [this](const std::string& typed) {
+    hall_.RenameLastEntry(typed);
+    RefreshSidePanel();
+  };
+  links.translate = [this](const std::string& english) { return Translate(english); };
+  auto form = std::make_shared<ui::THallForm>(std::move(setup), std::move(links));
+  TranslateForm(*form);
+
+  const ui::ModalResult result = dialogs_->ShowHallOfFame(form);
+  if (result == ui::kHallReset) {
+    const int table = form->hall().SelectedTable();
+    const MessageAnswer answer =
+        Ask(core::MessageKind::kConfirmation, Translate(form->hall().ResetQuestion()),
+            MessageButtons::kYesNo);
+    if (answer == MessageAnswer::kYes) {
+      hall_.ResetTable(table);
+      RefreshSidePanel();
+    }
+  } else if (result == ui::kHallLaunch) {
+    LaunchFromHall(form->hall().launch());
+  }
+}
+
+void TMz::LaunchFromHall(const ui::HallLaunch& launch) {
+  if (launch.key <= 0) return;
+  if (launch.difficulty > 0) SetDifficultyOfKey(settings_.difficulty, launch.key, launch.difficulty);
+  Stop();
+  layout_key_ = launch.key;
+  if (launch.key < persist::kFirstFixedTable) {
+    LoadLayoutClick(launch.key);
+  } else {
+    NewGame();
+  }
+}
+
+void TMz::RefreshSidePanel() {
+  panel_stale_ = true;
+}
+
+bool TMz::PaintSidePanel() {
+  const ui::Rect& area = bars_.rects().hall_of_fame;
+  if (area.width <= 0 || area.height <= 0) return false;
+  if (!panel_stale_ && panel_.height() == area.height) return true;
+  if (panel_.height() != area.height) panel_ = ui::Picture();
+  ui::HallPanelState state;
+  state.height = area.height;
+  state.window_x = area.x;
+  state.window_y = area.y;
+  state.mode = game_mode_;
+  state.total_immersion = settings_.flags[persist::MenuFlag::kTotalImmersion];
+  state.old_style = settings_.flags[persist::MenuFlag::kOldHOF];
+  state.show_girls = settings_.flags[persist::MenuFlag::kShowGirls];
+  state.show_current_tile = settings_.flags[persist::MenuFlag::kShowTile];
+  state.charset = charset_;
+  state.table_key = layout_key_;
+  state.table = &hall_.Table(layout_key_);
+  state.last_rank = hall_.last_table() == layout_key_ ? hall_.last_rank() : 0;
+  ui::HallPanelPictures pictures;
+  pictures.skin = pictures_.skin();
+  pictures.moods = &mood_pictures_;
+  const auto mood = [this] {
+    const GameMode mode = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
+    ui::MoodValues values;
+    values.game = mode;
+    values.moves_left = solitaire_.analysis.moves_left;
+    values.tiles_left = solitaire_.board.tiles_left;
+    values.tile_count = solitaire_.board.tile_count;
+    values.seconds = solitaire_.clock.Total();
+    return ui::ChooseMoodPicture(values, random_);
+  };
+  const auto translate = [this](const std::string& english) { return Translate(english); };
+  // When nothing may be drawn the panel keeps its last picture.
+  if (ui::ShowPanelHOF(panel_, state, pictures, mood, translate)) {
+    panel_stale_ = false;
+    ++panel_revision_;
+  }
+  return panel_.height() == area.height;
+}
+
+}  // namespace mizuto::app
