@@ -19,7 +19,36 @@ std::string BoardView::InitRenderer() {
   if (!renderer->Init(&error)) return error;
   renderer->SetTileSet(tile_set_, {});
   renderer_ = std::move(renderer);
+  UploadScenePictures();
   return {};
+}
+
+void BoardView::SetRenderOptions(const render::RenderOptions& options) {
+  options_ = options;
+  scene_.SetView(render::ViewOf(options, scene_.view().go_3d, scene_.view().grid_game));
+  scene_.SetShadows(options.shadows);
+  scene_.camera.mode = options.contemplation;
+  UploadScenePictures();
+}
+
+void BoardView::SetScenePictures(const ui::Picture& marble, const ui::Picture& ivory,
+                                 const ui::Picture& platform, const ui::Picture& logo) {
+  marble_ = marble;
+  ivory_ = ivory;
+  platform_ = platform;
+  logo_ = logo;
+  UploadScenePictures();
+}
+
+void BoardView::UploadScenePictures() {
+  if (!renderer_) return;
+  if (!marble_.empty() && !ivory_.empty()) {
+    renderer_->SetBorderPictures(marble_, ivory_, false, options_.anti_aliased);
+  }
+  if (!platform_.empty() && !logo_.empty()) {
+    renderer_->SetPlatformPictures(platform_, logo_, options_.high_resolution,
+                                   options_.anti_aliased);
+  }
 }
 
 void BoardView::SetTileSet(ui::Picture tile_set) {
@@ -55,7 +84,9 @@ void BoardView::Frame(const core::SolitaireGame& game, float frame_factor, bool 
   marks.selected = {game.first_selected, game.second_selected};
   marks.hint = {game.hint.first, game.hint.second};
   marks.highlighted = {game.current_tile, 0};
-  renderer_->Render(scene_, game.board, marks, look, nullptr, client_width, client_height);
+  render::BoardLook full_look = look;
+  render::ApplyRenderOptions(options_, full_look);
+  renderer_->Render(scene_, game.board, marks, full_look, nullptr, client_width, client_height);
 }
 
 int BoardView::Pick(int x, int y) const {

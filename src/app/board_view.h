@@ -8,6 +8,7 @@
 #include "core/solitaire.h"
 #include "render/board_renderer.h"
 #include "render/board_scene.h"
+#include "render/render_options.h"
 #include "ui/picture.h"
 
 namespace mizuto::app {
@@ -24,6 +25,12 @@ class BoardView {
   void SetTileSet(ui::Picture tile_set);
   void SetArea(int x, int y, int width, int height);
   void SetGo3D(bool go_3d);
+  // The 3D menu's options: tile model, borders, platform, shadows, contemplation.
+  void SetRenderOptions(const render::RenderOptions& options);
+  const render::RenderOptions& render_options() const { return options_; }
+  // Border and platform pictures (Textures/); empty ones leave the defaults.
+  void SetScenePictures(const ui::Picture& marble, const ui::Picture& ivory,
+                        const ui::Picture& platform, const ui::Picture& logo);
   bool go_3d() const { return scene_.view().go_3d; }
 
   // The board changed: tile lists are rebuilt before the next frame.
@@ -51,6 +58,9 @@ class BoardView {
   render::BoardScene scene_;
   std::unique_ptr<render::BoardRenderer> renderer_;
   ui::Picture tile_set_;
+  render::RenderOptions options_;
+  ui::Picture marble_, ivory_, platform_, logo_;
+  void UploadScenePictures();
 };
 
 }  // namespace mizuto::app

@@ -110,6 +110,11 @@ class TMz final : public platform::AppHandler,
   // "2D-3D" and "Go 3D !!".
   void Toggle3D();
   void ResetBoardPosition();
+  // "Realistic Tiles", "Contemplation Mode", the effect presets and the animation items
+  // (miz_render.cpp): numbers of the settings, then the menu marks follow.
+  void RealisticTilesClick(int stored_model);
+  void ContemplationClick(int contemplation);
+  void EffectsPresetClick(bool nice);
   bool view_3d() const { return view_3d_; }
   // CalcRects: the screen areas after a size or option change.
   void CalcRects();
@@ -247,6 +252,8 @@ class TMz final : public platform::AppHandler,
   // Paints the panel when it is shown and something changed; false when nothing is shown.
   bool PaintSidePanel();
   void BuildMoodPictures();
+  // Marble, Ivory, platform and logo pictures of "Textures/" for the 3D scene.
+  void LoadSceneTextures();
   // While FirstLaunch is below 2 the start-up options dialog runs before the interface is
   // translated (miz_startup_options.cpp).
   void RunStartupOptions();

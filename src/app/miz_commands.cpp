@@ -72,6 +72,24 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
       {"LoadSkinClick", ContentHandler(ui::ContentMenu::kWindowBackground)},
       {"SoundEffectsClick", ContentHandler(ui::ContentMenu::kSoundEffects)},
       {"LoadMidiClick", ContentHandler(ui::ContentMenu::kMusic)},
+      {"RealisticTilesClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.RealisticTilesClick(entry->tag);
+       }},
+      {"ContemplationClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.ContemplationClick(entry->tag);
+       }},
+      {"EnableAllEffects1Click", [](TMz& f, auto*) { f.EffectsPresetClick(true); }},
+      {"DisableAllEffects1Click", [](TMz& f, auto*) { f.EffectsPresetClick(false); }},
+      {"AnimationSpeedClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.settings().animation.speed = entry->tag;
+       }},
+      {"AnimationTypeClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.settings().animation.type = entry->tag;
+       }},
       {"HallOfFameClick", [](TMz& f, auto*) { f.HallOfFameClick(); }},
       {"StartupOptions1Click", [](TMz& f, auto*) { f.StartupOptionsClick(); }},
       {"FavoriteLayoutsClick", [](TMz& f, auto*) { f.FavoritesClick(); }},

@@ -176,6 +176,7 @@ void TMz::OpenArchive() {
   }
   splash_.Build(&splash_picture);
   BuildMoodPictures();
+  LoadSceneTextures();
 }
 
 void TMz::OnResize(int /*width*/, int /*height*/) {

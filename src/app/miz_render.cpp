@@ -1,6 +1,8 @@
 // TMz: the frame — background, board, bars and lists, or the splash while no game runs.
 #include "app/miz.h"
+#include "app/render_settings.h"
 #include "render/frame_clock.h"
+#include "ui/picture_file.h"
 
 namespace mizuto::app {
 
@@ -27,6 +29,12 @@ void TMz::Render() {
   if (pictures_.tile_set_revision() != tile_set_revision_shown_ && !pictures_.tile_set().empty()) {
     board_view_.SetTileSet(pictures_.tile_set());
     tile_set_revision_shown_ = pictures_.tile_set_revision();
+    tiles_stale_ = true;
+  }
+  // Menu items, presets and the start-up dialog all change the settings; the view follows.
+  const render::RenderOptions render_options = RenderOptionsOf(settings_);
+  if (!(render_options == board_view_.render_options())) {
+    board_view_.SetRenderOptions(render_options);
     tiles_stale_ = true;
   }
   if (tiles_stale_) {
@@ -116,6 +124,36 @@ void TMz::Toggle3D() {
   view_3d_ = !view_3d_;
   board_view_.SetGo3D(view_3d_);
   tiles_stale_ = true;
+}
+
+void TMz::RealisticTilesClick(int stored_model) {
+  render::RenderOptions options = render::ChooseTileModel(
+      RenderOptionsOf(settings_), render::ResolutionOfStoredModel(stored_model),
+      /*cube_maps_supported=*/true);
+  StoreRenderOptions(options, settings_);
+  MarkValueItems(settings_, bars_.menus());
+}
+
+void TMz::ContemplationClick(int contemplation) {
+  settings_.view3d.contemplation = contemplation;
+  MarkValueItems(settings_, bars_.menus());
+}
+
+void TMz::EffectsPresetClick(bool nice) {
+  const render::RenderOptions now = RenderOptionsOf(settings_);
+  StoreRenderOptions(nice ? render::EnableAllEffects(now) : render::DisableAllEffects(now),
+                     settings_);
+  MarkValueItems(settings_, bars_.menus());
+  tiles_stale_ = true;
+}
+
+void TMz::LoadSceneTextures() {
+  const auto load = [this](const char* name) {
+    ui::PictureResult loaded = ui::LoadPictureFile(program_folder_ + "Textures/" + name);
+    return loaded.ok() ? std::move(loaded.picture) : ui::Picture();
+  };
+  board_view_.SetScenePictures(load("Marble.jpg"), load("Ivory.jpg"), load("Platform.jpg"),
+                               load("Logo.bmp"));
 }
 
 void TMz::ResetBoardPosition() {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/miz.h"
+#include "app/render_settings.h"
 #include "persist/settings_window.h"
 #include "platform/font_families.h"
 
@@ -40,6 +41,7 @@ void TMz::LoadSettings() {
   if (ui::MenuItem* item = bars_.menus().Find("StartupOptions1")) {
     item->checked = settings_.display.first_launch < 2;
   }
+  MarkValueItems(settings_, bars_.menus());
   view_3d_ = settings_.view3d.go_3d;
   board_view_.SetGo3D(view_3d_);
 

@@ -46,14 +46,17 @@ RenderOptions ChooseTileModel(RenderOptions o, int resolution, bool cube_maps_su
   return o;
 }
 
+// The stored numbers 1..5 name low, medium, high, highest and, added last, lowest.
+constexpr int kResolutionOfStored[] = {10, 15, 30, 60, 5};
+
 int ResolutionOfStoredModel(int high_polygon) {
   if (high_polygon < 1 || high_polygon > 5) return kSimpleCubes;
-  return kModelResolutions[high_polygon - 1];
+  return kResolutionOfStored[high_polygon - 1];
 }
 
 int StoredModelOfResolution(int resolution) {
   for (int i = 0; i < 5; ++i) {
-    if (kModelResolutions[i] == resolution) return i + 1;
+    if (kResolutionOfStored[i] == resolution) return i + 1;
   }
   return 0;
 }

@@ -85,9 +85,12 @@ namespace {
 TEST(WindowPlacementTest, MaximizedUnlessTheSettingsSayOtherwiseAndRememberedAtClose) {
   std::filesystem::path folder;
   {
-    HeadlessApp first;  // no settings file: an absent Maximize counts as true once running
+    // Only the start-up options answered: an absent Maximize counts as true once running.
+    HeadlessApp first;
     first.KeepFolder();
     folder = first.program_folder();
+    std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
+        << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n";
     first.Start();
     EXPECT_TRUE(first.host().maximized());
     first.host().SetMaximized(false);  // the player restores the window

@@ -79,7 +79,8 @@ TEST(RenderOptionsTest, ModelsAndCubesOfferTheirOwnEffectItems) {
 }
 
 TEST(RenderOptionsTest, StoredModelNumbersMapToResolutionsBothWays) {
-  const int resolutions[] = {kSimpleCubes, 5, 10, 15, 30, 60};
+  // 1 low, 2 medium, 3 high, 4 highest, 5 lowest: the lowest was added last.
+  const int resolutions[] = {kSimpleCubes, 10, 15, 30, 60, 5};
   for (int stored = 0; stored <= 5; ++stored) {
     EXPECT_EQ(ResolutionOfStoredModel(stored), resolutions[stored]);
     EXPECT_EQ(StoredModelOfResolution(resolutions[stored]), stored);

@@ -1,0 +1,68 @@
+// The 3D menu headless: model items, presets and ticks reach the board view by the next frame,
+// and the number-valued radio items show the stored choice.
+#include <gtest/gtest.h>
+
+#include "support/headless_app.h"
+
+namespace mizuto::testing {
+namespace {
+
+using persist::MenuFlag;
+
+class ViewOptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_.Start();
+    form().RandomSolitaireGame1Click();
+  }
+  app::TMz& form() { return app_.form(); }
+  ui::MenuModel& menus() { return form().bars().menus(); }
+  void Choose(const char* name) {
+    ui::MenuItem& item = menus().Item(name);
+    // As the menu does: the mark flips, then the command runs when the form has one.
+    menus().Click(item);
+    form().RunCommand(item.command, &item);
+    app_.AdvanceMs(50);
+  }
+
+  HeadlessApp app_;
+};
+
+TEST_F(ViewOptionsTest, RealisticTileItemsStoreTheirNumberAndSelectTheModel) {
+  const struct {
+    const char* item;
+    int stored;
+    int resolution;
+  } cases[] = {{"HighResolution1", 3, 30},
+               {"LowestResolution1", 5, 5},
+               {"GodLike1", 4, 60},
+               {"SimpleCubes1", 0, render::kSimpleCubes}};
+  for (const auto& c : cases) {
+    Choose(c.item);
+    EXPECT_EQ(form().settings().view3d.high_polygon, c.stored) << c.item;
+    EXPECT_EQ(form().board_view().render_options().model_resolution, c.resolution) << c.item;
+    EXPECT_TRUE(menus().Checked(menus().Item(c.item))) << c.item;
+  }
+}
+
+TEST_F(ViewOptionsTest, ThePresetsTurnTheEffectsOnAndOffTogether) {
+  Choose("DisableAllEffects1");
+  EXPECT_FALSE(form().settings().flags[MenuFlag::kOmbres]);
+  EXPECT_FALSE(form().board_view().render_options().shadows);
+  Choose("EnableAllEffects1");
+  EXPECT_TRUE(form().settings().flags[MenuFlag::kOmbres]);
+  EXPECT_TRUE(form().settings().flags[MenuFlag::kTexturedTiles]);
+  EXPECT_TRUE(form().board_view().render_options().shadows);
+}
+
+TEST_F(ViewOptionsTest, TicksAndContemplationReachTheViewByTheNextFrame) {
+  ASSERT_FALSE(form().board_view().render_options().platform);
+  Choose("Platform");
+  EXPECT_TRUE(form().board_view().render_options().platform);
+  Choose("Rotate1");
+  EXPECT_EQ(form().settings().view3d.contemplation, 2);
+  EXPECT_EQ(form().board_view().scene().camera.mode, render::Contemplation::kRotate);
+}
+
+}  // namespace
+}  // namespace mizuto::testing
