@@ -115,6 +115,9 @@ class TMz final : public platform::AppHandler,
   void RealisticTilesClick(int stored_model);
   void ContemplationClick(int contemplation);
   void EffectsPresetClick(bool nice);
+  // "Timer": frames when the loop is idle, or woken by the 8 ms thread.
+  platform::FrameTimerMode FrameTimerMode() const;
+  void TimerClick();
   bool view_3d() const { return view_3d_; }
   // CalcRects: the screen areas after a size or option change.
   void CalcRects();

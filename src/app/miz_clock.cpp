@@ -95,7 +95,7 @@ void TMz::FormDeactivate() {
 
 void TMz::FormActivate() {
   if (game_mode_ != GameMode::kFocusPaused) return;
-  host_.EnableFrameTimer(true, platform::FrameTimerMode::kIdle);
+  host_.EnableFrameTimer(true, FrameTimerMode());
   IM(focus_mode_);
   // Kept apart from the player's pause record, so losing the focus while paused loses no time.
   start_tick_ = Now() - focus_elapsed_ms_;

@@ -4,6 +4,7 @@
 
 #include "app/layout_keys.h"
 #include "app/miz.h"
+#include "app/render_settings.h"
 #include "ui/button_states.h"
 #include "ui/dialog_about.h"
 #include "ui/menu_view_options.h"
@@ -90,6 +91,19 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
        [](TMz& f, const ui::MenuItem* entry) {
          if (entry) f.settings().animation.type = entry->tag;
        }},
+      {"HashiraSpeedClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         static constexpr float kFallSpeeds[] = {0.5f, 1.0f, 2.0f, 3.0f};
+         if (entry && entry->tag >= 0 && entry->tag < 4) {
+           f.settings().animation.speed_fall = kFallSpeeds[entry->tag];
+         }
+       }},
+      {"TimerClick", [](TMz& f, auto*) { f.TimerClick(); }},
+      // Radio items of settings: the mark is the setting; the view and the panel follow.
+      {"DateFormatClick", [](TMz& f, auto*) { f.RefreshSidePanel(); }},
+      {"SpecialEffectsClick", [](TMz&, auto*) {}},
+      {"TileBordersClick", [](TMz&, auto*) {}},
+      {"BackgroundTypeClick", [](TMz&, auto*) {}},
       {"HallOfFameClick", [](TMz& f, auto*) { f.HallOfFameClick(); }},
       {"StartupOptions1Click", [](TMz& f, auto*) { f.StartupOptionsClick(); }},
       {"FavoriteLayoutsClick", [](TMz& f, auto*) { f.FavoritesClick(); }},
@@ -111,10 +125,11 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
        }},
   };
   const auto found = handlers.find(command);
-  if (found == handlers.end()) return false;
-  found->second(*this, item);
+  if (found != handlers.end()) found->second(*this, item);
+  // A mark may enable or check other items (Fully Textured and Tile Borders, ...).
+  MarkValueItems(settings_, bars_.menus());
   SetButtonStates();
-  return true;
+  return found != handlers.end();
 }
 
 void TMz::ToggleTotalImmersion() {

@@ -94,7 +94,7 @@ void TMz::InitAfterDX() {
   splash_.Splashing(Translate("Starting Mizuto Devozidu..."));
   game_mode_ = GameMode::kNoGame;
   start_tick_ = Now();
-  host_.EnableFrameTimer(true, platform::FrameTimerMode::kIdle);
+  host_.EnableFrameTimer(true, FrameTimerMode());
   ready_ = true;
 
   const std::string argument = arguments_.empty() ? std::string() : arguments_.front();

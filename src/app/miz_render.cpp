@@ -147,6 +147,17 @@ void TMz::EffectsPresetClick(bool nice) {
   tiles_stale_ = true;
 }
 
+platform::FrameTimerMode TMz::FrameTimerMode() const {
+  return settings_.flags[persist::MenuFlag::kThreaded] ? platform::FrameTimerMode::kThreaded
+                                                       : platform::FrameTimerMode::kIdle;
+}
+
+void TMz::TimerClick() {
+  if (ready_ && game_mode_ != GameMode::kFocusPaused) {
+    host_.EnableFrameTimer(true, FrameTimerMode());
+  }
+}
+
 void TMz::LoadSceneTextures() {
   const auto load = [this](const char* name) {
     ui::PictureResult loaded = ui::LoadPictureFile(program_folder_ + "Textures/" + name);

@@ -49,7 +49,7 @@ void TMz::RunStartupOptions() {
 
   // The window needs its place and running frames for its opening animation.
   CalcRects();
-  host_.EnableFrameTimer(true, platform::FrameTimerMode::kIdle);
+  host_.EnableFrameTimer(true, FrameTimerMode());
   const ui::LangFormChoice choice = dialogs_->ShowStartupOptions(
       input, [this](const std::string& name) { ApplyLanguage(name); });
   ApplyStartupOptions(choice, very_first_start);

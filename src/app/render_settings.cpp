@@ -1,6 +1,8 @@
 // Settings <-> render options.
 #include "app/render_settings.h"
 
+#include "persist/settings_effects.h"
+
 namespace mizuto::app {
 
 namespace {
@@ -71,14 +73,28 @@ void StoreRenderOptions(const render::RenderOptions& options, persist::Settings&
 }
 
 void MarkValueItems(const persist::Settings& settings, ui::MenuModel& menus) {
-  MarkTag(menus, "RealisticTiles1", settings.view3d.high_polygon);
-  MarkTag(menus, "Contemplation1", settings.view3d.contemplation);
-  MarkTag(menus, "AnimationSpeed1", settings.animation.speed);
-  MarkTag(menus, "AnimationType1", settings.animation.type);
-  const bool any_effect = settings.flags[MenuFlag::kCubeMap] ||
-                          settings.flags[MenuFlag::kEnvironmentMapping] ||
-                          settings.flags[MenuFlag::kBumpMapping] || settings.flags[MenuFlag::kEmboss];
+  const persist::SettingsEffects effects = persist::EffectsOf(settings);
+  MarkTag(menus, "RealisticTiles1", effects.realistic_tiles_click);
+  MarkTag(menus, "Contemplation1", effects.contemplation_item);
+  MarkTag(menus, "AnimationSpeed1", effects.animation_speed_click);
+  MarkTag(menus, "AnimationType1", effects.animation_type_click);
+  MarkTag(menus, "HashiraSpeed1", effects.hashira_speed_item);
+  MarkTag(menus, "ToolbarLayout1", effects.toolbar_layout_item);
+  if (effects.normal_background_checked) MarkTag(menus, "BackgroundType1", 0);
+  const persist::MenuFlags& flags = settings.flags;
+  const bool any_effect = flags[MenuFlag::kCubeMap] || flags[MenuFlag::kEnvironmentMapping] ||
+                          flags[MenuFlag::kBumpMapping] || flags[MenuFlag::kEmboss];
   if (!any_effect) MarkTag(menus, "SpecialEffects1", 0);
+  const struct {
+    const char* item;
+    bool enabled;
+  } enabled[] = {{"ShowHallFame", effects.show_hall_fame_enabled},
+                 {"TileBorders1", effects.tile_borders_enabled},
+                 {"Rotate1", effects.rotate_enabled},
+                 {"DoubleSizeMouse", effects.double_size_mouse_enabled}};
+  for (const auto& e : enabled) {
+    if (ui::MenuItem* item = menus.Find(e.item)) item->enabled = e.enabled;
+  }
 }
 
 }  // namespace mizuto::app

@@ -64,5 +64,15 @@ TEST_F(ViewOptionsTest, TicksAndContemplationReachTheViewByTheNextFrame) {
   EXPECT_EQ(form().board_view().scene().camera.mode, render::Contemplation::kRotate);
 }
 
+TEST_F(ViewOptionsTest, ItemsThatDependOnAnotherFollowItsMark) {
+  ASSERT_TRUE(menus().Item("TileBorders1").enabled);
+  Choose("TexturedTiles");
+  EXPECT_FALSE(menus().Item("TileBorders1").enabled);
+  Choose("CameraBased");
+  EXPECT_FALSE(menus().Item("Rotate1").enabled);
+  Choose("FallQuickly1");
+  EXPECT_EQ(form().settings().animation.speed_fall, 2.0f);
+}
+
 }  // namespace
 }  // namespace mizuto::testing
