@@ -34,6 +34,8 @@ class FormHost {
   virtual std::filesystem::path LegacyRecordFolder() const = 0;
   // The caption bar's buttons and the window placement kept in the settings.
   virtual void ToggleMaximized() = 0;
+  // Alt+Enter: the window fills the screen without borders, or returns to its place.
+  virtual void ToggleFullScreen() = 0;
   virtual void Minimize() = 0;
   virtual void SetMaximized(bool maximized) = 0;
   virtual bool IsMaximized() const = 0;

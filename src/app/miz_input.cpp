@@ -154,6 +154,10 @@ void TMz::FormMouseWheel(const platform::WheelEvent& event) {
 
 void TMz::FormKeyDown(const platform::KeyEvent& event) {
   namespace vk = platform::vk;
+  if (event.key == vk::kReturn && event.modifiers.alt) {
+    if (ready_) host_.ToggleFullScreen();
+    return;
+  }
   // Lists, edit fields and Enter/Esc of a shown window come first.
   if (windows_->KeyDown(event)) return;
   if (windows_->exclusive()) return;

@@ -116,4 +116,10 @@ void SdlHost::ToggleMaximized() {
   }
 }
 
+void SdlHost::ToggleFullScreen() {
+  SDL_Window* window = window_->Native();
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace mizuto::app

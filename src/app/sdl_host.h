@@ -34,6 +34,7 @@ class SdlHost final : public FormHost {
   std::filesystem::path LegacyRecordFolder() const override;
   void ScreenSize(int* width, int* height) const override;
   void ToggleMaximized() override;
+  void ToggleFullScreen() override;
   void Minimize() override { window_->Minimize(); }
   void SetMaximized(bool maximized) override;
   bool IsMaximized() const override { return window_->IsMaximized(); }

@@ -71,5 +71,15 @@ TEST_F(InputRoutingTest, BackspaceUndoesTheLastPair) {
   EXPECT_EQ(form().solitaire().board.tiles_left, 4);
 }
 
+TEST_F(InputRoutingTest, AltEnterSwitchesFullScreenAndNothingElse) {
+  platform::Modifiers alt;
+  alt.alt = true;
+  app_.PressKey(platform::vk::kReturn, alt);
+  EXPECT_TRUE(app_.host().full_screen());
+  EXPECT_EQ(form().game_mode(), core::GameMode::kSolitaire);
+  app_.PressKey(platform::vk::kReturn, alt);
+  EXPECT_FALSE(app_.host().full_screen());
+}
+
 }  // namespace
 }  // namespace mizuto::testing

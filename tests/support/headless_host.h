@@ -45,6 +45,8 @@ class HeadlessHost final : public app::FormHost {
     return std::filesystem::path(program_folder_) / "user";
   }
   void ToggleMaximized() override { maximized_ = !maximized_; }
+  void ToggleFullScreen() override { full_screen_ = !full_screen_; }
+  bool full_screen() const { return full_screen_; }
   void Minimize() override { minimized_ = true; }
   void SetMaximized(bool maximized) override { maximized_ = maximized; }
   bool IsMaximized() const override { return maximized_; }
@@ -77,6 +79,7 @@ class HeadlessHost final : public app::FormHost {
   int width_;
   int height_;
   bool quit_requested_ = false;
+  bool full_screen_ = false;
   bool maximized_ = false;
   std::array<int, 4> window_rect_{0, 0, 1024, 768};
   bool minimized_ = false;
