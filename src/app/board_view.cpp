@@ -5,6 +5,7 @@
 
 #include "core/tiles.h"
 #include "render/camera.h"
+#include "render/device_info.h"
 #include "render/test_tile_set.h"
 
 namespace mizuto::app {
@@ -19,8 +20,13 @@ std::string BoardView::InitRenderer() {
   if (!renderer->Init(&error)) return error;
   renderer->SetTileSet(tile_set_, {});
   renderer_ = std::move(renderer);
+  software_device_ = render::CurrentContextIsSoftware();
   UploadScenePictures();
   return {};
+}
+
+void BoardView::LaunchFlyIn(const render::CameraParams& start) {
+  render::LaunchCamera(scene_.camera, start, {});
 }
 
 void BoardView::SetRenderOptions(const render::RenderOptions& options) {
@@ -78,6 +84,9 @@ void BoardView::Frame(const core::SolitaireGame& game, float frame_factor, bool 
   frame.frame_factor = frame_factor;
   frame.paused_or_over = paused;
   frame.game_running = !paused;
+  frame.camera_animations = camera_animations_;
+  frame.tile_animations = options_.animations;
+  frame.immediate_fade = software_device_;
   scene_.FrameMove(frame, game.board, nullptr);
   if (!renderer_) return;
   render::BoardMarks marks;

@@ -21,6 +21,13 @@ class BoardView {
   // Creates the GPU side; needs a current GL context. Returns "" or the reason it failed.
   std::string InitRenderer();
   bool has_renderer() const { return renderer_ != nullptr; }
+  // A software rasterizer draws the board at once: no fly-in, no fade.
+  bool software_device() const { return software_device_; }
+  // The camera flies in from start to its own parameters over about two seconds.
+  void LaunchFlyIn(const render::CameraParams& start);
+  void StopFlyIn() { scene_.camera.fly_timer = 0.0f; }
+  // "Camera Animations": the fly-in and the contemplation moves run.
+  void set_camera_animations(bool on) { camera_animations_ = on; }
 
   void SetTileSet(ui::Picture tile_set);
   void SetArea(int x, int y, int width, int height);
@@ -59,6 +66,8 @@ class BoardView {
   std::unique_ptr<render::BoardRenderer> renderer_;
   ui::Picture tile_set_;
   render::RenderOptions options_;
+  bool software_device_ = false;
+  bool camera_animations_ = true;
   ui::Picture marble_, ivory_, platform_, logo_;
   void UploadScenePictures();
 };

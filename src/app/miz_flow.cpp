@@ -21,6 +21,15 @@ void TMz::IM(GameMode mode) {
   const bool old_was_playing = !(old == GameMode::kStartUp || old_value >= 11);
   if (old_was_playing && new_value >= 1 && new_value <= 9 && mode != old) hall_.ClearLastRank();
   game_mode_ = mode;
+  const auto paused = [](GameMode m) { return m == GameMode::kPaused || m == GameMode::kFocusPaused; };
+  if (core::InGame(mode) && !paused(mode) && !paused(old) &&
+      settings_.flags[persist::MenuFlag::kAnimateCamera] && !board_view_.software_device()) {
+    const auto offset = [this](int range) { return static_cast<float>(random_.Random(range)); };
+    board_view_.LaunchFlyIn({settings_.view3d.position_x + offset(20) - 10,
+                             settings_.view3d.position_y + offset(20) - 10, 90 + offset(30), 0});
+  } else if (!core::InGame(mode) && !paused(mode)) {
+    board_view_.StopFlyIn();
+  }
   SetButtonStates();
   if (mode == GameMode::kNoGame &&
       (core::InGame(old) || old == GameMode::kEditor || old == GameMode::kGameOver)) {

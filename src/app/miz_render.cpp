@@ -117,6 +117,7 @@ void TMz::RenderBoard(int width, int height) {
   look.animation_type = flow.core.animation_type;
   look.time_ms = static_cast<double>(Now() - start_tick_);
   const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
+  board_view_.set_camera_animations(settings_.flags[persist::MenuFlag::kAnimateCamera]);
   board_view_.Frame(solitaire_, factor, paused, look, width, height);
 }
 

@@ -74,5 +74,16 @@ TEST_F(ViewOptionsTest, ItemsThatDependOnAnotherFollowItsMark) {
   EXPECT_EQ(form().settings().animation.speed_fall, 2.0f);
 }
 
+TEST_F(ViewOptionsTest, ANewGameFliesTheCameraInUnlessCameraAnimationsAreOff) {
+  EXPECT_GT(form().board_view().scene().camera.fly_timer, 0.0f);
+  form().PauseClick();
+  form().PauseClick();
+  form().Stop();
+  EXPECT_EQ(form().board_view().scene().camera.fly_timer, 0.0f) << "cleared when leaving the game";
+  form().settings().flags[MenuFlag::kAnimateCamera] = false;
+  form().RandomSolitaireGame1Click();
+  EXPECT_EQ(form().board_view().scene().camera.fly_timer, 0.0f);
+}
+
 }  // namespace
 }  // namespace mizuto::testing
