@@ -32,6 +32,8 @@
 #include "persist/player_record.h"
 #include "persist/settings_store.h"
 #include "platform/app_handler.h"
+#include "render/frame_clock.h"
+#include "render/score_painter.h"
 #include "render/screen_texture.h"
 #include "ui/button_states.h"
 #include "ui/window_host.h"
@@ -240,6 +242,7 @@ class TMz final : public platform::AppHandler,
   std::string ClipboardText() override;
   void ReturnToStartScreen() override {}
   void RenderBoard(int width, int height);
+  void DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height);
   int TileAt(int x, int y) const { return board_view_.Pick(x, y); }
   void WheelCamera(int notches, bool tilt);
   void KeyCamera(char key);
@@ -342,6 +345,10 @@ class TMz final : public platform::AppHandler,
   std::uint64_t panel_revision_shown_ = ~std::uint64_t{0};
   render::ScreenTexture panel_texture_;
   std::vector<ui::Picture> mood_pictures_;
+  // "Show Benchmark": the frame rate line over the board.
+  std::unique_ptr<render::ScorePainter> score_painter_;
+  render::FpsCounter fps_;
+  std::string device_description_;
   render::ScreenTexture splash_texture_;
   int splash_revision_ = -1;
 };

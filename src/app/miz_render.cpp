@@ -1,6 +1,7 @@
 // TMz: the frame — background, board, bars and lists, or the splash while no game runs.
 #include "app/miz.h"
 #include "app/render_settings.h"
+#include "render/benchmark_line.h"
 #include "render/frame_clock.h"
 #include "ui/picture_file.h"
 
@@ -53,8 +54,10 @@ void TMz::Render() {
   if (!background.empty()) painter->Draw(background, {0, 0, width, height});
   const bool board_shown = core::InGame(game_mode_) || game_mode_ == GameMode::kFocusPaused ||
                            game_mode_ == GameMode::kGameOver;
+  fps_.Frame(static_cast<std::int64_t>(Now()));
   if (board_shown) {
     RenderBoard(width, height);
+    DrawBenchmarkLine(*painter, width, height);
   } else {
     if (splash_revision_ != splash_.revision()) {
       splash_texture_.Upload(splash_.picture());
@@ -84,6 +87,23 @@ void TMz::Render() {
   DrawWindow(*painter, 1.0f);
   host_.Present();
   ++frames_drawn_;
+}
+
+void TMz::DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height) {
+  if (!settings_.flags[persist::MenuFlag::kBenchmark3D] || game_mode_ == GameMode::kGameOver) {
+    return;
+  }
+  if (!score_painter_) {
+    score_painter_ = std::make_unique<render::ScorePainter>();
+    ui::PictureResult digits = ui::LoadPictureFile(program_folder_ + "Textures/Digits.bmp");
+    if (digits.ok()) score_painter_->SetDigits(digits.picture);
+    device_description_ = render::CurrentDeviceDescription();
+  }
+  render::BufferFormat format;
+  format.width = width;
+  format.height = height;
+  score_painter_->OutText(painter, 4, bars_.rects().board.y + 2, ui::Rgb(255, 255, 0),
+                          render::BenchmarkLine(fps_.fps(), format, device_description_));
 }
 
 void TMz::DrawWindow(render::ScreenPainter& painter, float frame_factor) {
