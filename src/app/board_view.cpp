@@ -78,8 +78,9 @@ void BoardView::RebuildTiles(const core::Board& board) {
   scene_.RebuildTiles(board);
 }
 
-void BoardView::Frame(const core::SolitaireGame& game, float frame_factor, bool paused,
-                      const render::BoardLook& look, int client_width, int client_height) {
+render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, float frame_factor,
+                                           bool paused, const render::BoardLook& look,
+                                           int client_width, int client_height) {
   render::SceneFrame frame;
   frame.frame_factor = frame_factor;
   frame.paused_or_over = paused;
@@ -87,15 +88,17 @@ void BoardView::Frame(const core::SolitaireGame& game, float frame_factor, bool 
   frame.camera_animations = camera_animations_;
   frame.tile_animations = options_.animations;
   frame.immediate_fade = software_device_;
-  scene_.FrameMove(frame, game.board, nullptr);
-  if (!renderer_) return;
+  const render::ShuffleSpin::Step step = scene_.FrameMove(frame, game.board, &game.animation);
+  if (!renderer_) return step;
   render::BoardMarks marks;
   marks.selected = {game.first_selected, game.second_selected};
   marks.hint = {game.hint.first, game.hint.second};
   marks.highlighted = {game.current_tile, 0};
   render::BoardLook full_look = look;
   render::ApplyRenderOptions(options_, full_look);
-  renderer_->Render(scene_, game.board, marks, full_look, nullptr, client_width, client_height);
+  renderer_->Render(scene_, game.board, marks, full_look, &game.animation, client_width,
+                    client_height);
+  return step;
 }
 
 int BoardView::Pick(int x, int y) const {

@@ -43,8 +43,10 @@ class BoardView {
   // The board changed: tile lists are rebuilt before the next frame.
   void RebuildTiles(const core::Board& board);
   // One frame: motion by the frame factor, then drawing (when a renderer exists).
-  void Frame(const core::SolitaireGame& game, float frame_factor, bool paused,
-             const render::BoardLook& look, int client_width, int client_height);
+  // Returns the shuffle spin's step: when to reshuffle, when it has ended.
+  render::ShuffleSpin::Step Frame(core::SolitaireGame& game, float frame_factor, bool paused,
+                                  const render::BoardLook& look, int client_width,
+                                  int client_height);
 
   // The topmost tile under a client point, 0 for none.
   int Pick(int x, int y) const;

@@ -104,6 +104,7 @@ class TMz final : public platform::AppHandler,
   void BackClick();
   void HintClick();
   void ShuffleClick();
+  void ShuffleNow();
   void RestartClick();
   // Enables the commands for the current GameMode and sets the Pause/Stop captions.
   void SetButtonStates();
@@ -335,6 +336,7 @@ class TMz final : public platform::AppHandler,
   bool ready_ = false;
   bool closing_ = false;
   bool tiles_stale_ = true;
+  bool shuffle_pending_ = false;  // the spin reshuffles the board when halfway
   uint64_t frames_drawn_ = 0;
   std::string last_sound_;
   std::string last_sound_file_;

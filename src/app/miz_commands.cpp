@@ -203,6 +203,18 @@ void TMz::HintClick() {
 
 void TMz::ShuffleClick() {
   if (game_mode_ != GameMode::kSolitaire && game_mode_ != GameMode::kTwoPlayer) return;
+  render::ShuffleSpin& spin = board_view_.scene().spin;
+  if (spin.Running()) return;
+  // Frames drive the spin, so without a screen the board is shuffled at once.
+  if (board_view_.has_renderer() && board_view_.render_options().animations) {
+    spin.Start();
+    shuffle_pending_ = true;
+    return;
+  }
+  ShuffleNow();
+}
+
+void TMz::ShuffleNow() {
   solitaire_.Shuffle(random_, RandomizeCounter(), options().core, *this);
   tiles_stale_ = true;
 }

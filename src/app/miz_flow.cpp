@@ -140,6 +140,8 @@ void TMz::InitVar() {
   solitaire_.ResetForNewGame();
   solitaire_.board = core::Board{};
   paused_elapsed_ms_ = 0;
+  // A spin still turning belongs to the old board: it must not reshuffle the new one.
+  shuffle_pending_ = false;
 }
 
 void TMz::UpdateGameType() {

@@ -138,7 +138,14 @@ void TMz::RenderBoard(int width, int height) {
   look.time_ms = static_cast<double>(Now() - start_tick_);
   const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
   board_view_.set_camera_animations(settings_.flags[persist::MenuFlag::kAnimateCamera]);
-  board_view_.Frame(solitaire_, factor, paused, look, width, height);
+  const render::ShuffleSpin::Step step =
+      board_view_.Frame(solitaire_, factor, paused, look, width, height);
+  // The spin turns the faces away; the board is reshuffled halfway, unseen.
+  if (step.reshuffle && shuffle_pending_) {
+    shuffle_pending_ = false;
+    ShuffleNow();
+  }
+  if (step.finished) tiles_stale_ = true;
 }
 
 void TMz::Toggle3D() {
