@@ -189,6 +189,9 @@ void BoardRenderer::DrawPlatform(const BoardLook& look) {
 void BoardRenderer::DrawModels(const BoardScene& scene, const BoardLook& look, int layer,
                                int layer_material, float alpha) {
   shader_.SetModel(true, ModelScale(scene.factors(), scene.spin.ModelScale()));
+  // The model is closed: its far half is never seen, and the rasterizer need not shade it.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   // Faces first: the depth test then spares most of the hidden backs their shading.
   shader_.SetMarkedFaces(true);
   shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray);
@@ -199,6 +202,7 @@ void BoardRenderer::DrawModels(const BoardScene& scene, const BoardLook& look, i
   models_.DrawLayer(layer, ModelSpan::kBand);
   BindBorder(look, true);
   models_.DrawLayer(layer, ModelSpan::kBack);
+  glDisable(GL_CULL_FACE);
   shader_.SetModel(false);
 }
 
