@@ -1,17 +1,9 @@
 // One draw per layer instead of one per tile: the software rasterizer pays for every draw call.
 #include "render/face_batch.h"
 
-#include <cstdint>
+#include "render/buffer_offset.h"
 
 namespace mizuto::render {
-
-namespace {
-
-void* Offset(std::size_t bytes) {
-  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(bytes));
-}
-
-}  // namespace
 
 FaceBatch::~FaceBatch() {
   const GLuint buffers[3] = {quads_, marks_, indices_};
@@ -30,15 +22,15 @@ void FaceBatch::Init() {
                GL_DYNAMIC_DRAW);
   const GLsizei stride = sizeof(LitVertex2);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(0));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(12));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(12));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(24));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(24));
   glBindBuffer(GL_ARRAY_BUFFER, marks_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(mark_vertices_), nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(FaceMark), Offset(0));
+  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(FaceMark), BufferOffset(0));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(std::uint16_t) * core::kMaxTiles * 6, nullptr,
                GL_DYNAMIC_DRAW);
@@ -82,7 +74,7 @@ void FaceBatch::DrawLayer(int layer) const {
   if (!vao_ || r.count <= 0) return;
   glBindVertexArray(vao_);
   glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_SHORT,
-                 Offset(static_cast<std::size_t>(r.first) * sizeof(std::uint16_t)));
+                 BufferOffset(static_cast<std::size_t>(r.first) * sizeof(std::uint16_t)));
 }
 
 }  // namespace mizuto::render

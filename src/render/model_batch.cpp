@@ -2,17 +2,9 @@
 // rasterizer pays for every draw call.
 #include "render/model_batch.h"
 
-#include <cstdint>
+#include "render/buffer_offset.h"
 
 namespace mizuto::render {
-
-namespace {
-
-void* Offset(std::size_t bytes) {
-  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(bytes));
-}
-
-}  // namespace
 
 ModelBatch::~ModelBatch() {
   if (vertices_) glDeleteBuffers(1, &vertices_);
@@ -28,11 +20,11 @@ void ModelBatch::Init() {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   const GLsizei stride = sizeof(LitVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(0));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(12));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(12));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(24));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(24));
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(Instance) * core::kMaxTiles, nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(4);
@@ -90,9 +82,9 @@ void ModelBatch::DrawLayer(int layer, ModelSpan span) const {
   // No base instance in GL 3.3: the layer's run is chosen by the attribute offsets.
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   const std::size_t base = static_cast<std::size_t>(r.first) * sizeof(Instance);
-  glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, sizeof(Instance), Offset(base));
+  glVertexAttribPointer(5, 3, GL_FLOAT, GL_FALSE, sizeof(Instance), BufferOffset(base));
   glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                        Offset(base + offsetof(Instance, mark)));
+                        BufferOffset(base + offsetof(Instance, mark)));
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, first, end - first, r.count);
 }
 

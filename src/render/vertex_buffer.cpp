@@ -1,19 +1,10 @@
 // Attribute set-up for the three layouts; attributes a layout lacks keep fixed values.
 #include "render/vertex_buffer.h"
 
-#include <cstdint>
-
+#include "render/buffer_offset.h"
 #include "render/vertex_formats.h"
 
 namespace mizuto::render {
-
-namespace {
-
-void* Offset(std::size_t bytes) {
-  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(bytes));
-}
-
-}  // namespace
 
 VertexBuffer::~VertexBuffer() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -31,28 +22,28 @@ void VertexBuffer::Init(VertexLayout layout) {
     case VertexLayout::kLit: {
       const GLsizei stride = layout == VertexLayout::kLit ? sizeof(LitVertex) : sizeof(LitVertex2);
       glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(0));
       glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(12));
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(12));
       glEnableVertexAttribArray(2);
-      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(24));
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(24));
       glDisableVertexAttribArray(3);
       if (layout == VertexLayout::kLitMarked) {
         glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, Offset(32));
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(32));
       }
       break;
     }
     case VertexLayout::kColour:
       glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColourVertex), Offset(0));
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColourVertex), BufferOffset(0));
       glDisableVertexAttribArray(1);
       // 0xAARRGGBB in little-endian memory is B, G, R, A: GL swizzles it with GL_BGRA.
       glEnableVertexAttribArray(3);
       glVertexAttribPointer(3, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ColourVertex),
-                            Offset(12));
+                            BufferOffset(12));
       glEnableVertexAttribArray(2);
-      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ColourVertex), Offset(16));
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ColourVertex), BufferOffset(16));
       break;
   }
   glBindVertexArray(0);

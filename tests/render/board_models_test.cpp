@@ -1,11 +1,11 @@
 // Rounded models, borders, the platform and the grid games on the GPU, checked by pixel probes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "render/board_renderer.h"
 #include "render/test_tile_set.h"
+#include "support/colour_match.h"
 #include "support/offscreen_renderer.h"
 
 namespace mizuto::testing {
@@ -19,17 +19,7 @@ constexpr ui::Colour kIvory = ui::Rgb(40, 200, 40);
 constexpr ui::Colour kPlatform = ui::Rgb(150, 110, 60);
 
 ::testing::AssertionResult Near(ui::Colour actual, ui::Colour expected, int tolerance = 12) {
-  for (int shift : {16, 8, 0}) {
-    const int a = static_cast<int>((actual >> shift) & 0xFF);
-    const int e = static_cast<int>((expected >> shift) & 0xFF);
-    if (std::abs(a - e) > tolerance) {
-      char text[64];
-      std::snprintf(text, sizeof(text), "%06X, expected %06X", actual & 0xFFFFFF,
-                    expected & 0xFFFFFF);
-      return ::testing::AssertionFailure() << text;
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return ColourNear(actual, expected, tolerance);
 }
 
 ui::Picture Plain(int w, int h, ui::Colour c) {

@@ -4,7 +4,6 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "core/free_rule.h"
 #include "core/layout_file.h"
 #include "render/test_tile_set.h"
+#include "support/colour_match.h"
 #include "support/offscreen_renderer.h"
 
 namespace mizuto::testing {
@@ -47,17 +47,7 @@ ui::Colour Scale(ui::Colour c, float k) {
 }
 
 ::testing::AssertionResult Near(ui::Colour actual, ui::Colour expected, int tolerance = 8) {
-  for (int shift : {16, 8, 0}) {
-    const int a = static_cast<int>((actual >> shift) & 0xFF);
-    const int e = static_cast<int>((expected >> shift) & 0xFF);
-    if (std::abs(a - e) > tolerance) {
-      char text[64];
-      std::snprintf(text, sizeof(text), "%06X, expected %06X", actual & 0xFFFFFF,
-                    expected & 0xFFFFFF);
-      return ::testing::AssertionFailure() << text;
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return ColourNear(actual, expected, tolerance);
 }
 
 class BoardRendererTest : public ::testing::TestWithParam<bool> {
