@@ -36,6 +36,8 @@ class FormHost {
   virtual void ToggleMaximized() = 0;
   // Alt+Enter: the window fills the screen without borders, or returns to its place.
   virtual void ToggleFullScreen() = 0;
+  // Hidden while the program draws its own pointer.
+  virtual void ShowSystemPointer(bool shown) = 0;
   virtual void Minimize() = 0;
   virtual void SetMaximized(bool maximized) = 0;
   virtual bool IsMaximized() const = 0;

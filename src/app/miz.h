@@ -4,6 +4,7 @@
 // (clock, pause, focus), miz_input, miz_render.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@
 #include "render/score_painter.h"
 #include "render/screen_texture.h"
 #include "ui/button_states.h"
+#include "ui/pointer_picture.h"
 #include "ui/window_host.h"
 #include "ui/window_manager.h"
 
@@ -192,6 +194,7 @@ class TMz final : public platform::AppHandler,
   std::string LayoutsFolder() const override { return layouts_.folder(); }
 
   const std::string& last_sound() const { return last_sound_; }
+  ui::PointerShape pointer_shape() const { return pointer_shape_; }
   ui::WindowManager& windows() { return *windows_; }
   // ---- Hall of Fame (miz_hall.cpp)
   // F10, toolbar "Hall" and the Help menu.
@@ -244,6 +247,9 @@ class TMz final : public platform::AppHandler,
   void ReturnToStartScreen() override {}
   void RenderBoard(int width, int height);
   void DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height);
+  // "Texture as Mouse cursor": the pointer drawn by the program, last over everything.
+  void DrawOwnPointer(render::ScreenPainter& painter);
+  void SetPointerShape(ui::PointerShape shape) { pointer_shape_ = shape; }
   int TileAt(int x, int y) const { return board_view_.Pick(x, y); }
   void WheelCamera(int notches, bool tilt);
   void KeyCamera(char key);
@@ -351,6 +357,11 @@ class TMz final : public platform::AppHandler,
   std::unique_ptr<render::ScorePainter> score_painter_;
   render::FpsCounter fps_;
   std::string device_description_;
+  std::array<ui::Picture, 3> pointer_pictures_;
+  std::array<render::ScreenTexture, 3> pointer_textures_;
+  bool pointer_uploaded_ = false;
+  bool system_pointer_shown_ = true;
+  ui::PointerShape pointer_shape_ = ui::PointerShape::kArrow;
   render::ScreenTexture splash_texture_;
   int splash_revision_ = -1;
 };

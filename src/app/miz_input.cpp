@@ -56,6 +56,7 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   if (track.play_sound) PlaySound("menu");
   bars_.toolbar().Hover(event.x, event.y, bars_.menu_ui().hovered_bar() >= 0);
   if (loading_) return;
+  pointer_shape_ = ui::PointerShape::kArrow;
   if (!InGameOrEditor(game_mode_)) return;
   if (right_drag_ && event.button != MouseButton::kRight) right_drag_ = false;
 
@@ -68,6 +69,12 @@ void TMz::HandMove(const platform::PointerEvent& event) {
     }
     if (tile != solitaire_.current_tile) {
       solitaire_.current_tile = static_cast<core::TileNumber>(tile);
+    }
+    // "Cool Mouse": the open hand over what can be taken, closed while the button is held.
+    if (settings_.flags[persist::MenuFlag::kCoolMouse] && tile != 0 &&
+        core::Dispo(solitaire_.board, tile, game_mode_, options().core.vertical_variation)) {
+      pointer_shape_ = event.button == MouseButton::kLeft ? ui::PointerShape::kPressedHand
+                                                          : ui::PointerShape::kHand;
     }
   }
 }

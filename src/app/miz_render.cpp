@@ -45,6 +45,11 @@ void TMz::Render() {
     tiles_stale_ = false;
   }
   const bool panel_shown = PaintSidePanel();
+  const bool own_pointer = settings_.flags[persist::MenuFlag::kTextureAsMouse];
+  if (own_pointer == system_pointer_shown_) {
+    system_pointer_shown_ = !own_pointer;
+    host_.ShowSystemPointer(!own_pointer);
+  }
   if (!painter) {
     ++frames_drawn_;
     return;
@@ -85,6 +90,7 @@ void TMz::Render() {
   bars_.Draw(*painter, status, pictures_.skin(),
              settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
   DrawWindow(*painter, 1.0f);
+  DrawOwnPointer(*painter);
   host_.Present();
   ++frames_drawn_;
 }
@@ -104,6 +110,20 @@ void TMz::DrawBenchmarkLine(render::ScreenPainter& painter, int width, int heigh
   format.height = height;
   score_painter_->OutText(painter, 4, bars_.rects().board.y + 2, ui::Rgb(255, 255, 0),
                           render::BenchmarkLine(fps_.fps(), format, device_description_));
+}
+
+void TMz::DrawOwnPointer(render::ScreenPainter& painter) {
+  if (system_pointer_shown_) return;
+  if (!pointer_uploaded_) {
+    for (size_t i = 0; i < pointer_pictures_.size(); ++i) {
+      if (!pointer_pictures_[i].empty()) pointer_textures_[i].Upload(pointer_pictures_[i]);
+    }
+    pointer_uploaded_ = true;
+  }
+  const auto& texture = pointer_textures_[static_cast<size_t>(pointer_shape_)];
+  if (texture.empty()) return;
+  painter.Draw(texture, ui::PointerRect(pointer_x_, pointer_y_,
+                                        settings_.flags[persist::MenuFlag::kDoubleSizeMouse]));
 }
 
 void TMz::DrawWindow(render::ScreenPainter& painter, float frame_factor) {
@@ -193,6 +213,12 @@ void TMz::LoadSceneTextures() {
   };
   board_view_.SetScenePictures(load("Marble.jpg"), load("Ivory.jpg"), load("Platform.jpg"),
                                load("Logo.bmp"));
+  const char* const pointers[] = {"Pointer1.bmp", "Pointer2.bmp", "Pointer3.bmp"};
+  for (size_t i = 0; i < pointer_pictures_.size(); ++i) {
+    const ui::Picture shape = load(pointers[i]);
+    pointer_pictures_[i] = shape.empty() ? ui::Picture() : ui::PointerPicture(shape);
+  }
+  pointer_uploaded_ = false;
 }
 
 void TMz::ResetBoardPosition() {

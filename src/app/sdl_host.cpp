@@ -116,6 +116,10 @@ void SdlHost::ToggleMaximized() {
   }
 }
 
+void SdlHost::ShowSystemPointer(bool shown) {
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void SdlHost::ToggleFullScreen() {
   SDL_Window* window = window_->Native();
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -35,6 +35,7 @@ class SdlHost final : public FormHost {
   void ScreenSize(int* width, int* height) const override;
   void ToggleMaximized() override;
   void ToggleFullScreen() override;
+  void ShowSystemPointer(bool shown) override;
   void Minimize() override { window_->Minimize(); }
   void SetMaximized(bool maximized) override;
   bool IsMaximized() const override { return window_->IsMaximized(); }

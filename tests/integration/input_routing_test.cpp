@@ -81,5 +81,21 @@ TEST_F(InputRoutingTest, AltEnterSwitchesFullScreenAndNothingElse) {
   EXPECT_FALSE(app_.host().full_screen());
 }
 
+TEST_F(InputRoutingTest, TheOwnPointerHidesTheSystemOneAndCoolMouseShowsAHandOverFreeTiles) {
+  form().settings().flags[persist::MenuFlag::kTextureAsMouse] = true;
+  app_.AdvanceMs(50);
+  EXPECT_FALSE(app_.host().system_pointer());
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(form().board_view().FaceCentre(1, &x, &y));
+  app_.MoveTo(x, y);
+  EXPECT_EQ(form().pointer_shape(), ui::PointerShape::kHand);
+  app_.MoveTo(2, form().bars().rects().board.y + 2);
+  EXPECT_EQ(form().pointer_shape(), ui::PointerShape::kArrow);
+  form().settings().flags[persist::MenuFlag::kTextureAsMouse] = false;
+  app_.AdvanceMs(50);
+  EXPECT_TRUE(app_.host().system_pointer());
+}
+
 }  // namespace
 }  // namespace mizuto::testing

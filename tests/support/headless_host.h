@@ -47,6 +47,8 @@ class HeadlessHost final : public app::FormHost {
   void ToggleMaximized() override { maximized_ = !maximized_; }
   void ToggleFullScreen() override { full_screen_ = !full_screen_; }
   bool full_screen() const { return full_screen_; }
+  void ShowSystemPointer(bool shown) override { system_pointer_ = shown; }
+  bool system_pointer() const { return system_pointer_; }
   void Minimize() override { minimized_ = true; }
   void SetMaximized(bool maximized) override { maximized_ = maximized; }
   bool IsMaximized() const override { return maximized_; }
@@ -80,6 +82,7 @@ class HeadlessHost final : public app::FormHost {
   int height_;
   bool quit_requested_ = false;
   bool full_screen_ = false;
+  bool system_pointer_ = true;
   bool maximized_ = false;
   std::array<int, 4> window_rect_{0, 0, 1024, 768};
   bool minimized_ = false;
