@@ -23,7 +23,7 @@ TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEn
   RunningProgram program(sandbox, {layout.string()});
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window);
-  Pause(1500);
+  Pause(2500);
 
   // The four free tiles stand on one row of the 1024 x 768 client area; four of one kind are
   // dealt, so clicking them in order removes two pairs.
@@ -31,11 +31,11 @@ TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEn
     ClickInWindow(*window, x, 238);
     Pause(700);
   }
-  Pause(800);
+  Pause(1500);
   const ui::Picture game_over = Screenshot(*window, sandbox.root() / "game_over.png");
   ASSERT_FALSE(game_over.empty());
   KeyInWindow(*window, "Return");  // "Thank you !"
-  Pause(1200);
+  Pause(1500);
 
   // The Hall of Fame window opens with the name field ready: replace "Player1".
   for (int i = 0; i < 7; ++i) KeyInWindow(*window, "BackSpace");

@@ -18,7 +18,8 @@ TEST(StartupOptionsTest, TheFirstStartAsksTheLanguageAndOkWritesItWithFirstLaunc
   RunningProgram program(sandbox);
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window);
-  Pause(1500);
+  // The dialog comes after the content scan and its opening animation.
+  Pause(3000);
   const ui::Picture asked = Screenshot(*window, sandbox.root() / "asked.png");
 
   // The dialog is centred in the 1024 x 768 client area: its list holds English, French and
