@@ -45,6 +45,7 @@ THallForm::THallForm(HallWindowSetup setup, HallWindowLinks links)
   SetCaption(translate("Hall of Fame"));
   auto& title = Add<TLabel>("Title", Rect{0, 8, kWidth, 28}, translate("Hall of Fame"));
   title.alignment = TextAlign::kCenter;
+  title.points = 14;
   title.bold = true;
   title.colour = Rgb(255, 218, 179);
 
