@@ -1,27 +1,18 @@
 // TMz: creation, the first paint that starts everything, the close request and the close event.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/menu_translation.h"
 #include "app/miz.h"
 #include "persist/content_languages.h"
+#include "persist/content_names.h"
 #include "platform/key_codes.h"
 #include "ui/picture_file.h"
 
 namespace mizuto::app {
 
 using core::GameMode;
-
-namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
 
 TMz::TMz(FormHost& host, Dialogs* dialogs)
     : host_(host),
@@ -98,7 +89,7 @@ void TMz::InitAfterDX() {
   ready_ = true;
 
   const std::string argument = arguments_.empty() ? std::string() : arguments_.front();
-  if (Lower(argument).find(".lay") != std::string::npos) {
+  if (persist::HasExtension(argument, ".lay")) {
     const std::string name = std::filesystem::path(argument).filename().string();
     const int position = layouts_.Find(name.substr(0, name.size() - 4));
     if (position > 0) {

@@ -1,9 +1,9 @@
 // TMz: the start-up options dialog of the first starts, and what its OK changes.
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "app/miz.h"
+#include "persist/ini_value.h"
 #include "platform/locale_language.h"
 
 namespace mizuto::app {
@@ -12,14 +12,10 @@ using persist::MenuFlag;
 
 namespace {
 
-// The MOD player is our libxmp wrapper, loaded from beside the program like the original's
-// library; without it MOD music cannot be offered.
+// The MOD player is our libxmp wrapper, loaded from beside the program; without it MOD music
+// cannot be offered.
 constexpr const char* kModLibraryFile = "libmppsdk.so";
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -66,7 +62,7 @@ void TMz::ApplyStartupOptions(const ui::LangFormChoice& choice, bool very_first_
   flags[MenuFlag::kDirectMusic] = choice.mod_player;
   if (choice.choose_mod_music && very_first_start) {
     for (ui::MenuItem* item : bars_.menus().ContentItems(ui::ContentMenu::kMusic)) {
-      if (Lower(item->caption) == ui::kModMusic) {
+      if (persist::LowerAscii(item->caption) == ui::kModMusic) {
         ContentItemClick(ui::ContentMenu::kMusic, item);
         break;
       }

@@ -10,7 +10,7 @@ namespace mizuto::persist {
 
 namespace {
 
-// Trims what the original reader's Trim dropped: every byte up to and including a space.
+// Trims as language files have always been read: every byte up to and including a space.
 std::string_view TrimControls(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);

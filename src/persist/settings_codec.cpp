@@ -106,7 +106,7 @@ bool WrittenLast(MenuFlag flag) {
 
 void DecodeFont(const Reader& in, const SettingsEnvironment& env, FontSettings& font) {
   font.charset = in.IntIn("FontCharset", font.charset, 0, 255);
-  // FontColor is read by the original start-up only to be overwritten with white at once.
+  // FontColor is read at start-up only to be overwritten with white at once.
   font.color = 0xFFFFFF;
   font.name = ChooseFont(env, in.String("FontName", font.name));
   font.size = in.IntIn("FontSize", font.size, 1, 100);

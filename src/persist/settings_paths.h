@@ -1,4 +1,4 @@
-// Finding the files of the settings by name without regard to case, as the original system did.
+// Finding the files of the settings by name without regard to case: older copies may differ in case.
 #pragma once
 
 #include <filesystem>

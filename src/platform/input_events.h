@@ -25,7 +25,7 @@ struct PointerEvent {
 struct WheelEvent {
   int x = 0;
   int y = 0;
-  int delta = 0;  // positive away from the player, in notches of 120 like the original wheel
+  int delta = 0;  // positive away from the player, in notches of 120 per wheel step
   Modifiers modifiers;
 };
 
