@@ -222,7 +222,6 @@ class TMz final : public platform::AppHandler,
   void ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item);
   // Favorites toggled: the Layout menu shows the favourites or every layout.
   void FavoritesClick();
-  ContentChoices& content() { return content_; }
   // "Show Options at startup": the dialog comes back at the next start while checked.
   void StartupOptionsClick();
   const std::vector<std::string>& favourites() const { return favourites_; }

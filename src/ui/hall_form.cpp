@@ -72,7 +72,6 @@ THallForm::THallForm(HallWindowSetup setup, HallWindowLinks links)
     page.SetCaption(hall_.SwitchCaption());
     Refresh();
   };
-  switch_ = &page;
   Add<TMizutoButton>("BitBtn1", Rect{20, 376, 120, 28}, translate("Reset Scores"), kHallReset);
   auto& launch =
       Add<TMizutoButton>("BitBtn4", Rect{160, 376, 120, 28}, translate("Launch"), kHallLaunch);

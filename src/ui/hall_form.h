@@ -29,7 +29,6 @@ class THallForm : public Form {
   THallWindow hall_;
   TComboBox* tables_;
   TumEdit* name_;
-  Control* switch_;
 };
 
 }  // namespace mizuto::ui
