@@ -60,11 +60,10 @@ class ContentChoices {
 
   const persist::CurrentContent& current() const { return current_; }
   const std::vector<std::string>& languages() const { return scan_.languages; }
-  const std::vector<std::string>& themes() const { return scan_.themes; }
   int music_number() const { return music_number_; }
-  std::filesystem::path CurrentThemeFile() const;
 
  private:
+  std::filesystem::path CurrentThemeFile() const;
   void ApplyPicture(ui::ContentMenu menu, const persist::PictureLoad& load,
                     persist::PictureList& list, ContentChange& change);
   std::string LoadPictureFile(ui::ContentMenu menu, const std::filesystem::path& file);
