@@ -64,6 +64,9 @@ void TMz::SaveSettings() {
   settings_.game.board_number = layout_key_;
   settings_.game.last_board = default_layout_key_;
   settings_.game.random_seed = game_number_;
+  for (ui::MenuItem* item : bars_.menus().ContentItems(ui::ContentMenu::kWindowBackground)) {
+    if (bars_.menus().Checked(*item)) settings_.display.window_background = item->caption;
+  }
   persist::SettingsSaveContext context;
   host_.ScreenSize(&context.screen_width, &context.screen_height);
   settings_.window.maximize = host_.IsMaximized();

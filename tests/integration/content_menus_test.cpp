@@ -100,6 +100,10 @@ TEST_F(ContentMenusTest, TheDefaultThemeIsLoadedAtStartAndTheMenusListTheFolders
   EXPECT_EQ(form().pictures().tile_set().width(), 540);
   EXPECT_TRUE(form().pictures().small_set_complete());
   ASSERT_NE(form().pictures().skin(), nullptr);
+  form().FormClose();
+  std::ifstream settings(app_->program_folder() / "Miz20.00.ini");
+  const std::string text((std::istreambuf_iterator<char>(settings)), {});
+  EXPECT_NE(text.find("WindowBackground=bubbles"), std::string::npos);
 }
 
 TEST_F(ContentMenusTest, AThemeThatKeepsTheBackgroundChangesOnlyWhatItNames) {
