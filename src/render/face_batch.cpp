@@ -1,7 +1,7 @@
 // One draw per layer instead of one per tile: the software rasterizer pays for every draw call.
 #include "render/face_batch.h"
 
-#include "render/buffer_offset.h"
+#include "render/vertex_attributes.h"
 
 namespace mizuto::render {
 
@@ -21,12 +21,7 @@ void FaceBatch::Init() {
   glBufferData(GL_ARRAY_BUFFER, sizeof(LitVertex2) * core::kMaxTiles * kFaceVertices, nullptr,
                GL_DYNAMIC_DRAW);
   const GLsizei stride = sizeof(LitVertex2);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(0));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(12));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(24));
+  EnableLitAttributes(stride);
   glBindBuffer(GL_ARRAY_BUFFER, marks_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(mark_vertices_), nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(4);

@@ -2,7 +2,7 @@
 // rasterizer pays for every draw call.
 #include "render/model_batch.h"
 
-#include "render/buffer_offset.h"
+#include "render/vertex_attributes.h"
 
 namespace mizuto::render {
 
@@ -19,12 +19,7 @@ void ModelBatch::Init() {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   const GLsizei stride = sizeof(LitVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(0));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(12));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(24));
+  EnableLitAttributes(stride);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(Instance) * core::kMaxTiles, nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(4);

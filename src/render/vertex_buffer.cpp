@@ -1,7 +1,7 @@
 // Attribute set-up for the three layouts; attributes a layout lacks keep fixed values.
 #include "render/vertex_buffer.h"
 
-#include "render/buffer_offset.h"
+#include "render/vertex_attributes.h"
 #include "render/vertex_formats.h"
 
 namespace mizuto::render {
@@ -21,12 +21,7 @@ void VertexBuffer::Init(VertexLayout layout) {
     case VertexLayout::kLitMarked:
     case VertexLayout::kLit: {
       const GLsizei stride = layout == VertexLayout::kLit ? sizeof(LitVertex) : sizeof(LitVertex2);
-      glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(0));
-      glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(12));
-      glEnableVertexAttribArray(2);
-      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(24));
+      EnableLitAttributes(stride);
       glDisableVertexAttribArray(3);
       if (layout == VertexLayout::kLitMarked) {
         glEnableVertexAttribArray(4);

@@ -76,9 +76,7 @@ class BoardRendererTest : public ::testing::TestWithParam<bool> {
   }
 
   ui::Colour PixelAt(const ui::Picture& frame, glm::vec3 point) {
-    const auto screen =
-        render::ProjectToScreen(scene_.transforms().WorldViewProjection(), point, scene_.area());
-    return screen ? frame.GetPixel(static_cast<int>(screen->x), static_cast<int>(screen->y)) : 0;
+    return PixelAtPoint(frame, scene_, point);
   }
 
   // A point on the plain lower part of a tile's face, below the label.

@@ -1,4 +1,5 @@
-// Pixel probes of the render tests: a colour within a tolerance per channel.
+// Pixel probes of the render tests: a colour within a tolerance per channel, and the pixel a
+// scene point projects to.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "render/board_scene.h"
+#include "render/picking.h"
 #include "ui/picture.h"
 
 namespace mizuto::testing {
@@ -22,6 +25,14 @@ inline ::testing::AssertionResult ColourNear(ui::Colour actual, ui::Colour expec
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+// The frame's pixel under a scene point; 0 when the point is off the screen.
+inline ui::Colour PixelAtPoint(const ui::Picture& frame, const render::BoardScene& scene,
+                               glm::vec3 point) {
+  const auto screen =
+      render::ProjectToScreen(scene.transforms().WorldViewProjection(), point, scene.area());
+  return screen ? frame.GetPixel(static_cast<int>(screen->x), static_cast<int>(screen->y)) : 0;
 }
 
 }  // namespace mizuto::testing
