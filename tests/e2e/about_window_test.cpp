@@ -1,17 +1,10 @@
 // F11 opens the About window inside the game surface; Enter closes it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "support/e2e_program.h"
 
 namespace mizuto::testing {
 namespace {
-
-void Pause(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 TEST(AboutWindowTest, F11ShowsTheWindowOverTheGameAndEnterClosesIt) {
   ProgramSandbox sandbox;

@@ -2,18 +2,11 @@
 // window, and the entry reaches "Hallfame.ini" at close.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "support/e2e_program.h"
 #include "support/test_layouts.h"
 
 namespace mizuto::testing {
 namespace {
-
-void Pause(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEntry) {
   ProgramSandbox sandbox;

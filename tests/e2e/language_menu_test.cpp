@@ -2,19 +2,13 @@
 // remembered in the settings.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "support/e2e_program.h"
 
 namespace mizuto::testing {
 namespace {
-
-void Pause(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 TEST(LanguageMenuTest, ChoosingFrenchTranslatesTheMenuBarAndIsRemembered) {
   ProgramSandbox sandbox;

@@ -1,18 +1,12 @@
 // A player opens the Play menu with the mouse, starts a Solitaire game and sees the board.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "support/e2e_program.h"
 
 namespace mizuto::testing {
 namespace {
-
-void Pause(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 TEST(PlayMenuTest, TheMenuStartsASolitaireGameWhoseBoardIsDrawn) {
   ProgramSandbox sandbox;

@@ -1,17 +1,10 @@
 // The first start asks for the language and a few options before anything else; OK writes them.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "support/e2e_program.h"
 
 namespace mizuto::testing {
 namespace {
-
-void Pause(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 TEST(StartupOptionsTest, TheFirstStartAsksTheLanguageAndOkWritesItWithFirstLaunch) {
   ProgramSandbox sandbox(/*first_start=*/true);

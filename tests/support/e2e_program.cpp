@@ -50,6 +50,10 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
+void Pause(int ms) {
+  Sleep(ms);
+}
+
 ProgramSandbox::ProgramSandbox(bool first_start) {
   std::string pattern = (fs::temp_directory_path() / "mizuto-e2e-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());

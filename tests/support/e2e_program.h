@@ -54,6 +54,8 @@ class RunningProgram {
   std::optional<int> status_;
 };
 
+// Lets the program under test catch up (frames, animations, a window opening).
+void Pause(int ms);
 // Runs a shell command and returns its standard output (trailing newline removed).
 std::string RunCommand(const std::string& command, int* exit_code = nullptr);
 // Waits for a window with exactly this name; returns its X id.
