@@ -30,6 +30,8 @@ class BoardView {
   void set_camera_animations(bool on) { camera_animations_ = on; }
 
   void SetTileSet(ui::Picture tile_set);
+  // The tile-set picture the faces are cut from.
+  const ui::Picture& tile_set() const { return tile_set_; }
   void SetArea(int x, int y, int width, int height);
   void SetGo3D(bool go_3d);
   // The 3D menu's options: tile model, borders, platform, shadows, contemplation.
@@ -60,6 +62,8 @@ class BoardView {
   void Roll(float delta);
   void Wheel(int notches, bool tilt);
   void ResetPosition();
+  // After a camera command: picking sees the new view before the next frame.
+  void RefreshTransforms() { scene_.RefreshTransforms(); }
 
   render::BoardScene& scene() { return scene_; }
 

@@ -27,7 +27,7 @@ FlowOptions FlowOptionsOf(const persist::Settings& settings) {
   options.begin_game_at_startup = f[MenuFlag::kStartDirectly];
   options.only_possible_moves = f[MenuFlag::kOnlyPossible];
   options.hide_impossible_moves = f[MenuFlag::kHideMoves];
-  options.highlight_current = f[MenuFlag::kShowTile];
+  options.highlight_current = f[MenuFlag::kHighlight3D];
   return options;
 }
 

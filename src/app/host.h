@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/main_loop.h"
+#include "platform/system_message_box.h"
 #include "render/screen_painter.h"
 
 namespace mizuto::app {
@@ -23,6 +24,11 @@ class FormHost {
   virtual void ClientSize(int* width, int* height) const = 0;
   // The screen painter, or null when nothing is drawn (headless).
   virtual render::ScreenPainter* painter() = 0;
+  // Why the window or its OpenGL context could not be made; empty when they are ready.
+  virtual std::string GraphicsError() const = 0;
+  // The system's own box, for what must be said without a game surface to draw it on.
+  virtual void ShowSystemMessage(platform::SystemMessageKind kind, const std::string& title,
+                                 const std::string& utf8_text) = 0;
   // Shows the frame drawn since the last call.
   virtual void Present() = 0;
   // One turn of the message loop for a modal window; false when the program must stop waiting.
@@ -36,6 +42,7 @@ class FormHost {
   virtual void ToggleMaximized() = 0;
   // Alt+Enter: the window fills the screen without borders, or returns to its place.
   virtual void ToggleFullScreen() = 0;
+  virtual bool IsFullScreen() const = 0;
   // Hidden while the program draws its own pointer.
   virtual void ShowSystemPointer(bool shown) = 0;
   virtual void Minimize() = 0;
@@ -45,6 +52,8 @@ class FormHost {
   virtual void GetWindowRect(int* left, int* top, int* width, int* height) const = 0;
   // Size of the desktop, for the window placement rules.
   virtual void ScreenSize(int* width, int* height) const = 0;
+  // Bits of storage per pixel of the desktop (a 24-bit true-colour X screen counts 32).
+  virtual int ScreenColorDepth() const = 0;
 };
 
 }  // namespace mizuto::app

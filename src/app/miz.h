@@ -45,8 +45,9 @@ namespace mizuto::app {
 
 inline constexpr const char* kApplicationTitle = "Mizuto Devozidu 20.00";
 
-// Who starts a Solitaire deal: random layouts apply only to "New" and the start screen.
-enum class GameCaller { kNone, kMenu, kStartScreen };
+// Who starts a Solitaire deal: random layouts apply only to "New" (and, later, the start
+// screen), never to a layout chosen from the menu.
+enum class GameCaller { kNone, kMenu };
 
 class TMz final : public platform::AppHandler,
                   public core::Host,
@@ -66,7 +67,8 @@ class TMz final : public platform::AppHandler,
   void FormPaint();
   void InitAfterDX();
   void RequestClose();
-  void FormClose();
+  // The close event; the program ends with exit_code.
+  void FormClose(int exit_code = 0);
 
   // ---- modes and new games (miz_flow.cpp)
   void IM(core::GameMode mode);
@@ -98,7 +100,6 @@ class TMz final : public platform::AppHandler,
   void FormMouseWheel(const platform::WheelEvent& event);
   void FormKeyDown(const platform::KeyEvent& event);
   void FormKeyPress(char character);
-  void FormKeyUp(const platform::KeyEvent& event);
 
   // ---- commands of menus, toolbar and popup (miz_commands.cpp)
   // Runs the handler named by a menu entry or toolbar button; false for an unknown name.
@@ -112,6 +113,8 @@ class TMz final : public platform::AppHandler,
   void SetButtonStates();
   ui::CommandStates EnabledCommands() const;
   void ToggleTotalImmersion();
+  // "Simplified Menu": its entries leave the main menu while ticked.
+  void SimpleMenuClick();
   // "2D-3D" and "Go 3D !!".
   void Toggle3D();
   void ResetBoardPosition();
@@ -166,7 +169,8 @@ class TMz final : public platform::AppHandler,
   void OnResize(int width, int height) override;
   void OnFocusChanged(bool gained) override;
   void OnKeyDown(const platform::KeyEvent& event) override { FormKeyDown(event); }
-  void OnKeyUp(const platform::KeyEvent& event) override { FormKeyUp(event); }
+  // Key releases matter to Hashira alone, which is not played here yet.
+  void OnKeyUp(const platform::KeyEvent& /*event*/) override {}
   void OnTextInput(const std::string& utf8) override;
   void OnPointerDown(const platform::PointerEvent& event) override { HandDown(event); }
   void OnPointerMove(const platform::PointerEvent& event) override { HandMove(event); }
@@ -199,8 +203,9 @@ class TMz final : public platform::AppHandler,
   // ---- Hall of Fame (miz_hall.cpp)
   // F10, toolbar "Hall" and the Help menu.
   void HallOfFameClick();
-  // After an insertion the new rank is highlighted and typing renames it.
-  void ShowHallWindow(bool after_insertion);
+  // After an insertion the new rank is highlighted and typing renames it. True when the
+  // window's Launch started a game.
+  bool ShowHallWindow(bool after_insertion);
   const ui::Picture& side_panel() const { return panel_; }
 
   // Sets a new form's translatable properties from the language in use.
@@ -251,19 +256,27 @@ class TMz final : public platform::AppHandler,
   void SetPointerShape(ui::PointerShape shape) { pointer_shape_ = shape; }
   int TileAt(int x, int y) const { return board_view_.Pick(x, y); }
   void WheelCamera(int notches, bool tilt);
+  // Rebuilds the tile lists when the board or the view changed since the last frame.
+  void UpdateBoardGeometry();
+  // Keys and wheel turned the camera: the view and the pointed tile follow before the next frame.
+  void CameraMoved();
   void KeyCamera(char key);
   void LoadSettings();
   void ApplyMaximizeAfterDevice();
+  // Once, unless started in 3D: a screen below 800 pixels or of an unusual colour depth.
+  void WarnAboutDisplay();
   // "Loading menus...": the content folders and the layout list. False when the program
   // cannot run (no music or no layout at all).
   bool LoadContentMenus();
   bool BuildLayoutMenu();
   void LoadThemeAtStart();
   void ApplyContentChange(const ContentChange& change);
-  void LaunchFromHall(const ui::HallLaunch& launch);
+  bool LaunchFromHall(const ui::HallLaunch& launch);
   // Paints the panel when it is shown and something changed; false when nothing is shown.
   bool PaintSidePanel();
   void BuildMoodPictures();
+  // "Show Current Tile": the face under the pointer, large, on the side panel.
+  void DrawCurrentTilePreview();
   // Marble, Ivory, platform and logo pictures of "Textures/" for the 3D scene.
   void LoadSceneTextures();
   // While FirstLaunch is below 2 the start-up options dialog runs before the interface is
@@ -275,6 +288,8 @@ class TMz final : public platform::AppHandler,
   // Opens "quil.dat" when it is there; the splash picture comes from it.
   void OpenArchive();
   void SaveSettings();
+  // The window or OpenGL could not start: say so, write what the close writes, and end.
+  void GraphicsFailed(const std::string& reason);
 
   FormHost& host_;
   std::unique_ptr<ui::WindowManager> windows_;
@@ -352,6 +367,8 @@ class TMz final : public platform::AppHandler,
   std::uint64_t panel_revision_shown_ = ~std::uint64_t{0};
   render::ScreenTexture panel_texture_;
   std::vector<ui::Picture> mood_pictures_;
+  ui::Picture old_panel_picture_;  // "Old Style Hall of Fame"
+  int previewed_tile_ = 0;
   // "Show Benchmark": the frame rate line over the board.
   std::unique_ptr<render::ScorePainter> score_painter_;
   render::FpsCounter fps_;

@@ -7,6 +7,7 @@
 #include "app/render_settings.h"
 #include "ui/button_states.h"
 #include "ui/dialog_about.h"
+#include "ui/menu_simplified.h"
 #include "ui/menu_view_options.h"
 
 namespace mizuto::app {
@@ -116,7 +117,8 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
       {"TotalClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"ShowCaptionClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"Toolbar1Click", [](TMz& f, auto*) { f.CalcRects(); }},
-      {"StatusBar1Click", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"ShowTitleClick", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"SimpleMenuClick", [](TMz& f, auto*) { f.SimpleMenuClick(); }},
       {"ShowHallFameClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"NoTextClick",
        [](TMz& f, const ui::MenuItem* entry) {
@@ -130,6 +132,11 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
   MarkValueItems(settings_, bars_.menus());
   SetButtonStates();
   return found != handlers.end();
+}
+
+void TMz::SimpleMenuClick() {
+  ui::SetTextStyle(bars_.menus(), settings_.flags[persist::MenuFlag::kSimpleMenu]);
+  bars_.menu_ui().bar().Invalidate();
 }
 
 void TMz::ToggleTotalImmersion() {
@@ -147,6 +154,7 @@ ui::CommandStates TMz::EnabledCommands() const {
 void TMz::SetButtonStates() {
   ui::MenuModel& menus = bars_.menus();
   ui::SetButtonStates(EnabledCommands(), view_3d_, menus, bars_.toolbar());
+  ui::UpdateViewEntries(menus, host_.IsFullScreen());
   const bool playing = core::InGame(game_mode_);
   const std::string end_caption = Translate(playing ? "Stop" : "Exit");
   if (ui::MenuItem* exit = menus.Find("Exit1")) exit->caption = end_caption;
@@ -158,9 +166,8 @@ void TMz::SetButtonStates() {
     pause->caption = Translate(paused ? "Continue" : "Pause");
   }
   bars_.toolbar().SetCaption(ui::ToolButton::kPause, Translate(paused ? "Play" : "Pause"));
-  bars_.menu_ui().SetCurrentMenu(const_cast<ui::MenuItem*>(
-      ui::CurrentMenu(game_mode_, settings_.flags[persist::MenuFlag::kShowMenu], menus)));
-  bars_.caption().set_game_type(game_type_);
+  bars_.menu_ui().SetCurrentMenu(
+      ui::CurrentMenu(game_mode_, settings_.flags[persist::MenuFlag::kShowMenu], menus));
   RefreshSidePanel();
 }
 
@@ -168,7 +175,7 @@ void TMz::CalcRects() {
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
-  bars_.Layout(width, height, /*full_screen=*/false);
+  bars_.Layout(width, height, host_.IsFullScreen());
   const ui::ScreenRects& rects = bars_.rects();
   windows_->SetGeometry({width, height, rects.board, rects.toolbar.y + rects.toolbar.height});
   windows_->SetOptions({settings_.flags[persist::MenuFlag::kAlphaBlendedWin],

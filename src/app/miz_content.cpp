@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/miz.h"
+#include "persist/command_line.h"
 #include "persist/content_layouts.h"
 #include "persist/content_names.h"
 #include "persist/favourites.h"
@@ -13,17 +14,14 @@ using core::GameMode;
 
 namespace {
 
-bool IsLayoutArgument(const std::string& argument) {
-  return persist::HasExtension(argument, ".lay");
-}
-
 // A layout opened from outside is copied in, so it is listed and keeps its Hall of Fame table.
 void CopyLayoutArgument(const std::string& argument, const std::string& folder) {
   std::error_code error;
   const std::filesystem::path source(argument);
   if (!std::filesystem::is_regular_file(source, error)) return;
   const std::filesystem::path target = std::filesystem::path(folder) / source.filename();
-  if (std::filesystem::exists(target, error) && std::filesystem::equivalent(source, target, error)) {
+  if (std::filesystem::exists(target, error) &&
+      std::filesystem::equivalent(source, target, error)) {
     return;
   }
   std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
@@ -53,7 +51,7 @@ bool TMz::BuildLayoutMenu() {
   input.argument = arguments_.empty() ? std::string() : arguments_.front();
   input.favourites_checked = settings_.flags[persist::MenuFlag::kShowFave];
   input.favourites = favourites_;
-  if (IsLayoutArgument(input.argument)) CopyLayoutArgument(input.argument, input.folder);
+  if (persist::NamesLayoutFile(input.argument)) CopyLayoutArgument(input.argument, input.folder);
 
   const persist::LayoutMenu menu = persist::BuildLayoutMenu(input);
   if (menu.empty()) {
@@ -144,8 +142,8 @@ void TMz::ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item) {
 
 void TMz::ApplyContentChange(const ContentChange& change) {
   if (change.tileset || change.background) tiles_stale_ = true;
-  if (change.small_set && game_mode_ == GameMode::kKumika &&
-      settings_.difficulty.kumika == 3 && !pictures_.small_set_complete()) {
+  if (change.small_set && game_mode_ == GameMode::kKumika && settings_.difficulty.kumika == 3 &&
+      !pictures_.small_set_complete()) {
     ShowStatus(Translate("Kumika started. Joker used as a normal tile."));
   }
   if (change.skin) {

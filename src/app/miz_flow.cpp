@@ -21,7 +21,9 @@ void TMz::IM(GameMode mode) {
   const bool old_was_playing = !(old == GameMode::kStartUp || old_value >= 11);
   if (old_was_playing && new_value >= 1 && new_value <= 9 && mode != old) hall_.ClearLastRank();
   game_mode_ = mode;
-  const auto paused = [](GameMode m) { return m == GameMode::kPaused || m == GameMode::kFocusPaused; };
+  const auto paused = [](GameMode m) {
+    return m == GameMode::kPaused || m == GameMode::kFocusPaused;
+  };
   if (core::InGame(mode) && !paused(mode) && !paused(old) &&
       settings_.flags[persist::MenuFlag::kAnimateCamera] && !board_view_.software_device()) {
     const auto offset = [this](int range) { return static_cast<float>(random_.Random(range)); };
@@ -31,6 +33,7 @@ void TMz::IM(GameMode mode) {
     board_view_.StopFlyIn();
   }
   SetButtonStates();
+  UpdateGameType();
   if (mode == GameMode::kNoGame &&
       (core::InGame(old) || old == GameMode::kEditor || old == GameMode::kGameOver)) {
     RefreshSidePanel();
@@ -107,6 +110,8 @@ int TMz::SolitaireLayoutPosition() const {
 }
 
 void TMz::BeginGame(GameCaller caller) {
+  // The pulsing no-moves message belongs to the old board; any other message may finish.
+  const bool no_moves_message = solitaire_.no_moves_state;
   InitVar();
   if (layout_key_ >= kFirstGameKey) layout_key_ = SolitaireLayoutPosition();
   if (options().random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
@@ -129,7 +134,7 @@ void TMz::BeginGame(GameCaller caller) {
   const std::string deal_note = core::DealReportText(report, *this);
   if (!deal_note.empty()) {
     ShowStatus(deal_note);
-  } else if (!status_.Fading() || solitaire_.no_moves_state) {
+  } else if (!status_.Fading() || no_moves_message) {
     ShowStatus(Translate("New game started."));
   }
   UpdateGameType();
@@ -155,6 +160,7 @@ void TMz::UpdateGameType() {
     }
   }
   game_type_ = text.empty() ? text : "- " + text;
+  bars_.caption().set_game_type(game_type_);
 }
 
 void TMz::LoadLayoutClick(int position) {
@@ -200,7 +206,8 @@ void TMz::GameOver() {
         core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1, result->clock),
         persist::TodayHallDate(day_first));
     RefreshSidePanel();
-    ShowHallWindow(/*after_insertion=*/true);
+    // Launch has dealt the next game: this one must not end it.
+    if (ShowHallWindow(/*after_insertion=*/true)) return;
   }
   solitaire_.game_ended = false;
   IM(GameMode::kNoGame);

@@ -2,6 +2,7 @@
 // side panel beside the board.
 #include "app/layout_keys.h"
 #include "app/miz.h"
+#include "core/tiles.h"
 #include "ui/hall_mood.h"
 #include "ui/hall_panel.h"
 #include "ui/picture_file.h"
@@ -30,13 +31,19 @@ void TMz::BuildMoodPictures() {
     ui::PictureResult decoded = ui::LoadPicture(bytes);
     return decoded.ok() ? std::move(decoded.picture) : ui::Picture();
   });
+  std::vector<std::uint8_t> bytes;
+  old_panel_picture_ = ui::Picture();
+  if (archive_.IsOpen() && archive_.ReadPicture("pform", bytes) == 0) {
+    ui::PictureResult decoded = ui::LoadPicture(bytes);
+    if (decoded.ok()) old_panel_picture_ = std::move(decoded.picture);
+  }
 }
 
 void TMz::HallOfFameClick() {
   ShowHallWindow(/*after_insertion=*/false);
 }
 
-void TMz::ShowHallWindow(bool after_insertion) {
+bool TMz::ShowHallWindow(bool after_insertion) {
   ui::HallWindowSetup setup;
   setup.layout_names = layouts_.Names();
   setup.current_table = layout_key_;
@@ -67,13 +74,15 @@ void TMz::ShowHallWindow(bool after_insertion) {
       RefreshSidePanel();
     }
   } else if (result == ui::kHallLaunch) {
-    LaunchFromHall(form->hall().launch());
+    return LaunchFromHall(form->hall().launch());
   }
+  return false;
 }
 
-void TMz::LaunchFromHall(const ui::HallLaunch& launch) {
-  if (launch.key <= 0) return;
-  if (launch.difficulty > 0) SetDifficultyOfKey(settings_.difficulty, launch.key, launch.difficulty);
+bool TMz::LaunchFromHall(const ui::HallLaunch& launch) {
+  if (launch.key <= 0) return false;
+  if (launch.difficulty > 0)
+    SetDifficultyOfKey(settings_.difficulty, launch.key, launch.difficulty);
   Stop();
   layout_key_ = launch.key;
   if (launch.key < persist::kFirstFixedTable) {
@@ -81,6 +90,7 @@ void TMz::LaunchFromHall(const ui::HallLaunch& launch) {
   } else {
     NewGame();
   }
+  return true;
 }
 
 void TMz::RefreshSidePanel() {
@@ -108,6 +118,7 @@ bool TMz::PaintSidePanel() {
   ui::HallPanelPictures pictures;
   pictures.skin = pictures_.skin();
   pictures.moods = &mood_pictures_;
+  pictures.old_panel = &old_panel_picture_;
   const auto mood = [this] {
     const GameMode mode = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
     ui::MoodValues values;
@@ -121,10 +132,31 @@ bool TMz::PaintSidePanel() {
   const auto translate = [this](const std::string& english) { return Translate(english); };
   // When nothing may be drawn the panel keeps its last picture.
   if (ui::ShowPanelHOF(panel_, state, pictures, mood, translate)) {
+    DrawCurrentTilePreview();
     panel_stale_ = false;
     ++panel_revision_;
   }
   return panel_.height() == area.height;
+}
+
+void TMz::DrawCurrentTilePreview() {
+  const int tile = solitaire_.current_tile;
+  previewed_tile_ = 0;
+  if (game_mode_ != GameMode::kSolitaire || !settings_.flags[persist::MenuFlag::kShowTile]) return;
+  if (tile <= 0 || !solitaire_.board.OnBoard(tile)) return;
+  const core::Position at = solitaire_.board.positions[tile];
+  // A covered tile shows only its top: no preview of a face the player cannot see.
+  if (at.z < core::kBoardLayers && solitaire_.board.grid.at(at.x, at.y, at.z + 1) != 0) return;
+  const ui::Picture& tile_set = board_view_.tile_set();
+  if (tile_set.empty()) return;
+  const core::CellDimensions cell = core::CellSize(tile_set.width(), tile_set.height());
+  const core::Cell face = core::FaceCell(core::FaceOfTile(tile));
+  ui::Picture face_cell(cell.width, cell.height);
+  face_cell.StretchCopy(tile_set,
+                        {face.column * cell.width, face.row * cell.height, cell.width, cell.height},
+                        face_cell.Bounds());
+  ui::DrawCurrentTilePreview(panel_, face_cell);
+  previewed_tile_ = tile;
 }
 
 }  // namespace mizuto::app

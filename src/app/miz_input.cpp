@@ -31,6 +31,11 @@ bool InGameOrEditor(GameMode mode) {
 void TMz::HandDown(const platform::PointerEvent& event) {
   pointer_x_ = event.x;
   pointer_y_ = event.y;
+  // An exclusive window takes every press: no menu, toolbar, caption or board behind it.
+  if (windows_->exclusive()) {
+    if (event.button == MouseButton::kLeft) windows_->CheckInterfaceInteraction(event);
+    return;
+  }
   ui::MenuController& menus = bars_.menu_ui();
   if (menus.open() || menus.popup_requested()) return;
   if (bars_.toolbar().hovered() != ui::ToolButton::kNone) bars_.toolbar().Press();
@@ -47,6 +52,12 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   pointer_y_ = event.y;
   const ui::ScreenRects& rects = bars_.rects();
   const bool over_window = windows_->CheckInterfaceMove(event);
+  if (windows_->exclusive()) {
+    bars_.caption().ClearHover();
+    bars_.toolbar().ResetPointer();
+    pointer_shape_ = ui::PointerShape::kArrow;
+    return;
+  }
   if (!over_window && Contains(rects.caption, event.x, event.y)) {
     bars_.caption().Hover(event.x, event.y);
   } else {
@@ -63,12 +74,14 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   const auto mode = static_cast<int>(game_mode_);
   if ((mode >= 1 && mode <= 4) || game_mode_ == GameMode::kEditor) {
     int tile = Contains(rects.board, event.x, event.y) ? TileAt(event.x, event.y) : 0;
-    if (tile != 0 && options().only_possible_moves &&
+    // "Only Possible Moves" belongs to the highlight: without it every tile may be pointed at.
+    if (tile != 0 && options().highlight_current && options().only_possible_moves &&
         !core::Dispo(solitaire_.board, tile, game_mode_, options().core.vertical_variation)) {
       tile = 0;
     }
     if (tile != solitaire_.current_tile) {
       solitaire_.current_tile = static_cast<core::TileNumber>(tile);
+      if (settings_.flags[persist::MenuFlag::kShowTile]) RefreshSidePanel();
     }
     // "Cool Mouse": the open hand over what can be taken, closed while the button is held.
     if (settings_.flags[persist::MenuFlag::kCoolMouse] && tile != 0 &&
@@ -83,6 +96,12 @@ void TMz::HandUp(const platform::PointerEvent& event) {
   pointer_x_ = event.x;
   pointer_y_ = event.y;
   ui::MenuController& menus = bars_.menu_ui();
+  if (windows_->exclusive()) {
+    windows_->CheckInterfaceInteraction2(event);
+    bars_.toolbar().ClearPressed();
+    right_drag_ = false;
+    return;
+  }
   const ui::MenuRelease release = menus.CheckMenuInteraction(event.x, event.y);
   if (release.play_sound) PlaySound("menu");
   if (release.command) RunCommand(release.command->command, release.command);
@@ -113,6 +132,8 @@ void TMz::HandUp(const platform::PointerEvent& event) {
         host_.Minimize();
         break;
       default:
+        // As on any title bar, a double click maximises or restores.
+        if (event.button == MouseButton::kLeft && event.clicks >= 2) host_.ToggleMaximized();
         break;
     }
     return;
@@ -198,11 +219,9 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
 }
 
 void TMz::FormKeyPress(char character) {
-  if (game_mode_ == GameMode::kEditor) return;
+  if (game_mode_ == GameMode::kEditor || windows_->exclusive()) return;
   KeyCamera(character);
 }
-
-void TMz::FormKeyUp(const platform::KeyEvent& /*event*/) {}
 
 void TMz::OnTextInput(const std::string& utf8) {
   if (windows_->TextInput(utf8)) return;

@@ -5,9 +5,11 @@
 
 #include "app/menu_translation.h"
 #include "app/miz.h"
+#include "persist/command_line.h"
 #include "persist/content_languages.h"
 #include "persist/content_names.h"
 #include "platform/key_codes.h"
+#include "ui/code_page.h"
 #include "ui/picture_file.h"
 
 namespace mizuto::app {
@@ -49,12 +51,13 @@ void TMz::FormPaint() {
   started_ = true;
   program_folder_ = host_.ProgramFolder();
   bars_.menus().set_settings(&settings_binding_);
-  if (host_.painter()) {
-    const std::string error = board_view_.InitRenderer();
-    if (!error.empty()) std::fprintf(stderr, "Board renderer: %s\n", error.c_str());
+  std::string graphics_error = host_.GraphicsError();
+  if (graphics_error.empty() && host_.painter()) {
+    graphics_error = board_view_.InitRenderer();
+    if (!graphics_error.empty()) graphics_error = "Board renderer: " + graphics_error;
   }
   OpenArchive();
-  Render();
+  if (graphics_error.empty()) Render();
 
   loading_ = true;
   splash_.Splashing(Translate("Reading options..."));
@@ -70,9 +73,14 @@ void TMz::FormPaint() {
   hall_.Load(program_folder_ + persist::kHallFileName, layouts_.Names());
   loading_ = false;
   LoadThemeAtStart();
+  if (!graphics_error.empty()) {
+    GraphicsFailed(graphics_error);
+    return;
+  }
   RunStartupOptions();
   splash_.Splashing(Translate("Translating interface..."));
   ApplyLanguage(settings_.display.language);
+  WarnAboutDisplay();
   CalcRects();
   InitAfterDX();
   host_.EnableClock(true);
@@ -84,12 +92,13 @@ void TMz::FormPaint() {
 void TMz::InitAfterDX() {
   splash_.Splashing(Translate("Starting Mizuto Devozidu..."));
   game_mode_ = GameMode::kNoGame;
+  SimpleMenuClick();
   start_tick_ = Now();
   host_.EnableFrameTimer(true, FrameTimerMode());
   ready_ = true;
 
   const std::string argument = arguments_.empty() ? std::string() : arguments_.front();
-  if (persist::HasExtension(argument, ".lay")) {
+  if (persist::NamesLayoutFile(argument)) {
     const std::string name = std::filesystem::path(argument).filename().string();
     const int position = layouts_.Find(name.substr(0, name.size() - 4));
     if (position > 0) {
@@ -113,10 +122,22 @@ void TMz::RequestClose() {
     return;
   }
   IM(GameMode::kNoGame);
-  UpdateGameType();
 }
 
-void TMz::FormClose() {
+void TMz::GraphicsFailed(const std::string& reason) {
+  std::fprintf(stderr, "%s\n", reason.c_str());
+  ApplyLanguage(settings_.display.language);
+  // Written before the box, which a signal may end: "/reset" and every choice hold.
+  FormClose(/*exit_code=*/1);
+  const std::string text =
+      Translate("DirectX initialization failed.") + "\r" +
+      Translate("Please check your drivers and resolution settings.") + "\r" +
+      Translate("Try to launch the \"Reset Options\" version of Mizuto Devozidu");
+  host_.ShowSystemMessage(platform::SystemMessageKind::kInformation, kApplicationTitle,
+                          ui::ToUtf8(text, charset_));
+}
+
+void TMz::FormClose(int exit_code) {
   if (game_mode_ == GameMode::kPaused) PauseClick();
   closing_ = true;
   IM(GameMode::kClosing);
@@ -125,7 +146,7 @@ void TMz::FormClose() {
   SaveSettings();
   const std::string theme_error = content_.SaveCurrent();
   if (!theme_error.empty()) std::fprintf(stderr, "Theme: %s\n", theme_error.c_str());
-  host_.Quit(0);
+  host_.Quit(exit_code);
 }
 
 void TMz::ApplyLanguage(const std::string& name) {

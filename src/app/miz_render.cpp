@@ -38,12 +38,7 @@ void TMz::Render() {
     board_view_.SetRenderOptions(render_options);
     tiles_stale_ = true;
   }
-  if (tiles_stale_) {
-    const ui::Rect& area = bars_.rects().board;
-    board_view_.SetArea(area.x, area.y, area.width, area.height);
-    board_view_.RebuildTiles(solitaire_.board);
-    tiles_stale_ = false;
-  }
+  UpdateBoardGeometry();
   const bool panel_shown = PaintSidePanel();
   const bool own_pointer = settings_.flags[persist::MenuFlag::kTextureAsMouse];
   if (own_pointer == system_pointer_shown_) {
@@ -158,8 +153,15 @@ void TMz::RenderBoard(int width, int height) {
   look.time_ms = static_cast<double>(Now() - start_tick_);
   const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
   board_view_.set_camera_animations(settings_.flags[persist::MenuFlag::kAnimateCamera]);
+  const bool removal_was_running = solitaire_.animation.active;
   const render::ShuffleSpin::Step step =
       board_view_.Frame(solitaire_, factor, paused, look, width, height);
+  // The pair has flown off: the mood picture follows the board it leaves.
+  if (removal_was_running && !solitaire_.animation.active &&
+      settings_.flags[persist::MenuFlag::kShowGirls]) {
+    solitaire_.RefreshMoves(options().core);
+    RefreshSidePanel();
+  }
   // The spin turns the faces away; the board is reshuffled halfway, unseen.
   if (step.reshuffle && shuffle_pending_) {
     shuffle_pending_ = false;
@@ -221,14 +223,30 @@ void TMz::LoadSceneTextures() {
   pointer_uploaded_ = false;
 }
 
+void TMz::UpdateBoardGeometry() {
+  if (!tiles_stale_) return;
+  const ui::Rect& area = bars_.rects().board;
+  board_view_.SetArea(area.x, area.y, area.width, area.height);
+  board_view_.RebuildTiles(solitaire_.board);
+  tiles_stale_ = false;
+}
+
+void TMz::CameraMoved() {
+  tiles_stale_ = true;
+  UpdateBoardGeometry();
+  board_view_.RefreshTransforms();
+  // The board moved under a still pointer: what it points at may have changed.
+  HandMove(platform::PointerEvent{pointer_x_, pointer_y_, platform::MouseButton::kNone, 0, {}});
+}
+
 void TMz::ResetBoardPosition() {
   board_view_.ResetPosition();
-  tiles_stale_ = true;
+  CameraMoved();
 }
 
 void TMz::WheelCamera(int notches, bool tilt) {
   board_view_.Wheel(notches, tilt);
-  tiles_stale_ = true;
+  CameraMoved();
 }
 
 void TMz::KeyCamera(char key) {
@@ -263,7 +281,7 @@ void TMz::KeyCamera(char key) {
     default:
       return;
   }
-  tiles_stale_ = true;
+  CameraMoved();
 }
 
 }  // namespace mizuto::app

@@ -3,6 +3,7 @@
 
 #include "app/miz.h"
 #include "app/render_settings.h"
+#include "persist/command_line.h"
 #include "persist/settings_window.h"
 #include "platform/font_families.h"
 
@@ -54,6 +55,19 @@ void TMz::LoadSettings() {
   host_.SetMaximized(placement.maximized);
 }
 
+void TMz::WarnAboutDisplay() {
+  int width = 0;
+  int height = 0;
+  host_.ScreenSize(&width, &height);
+  if (!persist::NeedsDisplayWarning(settings_, width, host_.ScreenColorDepth())) return;
+  // Still starting: no game to pause, but the window needs its place and running frames.
+  CalcRects();
+  host_.EnableFrameTimer(true, FrameTimerMode());
+  dialogs_->ShowMessage(core::MessageKind::kInformation, Translate(persist::kDisplayWarningText),
+                        MessageButtons::kOk);
+  settings_.display.first_wrong_launch = true;
+}
+
 void TMz::ApplyMaximizeAfterDevice() {
   if (persist::MaximizeAfterDevice(settings_)) host_.SetMaximized(true);
 }
@@ -68,9 +82,14 @@ void TMz::SaveSettings() {
     if (bars_.menus().Checked(*item)) settings_.display.window_background = item->caption;
   }
   persist::SettingsSaveContext context;
-  host_.ScreenSize(&context.screen_width, &context.screen_height);
-  settings_.window.maximize = host_.IsMaximized();
-  if (settings_.flags[persist::MenuFlag::kWindowed] && !host_.IsMaximized()) {
+  // Without a window there is no screen or placement to remember: the file keeps its own.
+  const bool has_window = host_.GraphicsError().empty();
+  context.screen_width = settings_.window.previous_res;
+  if (has_window) {
+    host_.ScreenSize(&context.screen_width, &context.screen_height);
+    settings_.window.maximize = host_.IsMaximized();
+  }
+  if (has_window && settings_.flags[persist::MenuFlag::kWindowed] && !host_.IsMaximized()) {
     persist::WindowRect rect;
     host_.GetWindowRect(&rect.left, &rect.top, &rect.width, &rect.height);
     context.window_rect = rect;

@@ -22,16 +22,8 @@ int RunProgram(int argc, char** argv) {
 
   platform::WindowOptions options;
   options.title = kApplicationTitle;
+  // Without a window the form still reads and writes its settings, then says why it stops.
   SdlHost host(options);
-  if (!host.Ok()) {
-    platform::ShowSystemMessage(
-        platform::SystemMessageKind::kInformation, kApplicationTitle,
-        "DirectX initialization failed.\r"
-        "Please check your drivers and resolution settings.\r"
-        "Try to launch the \"Reset Options\" version of Mizuto Devozidu\n\n" +
-            host.Error());
-    return 1;
-  }
   TMz form(host);
   form.set_arguments(std::vector<std::string>(argv + 1, argv + argc));
   host.Attach(form);

@@ -16,7 +16,10 @@ SdlHost::SdlHost(const platform::WindowOptions& options) {
   }
   painter_ = std::make_unique<render::ScreenPainter>();
   std::string gl_error;
-  if (!painter_->Init(&gl_error)) error_ = "OpenGL set-up failed: " + gl_error;
+  if (!painter_->Init(&gl_error)) {
+    error_ = "OpenGL set-up failed: " + gl_error;
+    painter_.reset();
+  }
 }
 
 SdlHost::~SdlHost() {
@@ -61,11 +64,13 @@ void SdlHost::EnableFrameTimer(bool on, platform::FrameTimerMode mode) {
 }
 
 void SdlHost::ClientSize(int* width, int* height) const {
-  window_->DrawableSize(width, height);
+  *width = 0;
+  *height = 0;
+  if (window_->Ok()) window_->DrawableSize(width, height);
 }
 
 void SdlHost::Present() {
-  window_->Swap();
+  if (painter_) window_->Swap();
 }
 
 std::string SdlHost::ProgramFolder() const {
@@ -88,6 +93,12 @@ void SdlHost::ScreenSize(int* width, int* height) const {
   } else {
     window_->DrawableSize(width, height);
   }
+}
+
+int SdlHost::ScreenColorDepth() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
+  return static_cast<int>(SDL_BYTESPERPIXEL(mode.format)) * 8;
 }
 
 void SdlHost::SetMaximized(bool maximized) {
@@ -118,6 +129,10 @@ void SdlHost::ToggleMaximized() {
 
 void SdlHost::ShowSystemPointer(bool shown) {
   SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool SdlHost::IsFullScreen() const {
+  return (SDL_GetWindowFlags(window_->Native()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlHost::ToggleFullScreen() {

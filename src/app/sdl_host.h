@@ -14,8 +14,6 @@ class SdlHost final : public FormHost {
   explicit SdlHost(const platform::WindowOptions& options);
   ~SdlHost() override;
 
-  bool Ok() const { return error_.empty(); }
-  const std::string& Error() const { return error_; }
   // Connects the message loop to handler, so modal windows can pump it before Run().
   void Attach(platform::AppHandler& handler);
   // Runs the message loop until Quit(); returns the exit code.
@@ -27,14 +25,21 @@ class SdlHost final : public FormHost {
   void EnableFrameTimer(bool on, platform::FrameTimerMode mode) override;
   void ClientSize(int* width, int* height) const override;
   render::ScreenPainter* painter() override { return painter_.get(); }
+  std::string GraphicsError() const override { return error_; }
+  void ShowSystemMessage(platform::SystemMessageKind kind, const std::string& title,
+                         const std::string& utf8_text) override {
+    platform::ShowSystemMessage(kind, title, utf8_text);
+  }
   void Present() override;
   bool PumpOnce() override { return loop_ && loop_->RunOnce(); }
   std::string ProgramFolder() const override;
   std::filesystem::path UserRecordPath() const override;
   std::filesystem::path LegacyRecordFolder() const override;
   void ScreenSize(int* width, int* height) const override;
+  int ScreenColorDepth() const override;
   void ToggleMaximized() override;
   void ToggleFullScreen() override;
+  bool IsFullScreen() const override;
   void ShowSystemPointer(bool shown) override;
   void Minimize() override { window_->Minimize(); }
   void SetMaximized(bool maximized) override;

@@ -132,9 +132,8 @@ bool SolitaireGame::BackHistory(Host& host) {
 
 bool SolitaireGame::GoBack(Host& host) {
   if (mode != GameMode::kSolitaire) return false;
-  const bool done = BackHistory(host);
-  host.Redraw();
-  return done;
+  // BackHistory has asked for the redraw already.
+  return BackHistory(host);
 }
 
 void SolitaireGame::Back(Host& host) {

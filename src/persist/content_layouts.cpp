@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "persist/command_line.h"
 #include "persist/content_names.h"
 #include "persist/ini_value.h"
 
@@ -68,7 +69,7 @@ LayoutMenu BuildLayoutMenu(const LayoutMenuInput& input) {
   menu.favourites_visible = SameFolder(menu.folder, input.default_folder);
 
   const std::string argument_file = std::filesystem::path(input.argument).filename().string();
-  if (HasExtension(input.argument, ".lay") && argument_file.size() > 4) {
+  if (NamesLayoutFile(input.argument) && argument_file.size() > 4) {
     // A name that is not listed leaves the key alone rather than pointing it nowhere.
     const int named = PositionOfName(menu.names, CaptionWithoutExtension(argument_file), false);
     if (named > 0) key = named;

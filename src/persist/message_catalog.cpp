@@ -24,6 +24,12 @@ constexpr std::string_view kMessages[] = {
     "Cannot read the layout file",
     "You are trying to play a layout intended for use with",
     "Please upgrade Mizuto at",
+    "DirectX initialization failed.",
+    "Please check your drivers and resolution settings.",
+    "Try to launch the \"Reset Options\" version of Mizuto Devozidu",
+    "The recommended resolution is 800x600 or 1024x768 with 65536 colors or true colors (16-bit "
+    "or 32-bit color depth). You can use the fullscreen option in the DirectX settings to choose "
+    "the resolution.",
     "Rivers (Easy)",
     "Rivers (Hard)",
     "Memory (Easy)",

@@ -18,10 +18,6 @@ std::string SettingsFileName(std::string_view application_title) {
   return "Miz" + VersionText(application_title) + ".ini";
 }
 
-bool IsResetSwitch(std::string_view first_argument) {
-  return LowerAscii(first_argument).find("/reset") != std::string::npos;
-}
-
 SettingsStore::SettingsStore(SettingsEnvironment env)
     : env_(std::move(env)),
       path_(std::filesystem::path(env_.program_folder) / SettingsFileName(env_.application_title)) {

@@ -15,8 +15,6 @@ namespace mizuto::persist {
 std::string VersionText(std::string_view application_title);
 // "Miz" + version + ".ini": each version starts with a file of its own.
 std::string SettingsFileName(std::string_view application_title);
-// The first command-line argument asks for a reset when, lower-cased, it contains "/reset".
-bool IsResetSwitch(std::string_view first_argument);
 
 // Keeps the settings file in memory from the first paint to the close. Use:
 //

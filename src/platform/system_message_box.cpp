@@ -3,9 +3,38 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace mizuto::platform {
+
+namespace {
+
+// SDL's own handlers only post a quit event, which the box's loop never reads: while the box
+// is up, SIGINT and SIGTERM end the process as they would any other. Callers write their files
+// before they ask.
+class DefaultTerminationSignals {
+ public:
+  DefaultTerminationSignals() {
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(SIGINT, &plain, &old_int_);
+    sigaction(SIGTERM, &plain, &old_term_);
+  }
+  ~DefaultTerminationSignals() {
+    sigaction(SIGINT, &old_int_, nullptr);
+    sigaction(SIGTERM, &old_term_, nullptr);
+  }
+  DefaultTerminationSignals(const DefaultTerminationSignals&) = delete;
+  DefaultTerminationSignals& operator=(const DefaultTerminationSignals&) = delete;
+
+ private:
+  struct sigaction old_int_ {};
+  struct sigaction old_term_ {};
+};
+
+}  // namespace
 
 void ShowSystemMessage(SystemMessageKind kind, const std::string& title, const std::string& text) {
   Uint32 flags = SDL_MESSAGEBOX_ERROR;
@@ -24,7 +53,11 @@ void ShowSystemMessage(SystemMessageKind kind, const std::string& title, const s
   // With video running SDL asks the window system directly instead of an outside helper.
   const bool started_video = !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   int pressed = -1;
-  const int result = SDL_ShowMessageBox(&data, &pressed);
+  int result = 0;
+  {
+    const DefaultTerminationSignals signals;
+    result = SDL_ShowMessageBox(&data, &pressed);
+  }
   if (started_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (result != 0) {
     std::fprintf(stderr, "%s: %s (%s)\n", title.c_str(), text.c_str(), SDL_GetError());

@@ -48,6 +48,8 @@ class BoardScene {
   ShuffleSpin::Step FrameMove(const SceneFrame& frame, const core::Board& board,
                               core::RemovalAnimation* removal);
 
+  // The camera moved between frames (keys, wheel): picking follows it at once.
+  void RefreshTransforms() { transforms_ = CurrentSceneTransforms(camera, view_.go_3d); }
   // The topmost tile whose face is under the pointer (client pixels); 0 for none.
   int Pick(glm::vec2 pointer) const;
   // Client pixel position of the centre of a tile's face.

@@ -55,7 +55,7 @@ void SetButtonStates(const CommandStates& states, bool view_3d, MenuModel& menus
   go3d.checked = view_3d;
 }
 
-const MenuItem* CurrentMenu(core::GameMode mode, bool show_menu, const MenuModel& menus) {
+MenuItem* CurrentMenu(core::GameMode mode, bool show_menu, MenuModel& menus) {
   if (!show_menu) return nullptr;
   return mode == core::GameMode::kEditor ? &menus.editor() : &menus.main();
 }

@@ -30,6 +30,6 @@ CommandStates CommandsEnabled(core::GameMode mode, bool back_available);
 void SetButtonStates(const CommandStates& states, bool view_3d, MenuModel& menus, Toolbar& toolbar);
 
 // The menu the bar shows: the editor's in the editor, none when "Show Menu" is off.
-const MenuItem* CurrentMenu(core::GameMode mode, bool show_menu, const MenuModel& menus);
+MenuItem* CurrentMenu(core::GameMode mode, bool show_menu, MenuModel& menus);
 
 }  // namespace mizuto::ui

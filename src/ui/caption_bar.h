@@ -20,6 +20,7 @@ class CaptionBar {
   // The version text ("20.00") and the game-type text ("- Layout : Turtle", or empty).
   void set_version(std::string version) { version_ = std::move(version); }
   void set_game_type(std::string game_type) { game_type_ = std::move(game_type); }
+  const std::string& game_type() const { return game_type_; }
   // The program icon (16 x 16) and the skin's picture of the three buttons; empty pictures
   // are replaced by our own drawing.
   void set_icon(Picture icon);

@@ -1,5 +1,6 @@
 // The real program under X: it shows a picture, refuses a second instance, closes cleanly.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <set>
@@ -52,6 +53,32 @@ TEST(ProgramStartTest, ShowsAPictureRefusesASecondInstanceAndClosesWithStatusZer
   const auto status = first.WaitForExit();
   ASSERT_TRUE(status) << "the program did not end after its window was closed";
   EXPECT_EQ(*status, 0);
+}
+
+// SIGTERM ends the "already running" box at once, and the game as its Exit would, with its
+// files written whole.
+TEST(ProgramStartTest, TerminationSignalsEndTheRefusalBoxAndTheGameCleanly) {
+  ProgramSandbox sandbox;
+  RunningProgram first(sandbox);
+  ASSERT_TRUE(first.WaitForWindow());
+  {
+    RunningProgram second(sandbox);
+    ASSERT_TRUE(WaitForWindowNamed("Application already running"));
+    ASSERT_EQ(kill(second.pid(), SIGTERM), 0);
+    const auto status = second.WaitForExit();
+    ASSERT_TRUE(status) << "the box outlived SIGTERM";
+  }
+  ASSERT_TRUE(first.Running());
+  const auto settings = sandbox.program_folder() / "Miz20.00.ini";
+  const std::string before = ReadFileText(settings);
+  ASSERT_EQ(kill(first.pid(), SIGTERM), 0);
+  const auto status = first.WaitForExit();
+  ASSERT_TRUE(status) << "the game outlived SIGTERM";
+  EXPECT_EQ(*status, 0);
+  const std::string after = ReadFileText(settings);
+  EXPECT_NE(after, before);
+  EXPECT_NE(after.find("PreviousRes="), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(sandbox.program_folder() / "Hallfame.ini"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/layout_keys.h"
 #include "core/board.h"
 #include "support/headless_app.h"
+#include "support/test_layouts.h"
 
 namespace mizuto::testing {
 namespace {
@@ -193,6 +194,29 @@ TEST_F(GameFlowTest, TheGameTypeCaptionNamesTheLayoutOrTheGame) {
   form().set_layout_key(app::kClicksHard);
   form().NewGame();
   EXPECT_EQ(form().game_type(), "- Clicks (Hard)");
+}
+
+TEST(GameFlowStatusTest, TheNoMovesMessageStaysWithItsBoardAndANewGameSaysSo) {
+  HeadlessApp headless;
+  WriteTowerLayout(headless.program_folder() / "Layouts" / "Tower.lay");
+  WriteFourFreeTilesLayout(headless.program_folder() / "Layouts" / "Four Corners.lay");
+  headless.Start();
+  app::TMz& form = headless.form();
+  const int tower = form.layouts().Find("Tower");
+  const int corners = form.layouts().Find("Four Corners");
+  ASSERT_GT(tower, 0);
+  ASSERT_GT(corners, 0);
+  for (bool stop_first : {false, true}) {
+    form.LoadLayoutClick(tower);
+    headless.AdvanceMs(3000);
+    ASSERT_TRUE(form.solitaire().no_moves_state) << stop_first;
+    ASSERT_NE(form.status().displayed().find("SORRY, NO MORE MOVES !!"), std::string::npos);
+    if (stop_first) form.Stop();
+    form.LoadLayoutClick(corners);
+    EXPECT_EQ(form.status().text(), "New game started.") << stop_first;
+    headless.AdvanceMs(2000);
+    EXPECT_EQ(form.status().displayed(), "New game started.") << stop_first;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // A Solitaire game finished by clicking tiles enters the Hall of Fame and reaches its file.
 #include <gtest/gtest.h>
 
+#include "integration/content_generated.h"
+#include "platform/key_codes.h"
 #include "support/e2e_program.h"
 #include "support/headless_app.h"
 #include "support/test_layouts.h"
-#include "platform/key_codes.h"
 #include "ui/hall_panel.h"
+#include "ui/picture_file.h"
 
 namespace mizuto::testing {
 namespace {
@@ -131,6 +133,79 @@ TEST_F(HallWindowTest, LaunchStartsTheTableChosenInTheWindow) {
   EXPECT_EQ(form().game_mode(), core::GameMode::kSolitaire);
   EXPECT_EQ(form().layout_key(), 2);
   EXPECT_EQ(form().layouts().ticked(), 2);
+}
+
+TEST_F(HallWindowTest, LaunchAfterARecordGameKeepsTheNewGameRunning) {
+  app_.dialogs().on_hall_form = [](ui::THallForm& window) {
+    window.hall().LaunchClick();
+    return ui::kHallLaunch;
+  };
+  FinishGame();
+  ASSERT_EQ(app_.dialogs().hall_windows, 1);
+  EXPECT_EQ(form().game_mode(), core::GameMode::kSolitaire);
+  EXPECT_EQ(form().solitaire().board.tiles_left, 4);
+  // The new game's clock runs: the old game's end left nothing behind.
+  app_.AdvanceMs(2000);
+  EXPECT_EQ(form().solitaire().clock.elapsed_seconds, 2u);
+}
+
+// The panel beside a game, with the generated archive's pictures in the program folder.
+class SidePanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto& folder = app_.program_folder();
+    ASSERT_EQ(RunGenerator(folder, "archive"), 0);
+    std::filesystem::copy_file(MIZUTO_PDRAWEX_LIBRARY, folder / "libpdrawex.so");
+    WriteFourFreeTilesLayout(folder / "Layouts" / "Four Corners.lay");
+    app_.Start();
+    form().LoadLayoutClick(form().layouts().Find("Four Corners"));
+    app_.AdvanceMs(50);
+    ASSERT_GE(form().side_panel().height(), 450);
+  }
+  app::TMz& form() { return app_.form(); }
+  void Tick(const char* name) {
+    ui::MenuItem& item = form().bars().menus().Item(name);
+    form().bars().menus().Click(item);
+    form().RunCommand(item.command, &item);
+    app_.AdvanceMs(50);
+  }
+
+  HeadlessApp app_;
+};
+
+TEST_F(SidePanelTest, OldStyleShowsTheArchivesPanelPicture) {
+  persist::TVTDb archive;
+  archive.FileName = (app_.program_folder() / "quil.dat").string();
+  archive.OpenMode = persist::opReadOnly;
+  archive.LibraryPath = MIZUTO_PDRAWEX_LIBRARY;
+  ASSERT_EQ(archive.Open(), 0);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_EQ(archive.ReadPicture("pform", bytes), 0);
+  const ui::PictureResult old_panel = ui::LoadPicture(bytes);
+  ASSERT_TRUE(old_panel.ok());
+
+  EXPECT_NE(form().side_panel().GetPixel(6, 6), old_panel.picture.GetPixel(6, 6));
+  Tick("OldHOF");
+  EXPECT_EQ(form().side_panel().GetPixel(6, 6), old_panel.picture.GetPixel(6, 6));
+  EXPECT_EQ(form().side_panel().GetPixel(80, 200), old_panel.picture.GetPixel(80, 200));
+}
+
+TEST_F(SidePanelTest, ShowCurrentTilePreviewsTheFaceUnderThePointer) {
+  Tick("ShowCurrentTile");
+  const ui::Rect board = form().bars().rects().board;
+  app_.MoveTo(board.x + 2, board.y + 2);
+  app_.AdvanceMs(50);
+  const ui::Picture without = form().side_panel();
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(form().board_view().FaceCentre(1, &x, &y));
+  app_.MoveTo(x, y);
+  app_.AdvanceMs(50);
+  ASSERT_EQ(form().solitaire().current_tile, 1);
+  EXPECT_GT(ChangedShare(without, form().side_panel(), {17, 374, 60, 76}), 0.3);
+  app_.MoveTo(board.x + 2, board.y + 2);
+  app_.AdvanceMs(50);
+  EXPECT_EQ(ChangedShare(without, form().side_panel(), {17, 374, 60, 76}), 0.0);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // TouchPad-friendly clicks, Backspace as Back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/key_codes.h"
 #include "support/headless_app.h"
 #include "support/test_layouts.h"
@@ -95,6 +98,85 @@ TEST_F(InputRoutingTest, TheOwnPointerHidesTheSystemOneAndCoolMouseShowsAHandOve
   form().settings().flags[persist::MenuFlag::kTextureAsMouse] = false;
   app_.AdvanceMs(50);
   EXPECT_TRUE(app_.host().system_pointer());
+}
+
+TEST_F(InputRoutingTest, AnExclusiveWindowTakesEveryPointerAndKey) {
+  ClickTile(1);
+  ASSERT_EQ(form().solitaire().first_selected, 1);
+  app_.PressKey(platform::vk::Function(11));
+  ASSERT_TRUE(form().windows().exclusive());
+
+  // The toolbar's New, the menu bar, a right click and F12 behind the window do nothing.
+  const ui::Toolbar& toolbar = form().bars().toolbar();
+  const ui::Rect tool = toolbar.ButtonRect(ui::ToolButton::kNew);
+  app_.MoveTo(toolbar.area().x + tool.x + tool.width / 2, toolbar.area().y + tool.y + 4);
+  app_.Click(toolbar.area().x + tool.x + tool.width / 2, toolbar.area().y + tool.y + 4);
+  const ui::Rect bar = form().bars().menu_ui().bar().area();
+  app_.MoveTo(bar.x + 12, bar.y + bar.height / 2);
+  app_.Click(bar.x + 12, bar.y + bar.height / 2);
+  EXPECT_FALSE(form().bars().menu_ui().open());
+  const ui::Rect board = form().bars().rects().board;
+  form().OnPointerDown(Right(board.x + 5, board.y + 5));
+  form().OnPointerUp(Right(board.x + 5, board.y + 5));
+  EXPECT_FALSE(form().popup_open());
+  app_.PressKey(platform::vk::Function(12));
+  form().OnTextInput("8");
+
+  EXPECT_EQ(form().game_mode(), core::GameMode::kSolitaire);
+  EXPECT_EQ(form().solitaire().first_selected, 1);
+  EXPECT_TRUE(form().windows().exclusive());
+}
+
+// "Only Possible Moves" narrows the highlight; without the highlight any tile is pointed at.
+TEST(InputPointingTest, OnlyPossibleMovesAppliesWithTheHighlightOnly) {
+  HeadlessApp app;
+  WriteRowOfFourLayout(app.program_folder() / "Layouts" / "Row of Four.lay");
+  app.Start();
+  app::TMz& form = app.form();
+  form.LoadLayoutClick(form.layouts().Find("Row of Four"));
+  app.AdvanceMs(50);
+  auto& flags = form.settings().flags;
+  flags[persist::MenuFlag::kOnlyPossible] = true;
+  // The second tile from the left is held on both sides.
+  std::vector<int> tiles{1, 2, 3, 4};
+  const auto& positions = form.solitaire().board.positions;
+  std::sort(tiles.begin(), tiles.end(),
+            [&positions](int a, int b) { return positions[a].x < positions[b].x; });
+  const int blocked = tiles[1];
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(form.board_view().FaceCentre(blocked, &x, &y));
+  for (bool highlight : {true, false}) {
+    flags[persist::MenuFlag::kHighlight3D] = highlight;
+    app.MoveTo(0, 0);
+    app.MoveTo(x, y);
+    EXPECT_EQ(form.solitaire().current_tile, highlight ? 0 : blocked) << highlight;
+  }
+}
+
+// The wheel and the camera keys move the board under a still pointer: the pointed tile follows.
+TEST_F(InputRoutingTest, TheWheelAndCameraKeysPointAgainAtWhatIsUnderThePointer) {
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(form().board_view().FaceCentre(1, &x, &y));
+  app_.MoveTo(x, y);
+  ASSERT_EQ(form().solitaire().current_tile, 1);
+  form().OnWheel(platform::WheelEvent{x, y, -10 * 120, {}});
+  EXPECT_NE(form().solitaire().current_tile, 1) << "zoomed away from under the pointer";
+  form().OnTextInput("5");  // "Reset 3D Board Position" brings it back
+  EXPECT_EQ(form().solitaire().current_tile, 1);
+}
+
+TEST_F(InputRoutingTest, ADoubleClickOnTheCaptionMaximises) {
+  const ui::Rect caption = form().bars().rects().caption;
+  ASSERT_GT(caption.height, 0);
+  const int x = caption.x + caption.width / 3;
+  const int y = caption.y + caption.height / 2;
+  app_.Click(x, y);
+  EXPECT_FALSE(app_.host().maximized());
+  form().OnPointerDown(PointerEvent{x, y, MouseButton::kLeft, 2, {}});
+  form().OnPointerUp(PointerEvent{x, y, MouseButton::kLeft, 2, {}});
+  EXPECT_TRUE(app_.host().maximized());
 }
 
 }  // namespace

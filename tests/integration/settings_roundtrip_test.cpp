@@ -59,6 +59,40 @@ TEST(SettingsRoundTripTest, ResetStartsFromDefaults) {
   EXPECT_TRUE(second.form().settings().flags[MenuFlag::kCoolStatus]);
 }
 
+// Only the whole argument "/reset" wipes the settings, and only a name ending in ".lay" is
+// taken into the layouts folder: other paths that merely contain them are left alone.
+TEST(SettingsRoundTripTest, ArgumentsAreMatchedWholeOrByTheirEnding) {
+  std::filesystem::path folder;
+  {
+    HeadlessApp first;
+    first.KeepFolder();
+    folder = first.program_folder();
+    first.Start();
+    first.form().settings().flags[MenuFlag::kCoolStatus] = false;
+    first.form().RequestClose();
+  }
+  const std::filesystem::path outside = folder / "reset-notes" / "my.layouts";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "draft.lay.txt") << "not a layout";
+  const auto layouts_before = std::distance(std::filesystem::directory_iterator(folder / "Layouts"),
+                                            std::filesystem::directory_iterator());
+  {
+    HeadlessApp second(folder, {(outside / "draft.lay.txt").string()});
+    second.KeepFolder();
+    second.Start();
+    EXPECT_FALSE(second.form().settings().flags[MenuFlag::kCoolStatus]);
+    EXPECT_EQ(second.form().game_mode(), core::GameMode::kNoGame);
+    second.form().RequestClose();
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "Layouts"),
+                          std::filesystem::directory_iterator()),
+            layouts_before);
+  EXPECT_FALSE(std::filesystem::exists(folder / "Layouts" / "draft.lay.txt"));
+  HeadlessApp third(folder, {"/Reset"});
+  third.Start();
+  EXPECT_TRUE(third.form().settings().flags[MenuFlag::kCoolStatus]);
+}
+
 TEST(SettingsRoundTripTest, BadValuesInTheFileFallBackToTheirDefaults) {
   std::filesystem::path folder;
   {

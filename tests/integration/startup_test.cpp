@@ -1,6 +1,11 @@
 // The application headless: start-up, the clock only after the first paint, closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "persist/settings_window.h"
+#include "support/e2e_program.h"
 #include "support/headless_app.h"
 
 namespace mizuto::testing {
@@ -29,6 +34,68 @@ TEST(StartupTest, ACloseRequestWithNoGameEndsTheRunWithStatusZero) {
   EXPECT_EQ(app.form().game_mode(), core::GameMode::kClosing);
   EXPECT_FALSE(app.host().clock_on());
   EXPECT_FALSE(app.host().frames_on());
+}
+
+TEST(StartupTest, ASmallOrOddScreenIsWarnedAboutOnceUnlessStartingIn3D) {
+  const struct {
+    int width;
+    int depth;
+    bool go_3d;
+    bool warned;
+  } cases[] = {
+      {640, 32, false, true},   {1280, 24, false, true}, {1280, 16, false, false},
+      {1280, 32, false, false}, {640, 32, true, false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::path folder;
+    {
+      HeadlessApp first;
+      first.KeepFolder();
+      folder = first.program_folder();
+    }
+    if (c.go_3d) {
+      std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
+          << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nGo3D=1\r\n";
+    }
+    for (int start = 0; start < 2; ++start) {
+      HeadlessApp app(folder);
+      if (start == 0) app.KeepFolder();
+      app.host().set_screen(c.width, 480, c.depth);
+      app.Start();
+      const auto& messages = app.dialogs().messages;
+      const bool warned =
+          std::count(messages.begin(), messages.end(), persist::kDisplayWarningText) == 1;
+      EXPECT_EQ(warned, c.warned && start == 0) << c.width << "x" << c.depth << " start " << start;
+      app.form().RequestClose();
+    }
+  }
+}
+
+// Without a window or OpenGL the settings still load ("/reset" included) and are written at the
+// close, after the player has been told why the game cannot start.
+TEST(StartupTest, AGraphicsFailureIsExplainedAndTheSettingsAreStillWritten) {
+  std::filesystem::path folder;
+  {
+    HeadlessApp first;
+    first.KeepFolder();
+    folder = first.program_folder();
+  }
+  std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
+      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nCoolStatus=0\r\n";
+  HeadlessApp app(folder, {"/reset"});
+  app.host().set_graphics_error("Cannot create an OpenGL 3.3 context: no display");
+  app.Start();
+
+  ASSERT_EQ(app.host().system_messages().size(), 1u);
+  EXPECT_EQ(app.host().system_messages()[0],
+            "Mizuto Devozidu 20.00|DirectX initialization failed.\r"
+            "Please check your drivers and resolution settings.\r"
+            "Try to launch the \"Reset Options\" version of Mizuto Devozidu");
+  EXPECT_TRUE(app.host().quit_requested());
+  EXPECT_EQ(app.host().exit_code(), 1);
+  EXPECT_FALSE(app.host().clock_on());
+  const std::string file = ReadFileText(folder / "Miz20.00.ini");
+  EXPECT_NE(file.find("CoolStatus=1\r\n"), std::string::npos) << file.substr(0, 300);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // and the number-valued radio items show the stored choice.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/key_codes.h"
 #include "support/headless_app.h"
 
 namespace mizuto::testing {
@@ -83,6 +86,51 @@ TEST_F(ViewOptionsTest, ANewGameFliesTheCameraInUnlessCameraAnimationsAreOff) {
   form().settings().flags[MenuFlag::kAnimateCamera] = false;
   form().RandomSolitaireGame1Click();
   EXPECT_EQ(form().board_view().scene().camera.fly_timer, 0.0f);
+}
+
+TEST_F(ViewOptionsTest, TheChromeEntriesShowHideAndEnableWhatTheyName) {
+  ASSERT_GT(form().bars().rects().status.height, 0);
+  Choose("ShowTitle");
+  EXPECT_EQ(form().bars().rects().status.height, 0) << "Show Status Bar";
+  Choose("ShowTitle");
+  EXPECT_GT(form().bars().rects().status.height, 0);
+
+  Choose("SimpleMenu");
+  EXPECT_FALSE(menus().Item("CoolMouse").Shown());
+  EXPECT_FALSE(menus().Item("EnableMOD").Shown());
+  Choose("SimpleMenu");
+  EXPECT_TRUE(menus().Item("CoolMouse").Shown());
+
+  Choose("Total");
+  for (const char* name : {"ShowCaption", "Toolbar1", "ShowHallFame", "ShowTitle"}) {
+    EXPECT_FALSE(menus().Item(name).enabled) << name;
+  }
+  Choose("Total");
+  EXPECT_TRUE(menus().Item("Toolbar1").enabled);
+  Choose("WindowPlay");
+  EXPECT_FALSE(menus().Item("ShowCaption").enabled) << "the system border is the caption";
+}
+
+TEST_F(ViewOptionsTest, EscapeLeavesTheGameAndItsNameInTheCaption) {
+  ASSERT_FALSE(form().bars().caption().game_type().empty());
+  app_.PressKey(platform::vk::kEscape);
+  EXPECT_EQ(form().game_mode(), core::GameMode::kNoGame);
+  EXPECT_EQ(form().bars().caption().game_type(), "");
+}
+
+TEST(ViewOptionsStartTest, ASimplifiedMenuIsSimplifiedFromTheStart) {
+  std::filesystem::path folder;
+  {
+    HeadlessApp first;
+    first.KeepFolder();
+    folder = first.program_folder();
+  }
+  std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
+      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nSimpleMenu=1\r\n";
+  HeadlessApp app(folder);
+  app.Start();
+  EXPECT_FALSE(app.form().bars().menus().Item("CoolStatus").Shown());
+  EXPECT_TRUE(app.form().bars().menus().Item("SimpleMenu").Shown());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/host.h"
 #include "platform/app_handler.h"
@@ -34,6 +35,13 @@ class HeadlessHost final : public app::FormHost {
     *height = height_;
   }
   render::ScreenPainter* painter() override { return nullptr; }
+  std::string GraphicsError() const override { return graphics_error_; }
+  void set_graphics_error(std::string error) { graphics_error_ = std::move(error); }
+  void ShowSystemMessage(platform::SystemMessageKind, const std::string& title,
+                         const std::string& utf8_text) override {
+    system_messages_.push_back(title + "|" + utf8_text);
+  }
+  const std::vector<std::string>& system_messages() const { return system_messages_; }
   void Present() override {}
   // Headless dialogs are answered by a script; a real window would wait for ever.
   bool PumpOnce() override { return false; }
@@ -47,6 +55,7 @@ class HeadlessHost final : public app::FormHost {
   void ToggleMaximized() override { maximized_ = !maximized_; }
   void ToggleFullScreen() override { full_screen_ = !full_screen_; }
   bool full_screen() const { return full_screen_; }
+  bool IsFullScreen() const override { return full_screen_; }
   void ShowSystemPointer(bool shown) override { system_pointer_ = shown; }
   bool system_pointer() const { return system_pointer_; }
   void Minimize() override { minimized_ = true; }
@@ -64,8 +73,14 @@ class HeadlessHost final : public app::FormHost {
   bool maximized() const { return maximized_; }
   bool minimized() const { return minimized_; }
   void ScreenSize(int* width, int* height) const override {
-    *width = 1280;
-    *height = 1024;
+    *width = screen_width_;
+    *height = screen_height_;
+  }
+  int ScreenColorDepth() const override { return screen_depth_; }
+  void set_screen(int width, int height, int depth) {
+    screen_width_ = width;
+    screen_height_ = height;
+    screen_depth_ = depth;
   }
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
 
@@ -77,6 +92,11 @@ class HeadlessHost final : public app::FormHost {
 
  private:
   platform::FakeClock clock_;
+  std::string graphics_error_;
+  int screen_width_ = 1280;
+  int screen_height_ = 1024;
+  int screen_depth_ = 32;
+  std::vector<std::string> system_messages_;
   std::string program_folder_;
   int width_;
   int height_;

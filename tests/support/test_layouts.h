@@ -17,4 +17,18 @@ inline void WriteFourFreeTilesLayout(const std::filesystem::path& path,
   std::ofstream(path, std::ios::binary) << core::WriteLayoutText(cells, comment);
 }
 
+// Four tiles side by side: the two in the middle are held by their neighbours.
+inline void WriteRowOfFourLayout(const std::filesystem::path& path) {
+  core::LayoutCells cells;
+  for (int column : {10, 12, 14, 16}) cells.SetAnchor(1, column, 4, true);
+  std::ofstream(path, std::ios::binary) << core::WriteLayoutText(cells, "Row of Four");
+}
+
+// Four tiles stacked on one spot: only the top one is ever free, so no move exists.
+inline void WriteTowerLayout(const std::filesystem::path& path) {
+  core::LayoutCells cells;
+  for (int layer = 1; layer <= 4; ++layer) cells.SetAnchor(layer, 10, 4, true);
+  std::ofstream(path, std::ios::binary) << core::WriteLayoutText(cells, "Tower");
+}
+
 }  // namespace mizuto::testing

@@ -25,9 +25,14 @@ std::vector<std::string> TranslatedLiterals(const std::string& source) {
   for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {
     const std::string arguments = (*it)[1];
     std::string text;
-    for (std::sregex_iterator part(arguments.begin(), arguments.end(), literal), last;
-         part != last; ++part) {
-      text += (*part)[1];
+    for (std::sregex_iterator part(arguments.begin(), arguments.end(), literal), last; part != last;
+         ++part) {
+      // The escapes the messages use: quotes and backslashes.
+      const std::string escaped = (*part)[1];
+      for (size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == '\\' && i + 1 < escaped.size()) ++i;
+        text += escaped[i];
+      }
     }
     texts.push_back(text);
   }
@@ -36,8 +41,9 @@ std::vector<std::string> TranslatedLiterals(const std::string& source) {
 
 TEST(MessageSourcesTest, FindsJoinedLiteralsOnly) {
   EXPECT_EQ(TranslatedLiterals("Translate(\"Do \"\n   \"it\"); translate(name); "
-                               "LookUpMessage(\"OK\") + Translate(\"a\") + \"b\""),
-            (std::vector<std::string>{"Do it", "OK", "a"}));
+                               "LookUpMessage(\"OK\") + Translate(\"a\") + \"b\" "
+                               "+ Translate(\"say \\\"hi\\\"\")"),
+            (std::vector<std::string>{"Do it", "OK", "a", "say \"hi\""}));
 }
 
 TEST(MessageSourcesTest, EveryTranslatedLiteralOfTheCodeIsAListedMessage) {

@@ -47,14 +47,10 @@ class SettingsStoreTest : public ::testing::Test {
   testing::ScratchDir dir_;
 };
 
-TEST_F(SettingsStoreTest, FileIsNamedByTheVersionAndResetIsAnyCaseOfTheSwitch) {
+TEST_F(SettingsStoreTest, FileIsNamedByTheVersion) {
   EXPECT_EQ(SettingsStore(Env()).path(), std::filesystem::path(SettingsPath()));
   EXPECT_EQ(SettingsFileName("Mizuto Devozidu 21.5b"), "Miz21.5b.ini");
   EXPECT_EQ(SettingsFileName("short"), "Miz.ini");
-  EXPECT_TRUE(IsResetSwitch("/RESET"));
-  EXPECT_TRUE(IsResetSwitch("x/Reset"));
-  EXPECT_FALSE(IsResetSwitch("reset"));
-  EXPECT_FALSE(IsResetSwitch(""));
 }
 
 TEST_F(SettingsStoreTest, FirstStartWithoutAFileWritesEveryDefault) {

@@ -1,0 +1,14 @@
+// What the first command-line argument asks for: a reset, or a layout to play.
+#pragma once
+
+#include <string_view>
+
+namespace mizuto::persist {
+
+// "/reset", as the whole argument in any case: a file under a folder named "reset..." is not
+// a request to wipe the settings.
+bool IsResetSwitch(std::string_view argument);
+// A file whose name ends in ".lay" (any case); a folder named "x.layouts" does not count.
+bool NamesLayoutFile(std::string_view argument);
+
+}  // namespace mizuto::persist
