@@ -207,6 +207,7 @@ class TMz final : public platform::AppHandler,
   // window's Launch started a game.
   bool ShowHallWindow(bool after_insertion);
   const ui::Picture& side_panel() const { return panel_; }
+  const Splash& splash() const { return splash_; }
 
   // Sets a new form's translatable properties from the language in use.
   void TranslateForm(ui::Form& form);
@@ -379,6 +380,7 @@ class TMz final : public platform::AppHandler,
   bool system_pointer_shown_ = true;
   ui::PointerShape pointer_shape_ = ui::PointerShape::kArrow;
   render::ScreenTexture splash_texture_;
+  render::ScreenTexture splash_background_texture_;
   int splash_revision_ = -1;
 };
 

@@ -8,6 +8,7 @@
 #include "persist/command_line.h"
 #include "persist/content_languages.h"
 #include "persist/content_names.h"
+#include "persist/settings_paths.h"
 #include "platform/key_codes.h"
 #include "ui/code_page.h"
 #include "ui/picture_file.h"
@@ -187,6 +188,10 @@ void TMz::OpenArchive() {
     }
   }
   splash_.Build(&splash_picture);
+  const std::filesystem::path garden =
+      persist::FindPathNoCase(program_folder_, "Backgrounds/Garden.jpg");
+  ui::PictureResult background = ui::LoadPictureFile(garden.string());
+  splash_.SetBackground(background.ok() ? std::move(background.picture) : ui::Picture());
   BuildMoodPictures();
   LoadSceneTextures();
 }

@@ -50,8 +50,14 @@ void TMz::Render() {
     return;
   }
   painter->BeginFrame(width, height, ui::Rgb(16, 40, 32));
-  const render::ScreenTexture& background = pictures_.BackgroundTexture();
-  if (!background.empty()) painter->Draw(background, {0, 0, width, height});
+  if (!ready_ && !splash_.background().empty()) {
+    // While starting, the splash stands on its garden; the theme's background follows.
+    if (splash_background_texture_.empty()) splash_background_texture_.Upload(splash_.background());
+    painter->Draw(splash_background_texture_, {0, 0, width, height});
+  } else {
+    const render::ScreenTexture& background = pictures_.BackgroundTexture();
+    if (!background.empty()) painter->Draw(background, {0, 0, width, height});
+  }
   const bool board_shown = core::InGame(game_mode_) || game_mode_ == GameMode::kFocusPaused ||
                            game_mode_ == GameMode::kGameOver;
   fps_.Frame(static_cast<std::int64_t>(Now()));

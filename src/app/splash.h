@@ -19,6 +19,12 @@ class Splash {
   void Splashing(const std::string& text);
 
   const ui::Picture& picture() const { return picture_; }
+  // The picture stretched over the window behind the splash while the program starts.
+  void SetBackground(ui::Picture background) {
+    background_ = std::move(background);
+    ++revision_;
+  }
+  const ui::Picture& background() const { return background_; }
   // Where the picture stands in a client area of the given size (centred).
   ui::Rect Placement(int client_width, int client_height) const;
   // Bumped whenever the picture changes, so the screen copy can be refreshed.
@@ -26,6 +32,7 @@ class Splash {
 
  private:
   ui::Picture picture_;
+  ui::Picture background_;
   int revision_ = 0;
 };
 

@@ -71,6 +71,19 @@ TEST(StartupTest, ASmallOrOddScreenIsWarnedAboutOnceUnlessStartingIn3D) {
   }
 }
 
+TEST(StartupTest, TheSplashStandsOnTheGardenWhenThereIsOne) {
+  for (bool garden : {true, false}) {
+    HeadlessApp app;
+    if (garden) {
+      std::filesystem::create_directories(app.program_folder() / "Backgrounds");
+      std::filesystem::copy_file(std::filesystem::path(MIZUTO_TEST_DATA_DIR) / "garden.jpg",
+                                 app.program_folder() / "Backgrounds" / "GARDEN.JPG");
+    }
+    app.Start();
+    EXPECT_EQ(app.form().splash().background().empty(), !garden);
+  }
+}
+
 // Without a window or OpenGL the settings still load ("/reset" included) and are written at the
 // close, after the player has been told why the game cannot start.
 TEST(StartupTest, AGraphicsFailureIsExplainedAndTheSettingsAreStillWritten) {
