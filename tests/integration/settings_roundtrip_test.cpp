@@ -62,15 +62,7 @@ TEST(SettingsRoundTripTest, ResetStartsFromDefaults) {
 // Only the whole argument "/reset" wipes the settings, and only a name ending in ".lay" is
 // taken into the layouts folder: other paths that merely contain them are left alone.
 TEST(SettingsRoundTripTest, ArgumentsAreMatchedWholeOrByTheirEnding) {
-  std::filesystem::path folder;
-  {
-    HeadlessApp first;
-    first.KeepFolder();
-    folder = first.program_folder();
-    first.Start();
-    first.form().settings().flags[MenuFlag::kCoolStatus] = false;
-    first.form().RequestClose();
-  }
+  const std::filesystem::path folder = ProgramFolderWithSettings({"CoolStatus=0"});
   const std::filesystem::path outside = folder / "reset-notes" / "my.layouts";
   std::filesystem::create_directories(outside);
   std::ofstream(outside / "draft.lay.txt") << "not a layout";

@@ -47,16 +47,8 @@ TEST(StartupTest, ASmallOrOddScreenIsWarnedAboutOnceUnlessStartingIn3D) {
       {1280, 32, false, false}, {640, 32, true, false},
   };
   for (const auto& c : cases) {
-    std::filesystem::path folder;
-    {
-      HeadlessApp first;
-      first.KeepFolder();
-      folder = first.program_folder();
-    }
-    if (c.go_3d) {
-      std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
-          << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nGo3D=1\r\n";
-    }
+    const std::filesystem::path folder =
+        c.go_3d ? ProgramFolderWithSettings({"Go3D=1"}) : ProgramFolderWithSettings({});
     for (int start = 0; start < 2; ++start) {
       HeadlessApp app(folder);
       if (start == 0) app.KeepFolder();
@@ -87,14 +79,7 @@ TEST(StartupTest, TheSplashStandsOnTheGardenWhenThereIsOne) {
 // Without a window or OpenGL the settings still load ("/reset" included) and are written at the
 // close, after the player has been told why the game cannot start.
 TEST(StartupTest, AGraphicsFailureIsExplainedAndTheSettingsAreStillWritten) {
-  std::filesystem::path folder;
-  {
-    HeadlessApp first;
-    first.KeepFolder();
-    folder = first.program_folder();
-  }
-  std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
-      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nCoolStatus=0\r\n";
+  const std::filesystem::path folder = ProgramFolderWithSettings({"CoolStatus=0"});
   HeadlessApp app(folder, {"/reset"});
   app.host().set_graphics_error("Cannot create an OpenGL 3.3 context: no display");
   app.Start();

@@ -119,15 +119,7 @@ TEST_F(ViewOptionsTest, EscapeLeavesTheGameAndItsNameInTheCaption) {
 }
 
 TEST(ViewOptionsStartTest, ASimplifiedMenuIsSimplifiedFromTheStart) {
-  std::filesystem::path folder;
-  {
-    HeadlessApp first;
-    first.KeepFolder();
-    folder = first.program_folder();
-  }
-  std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
-      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nSimpleMenu=1\r\n";
-  HeadlessApp app(folder);
+  HeadlessApp app(ProgramFolderWithSettings({"SimpleMenu=1"}));
   app.Start();
   EXPECT_FALSE(app.form().bars().menus().Item("CoolStatus").Shown());
   EXPECT_TRUE(app.form().bars().menus().Item("SimpleMenu").Shown());

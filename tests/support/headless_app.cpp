@@ -30,6 +30,15 @@ std::filesystem::path MakeProgramFolder() {
 
 }  // namespace
 
+std::filesystem::path ProgramFolderWithSettings(std::initializer_list<std::string_view> lines) {
+  const std::filesystem::path folder = MakeProgramFolder();
+  if (lines.size() == 0) return folder;
+  std::ofstream file(folder / "Miz20.00.ini", std::ios::binary);
+  file << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\n";
+  for (std::string_view line : lines) file << line << "\r\n";
+  return folder;
+}
+
 HeadlessApp::HeadlessApp(int width, int height)
     : folder_(MakeProgramFolder()), host_(width, height) {
   host_.set_program_folder(folder_.string() + "/");

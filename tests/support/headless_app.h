@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,10 @@
 #include "support/scripted_dialogs.h"
 
 namespace mizuto::testing {
+
+// A program folder for a later HeadlessApp(folder), whose settings file holds these lines
+// (without line ends) after the version line; no lines, no settings file.
+std::filesystem::path ProgramFolderWithSettings(std::initializer_list<std::string_view> lines);
 
 // Runs in a temporary program folder whose "Layouts/" holds the test layouts.
 class HeadlessApp {
