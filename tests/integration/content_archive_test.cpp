@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "integration/content_generated.h"
-#include "persist/VTDbUnit.h"
+#include "persist/vtdb_unit.h"
 #include "ui/bmp.h"
 #include "ui/jpeg.h"
 

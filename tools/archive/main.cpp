@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "persist/VTDbUnit.h"
+#include "persist/vtdb_unit.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "generator/archive_content.h"
-#include "persist/VTDbUnit.h"
+#include "persist/vtdb_unit.h"
 
 namespace mizuto::generator {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "persist/PDrawExLibrary.h"
+#include "persist/pdrawex_library.h"
 #include "unit/persist/archive_test_support.h"
 
 namespace mizuto::persist {

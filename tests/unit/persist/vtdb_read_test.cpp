@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-#include "persist/VTDbUnit.h"
+#include "persist/vtdb_unit.h"
 #include "unit/persist/archive_test_support.h"
 
 namespace mizuto::persist {

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "persist/VTDbUnit.h"
+#include "persist/vtdb_unit.h"
 #include "unit/persist/archive_test_support.h"
 
 namespace mizuto::persist {

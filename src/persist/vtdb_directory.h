@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "persist/VTDbFile.h"
-#include "persist/VTDbFormat.h"
+#include "persist/vtdb_file.h"
+#include "persist/vtdb_format.h"
 
 namespace mizuto::persist::vtdb {
 

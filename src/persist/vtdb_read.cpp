@@ -1,9 +1,9 @@
 // TVTDb::ReadEntry: finding an entry on disk, checking its block, unpacking and checksumming it.
 #include <algorithm>
 
-#include "persist/PDrawExLibrary.h"
-#include "persist/VTDbDirectory.h"
-#include "persist/VTDbUnit.h"
+#include "persist/pdrawex_library.h"
+#include "persist/vtdb_directory.h"
+#include "persist/vtdb_unit.h"
 
 namespace mizuto::persist {
 

@@ -1,8 +1,8 @@
 // TVTDb's writing side: packing entries into new blocks and committing the directory.
 #include <stdexcept>
 
-#include "persist/PDrawExLibrary.h"
-#include "persist/VTDbUnit.h"
+#include "persist/pdrawex_library.h"
+#include "persist/vtdb_unit.h"
 
 namespace mizuto::persist {
 

@@ -1,7 +1,7 @@
 // Reading and checking an archive's header and directory from an open file.
-#include "persist/VTDbDirectory.h"
+#include "persist/vtdb_directory.h"
 
-#include "persist/VTDbUnit.h"
+#include "persist/vtdb_unit.h"
 
 namespace mizuto::persist::vtdb {
 

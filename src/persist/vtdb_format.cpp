@@ -1,5 +1,5 @@
 // Byte layout of the data archive: the 64-byte header, directory records and entry names.
-#include "persist/VTDbFormat.h"
+#include "persist/vtdb_format.h"
 
 #include <algorithm>
 #include <bit>

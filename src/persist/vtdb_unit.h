@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persist/VTDbFile.h"
-#include "persist/VTDbFormat.h"
+#include "persist/vtdb_file.h"
+#include "persist/vtdb_format.h"
 
 namespace mizuto::persist {
 

@@ -1,5 +1,5 @@
 // Run-time loading of the archive decoding library and the table of its entry points.
-#include "persist/PDrawExLibrary.h"
+#include "persist/pdrawex_library.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // Positioned reads and writes on the archive file, closed when the object goes away.
-#include "persist/VTDbFile.h"
+#include "persist/vtdb_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 // TVTDb: opening and creating the archive, the directory in memory, picture and bitmap lookups.
-#include "persist/VTDbUnit.h"
+#include "persist/vtdb_unit.h"
 
 #include <cerrno>
 
-#include "persist/PDrawExLibrary.h"
-#include "persist/VTDbDirectory.h"
+#include "persist/pdrawex_library.h"
+#include "persist/vtdb_directory.h"
 
 namespace mizuto::persist {
 
