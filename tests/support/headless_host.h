@@ -33,7 +33,9 @@ class HeadlessHost final : public app::FormHost {
     *width = width_;
     *height = height_;
   }
-  render::ScreenPainter* painter() override { return nullptr; }
+  // Headless by default; a render test lends the painter of its own GL context.
+  render::ScreenPainter* painter() override { return painter_; }
+  void set_painter(render::ScreenPainter* painter) { painter_ = painter; }
   void Present() override {}
   // Headless dialogs are answered by a script; a real window would wait for ever.
   bool PumpOnce() override { return false; }
@@ -77,6 +79,7 @@ class HeadlessHost final : public app::FormHost {
 
  private:
   platform::FakeClock clock_;
+  render::ScreenPainter* painter_ = nullptr;
   std::string program_folder_;
   int width_;
   int height_;
