@@ -18,6 +18,24 @@ void BlackToTransparent(ui::Picture& picture) {
   picture.MarkDirty();
 }
 
+namespace {
+
+// Black as on the usual light tiles; a dark tile set gets white, or its labels could not be read.
+ui::Colour LabelColour(const ui::Picture& face, const ui::Rect& area) {
+  long long luma = 0;
+  int count = 0;
+  for (int y = area.y; y < area.y + area.height && y < face.height(); ++y) {
+    for (int x = area.x; x < area.x + area.width && x < face.width(); ++x) {
+      const ui::Colour c = face.GetPixel(x, y);
+      luma += 299 * ((c >> 16) & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF);
+      ++count;
+    }
+  }
+  return count > 0 && luma / count < 100'000 ? ui::kWhite : ui::kBlack;
+}
+
+}  // namespace
+
 FacePictures CutFacePictures(const ui::Picture& tile_set, const FaceTextureOptions& options) {
   FacePictures out;
   out.size = options.high_resolution ? 128 : 64;
@@ -35,10 +53,11 @@ FacePictures CutFacePictures(const ui::Picture& tile_set, const FaceTextureOptio
                         {c.column * cell.width, c.row * cell.height, cell.width, cell.height},
                         picture.Bounds());
     BlackToTransparent(picture);
-    // Written after the transparency pass, so the black label stays opaque.
+    // Written after the transparency pass, so a black label stays opaque.
     if (options.romanized && face < core::kBlankFace) {
-      ui::DrawText(picture, static_cast<int>(label.points) / 3, 1, core::FaceName(face), label,
-                   ui::kBlack);
+      const int x = static_cast<int>(label.points) / 3;
+      const ui::Colour colour = LabelColour(picture, {x, 1, out.size / 3, out.size / 4});
+      ui::DrawText(picture, x, 1, core::FaceName(face), label, colour);
     }
     out.faces[face] = std::move(picture);
   }
