@@ -60,6 +60,9 @@ void BoardView::RestoreCamera(const render::CameraParams& params, render::Contem
                               bool camera_based) {
   render::CameraState& camera = scene_.camera;
   camera.params = params;
+  // A hand-edited file may hold any distance; the wheel and the keys keep it within range.
+  camera.params.distance =
+      std::clamp(params.distance, render::kMinDistance, render::kMaxDistance);
   camera.mode = mode;
   camera.camera_based = camera_based && mode != render::Contemplation::kRotate;
 }

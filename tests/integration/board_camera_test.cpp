@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "support/e2e_program.h"
 #include "support/headless_app.h"
@@ -193,6 +194,24 @@ TEST(BoardCameraRestartTest, TheCameraAndThe2D3DChoiceAreThereAtTheNextStart) {
   // Stored as whole numbers, rounded down.
   EXPECT_EQ(second.form().board_view().camera_params(),
             (render::CameraParams{79.0f, 1.0f, 58.0f, 1.0f}));
+}
+
+TEST(BoardCameraRestartTest, StoredValuesOutsideTheirRangeStartInside) {
+  std::filesystem::path folder;
+  {
+    HeadlessApp first;
+    first.KeepFolder();
+    folder = first.program_folder();
+  }
+  // 8 is the tag of the "Camera-based" mark, not a mode of its own.
+  std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
+      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n"
+         "Position3DZ=500\r\nPosition3DX=85\r\nContemplation=8\r\n";
+  HeadlessApp app(folder);
+  app.Start();
+  EXPECT_EQ(app.form().board_view().camera_params(),
+            (render::CameraParams{85.0f, 2.0f, render::kMaxDistance, 0.0f}));
+  EXPECT_EQ(app.form().board_view().scene().camera.mode, render::Contemplation::kNormal);
 }
 
 }  // namespace
