@@ -7,17 +7,6 @@
 
 namespace mizuto::render {
 
-void BlackToTransparent(ui::Picture& picture) {
-  if (picture.empty()) return;
-  for (int y = 0; y < picture.height(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(picture.data() + y * picture.stride());
-    for (int x = 0; x < picture.width(); ++x) {
-      row[x] = (row[x] & 0x00FFFFFFu) == 0 ? 0u : (row[x] | 0xFF000000u);
-    }
-  }
-  picture.MarkDirty();
-}
-
 namespace {
 
 // Black as on the usual light tiles; a dark tile set gets white, or its labels could not be read.
@@ -31,10 +20,22 @@ ui::Colour LabelColour(const ui::Picture& face, const ui::Rect& area) {
       ++count;
     }
   }
+  // Luma in thousandths: below 100 of 255 the face counts as dark.
   return count > 0 && luma / count < 100'000 ? ui::kWhite : ui::kBlack;
 }
 
 }  // namespace
+
+void BlackToTransparent(ui::Picture& picture) {
+  if (picture.empty()) return;
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(picture.data() + y * picture.stride());
+    for (int x = 0; x < picture.width(); ++x) {
+      row[x] = (row[x] & 0x00FFFFFFu) == 0 ? 0u : (row[x] | 0xFF000000u);
+    }
+  }
+  picture.MarkDirty();
+}
 
 FacePictures CutFacePictures(const ui::Picture& tile_set, const FaceTextureOptions& options) {
   FacePictures out;
