@@ -18,9 +18,9 @@ std::string BoardView::InitRenderer() {
   auto renderer = std::make_unique<render::BoardRenderer>();
   std::string error;
   if (!renderer->Init(&error)) return error;
-  renderer->SetTileSet(tile_set_, {});
   renderer_ = std::move(renderer);
   software_device_ = render::CurrentContextIsSoftware();
+  UploadTileSet();
   UploadScenePictures();
   return {};
 }
@@ -29,12 +29,52 @@ void BoardView::LaunchFlyIn(const render::CameraParams& start) {
   render::LaunchCamera(scene_.camera, start, {});
 }
 
+void BoardView::StartNewBoard() {
+  scene_.fade.Start();
+  scene_.spin.Stop();
+}
+
 void BoardView::SetRenderOptions(const render::RenderOptions& options) {
+  const bool faces_changed = render::FaceOptionsOf(options) != face_options_ ||
+                             options.anti_aliased != options_.anti_aliased;
   options_ = options;
   scene_.SetView(render::ViewOf(options, scene_.view().go_3d, scene_.view().grid_game));
   scene_.SetShadows(options.shadows);
-  scene_.camera.mode = options.contemplation;
+  ApplyCameraModes(options);
+  if (faces_changed) {
+    face_options_ = render::FaceOptionsOf(options);
+    UploadTileSet();
+  }
   UploadScenePictures();
+}
+
+void BoardView::ApplyCameraModes(const render::RenderOptions& options) {
+  render::CameraState& camera = scene_.camera;
+  // Rotate and Camera-based exclude each other, so the one being left goes first.
+  if (!options.camera_based) render::SetCameraBased(camera, false);
+  if (options.contemplation != camera.mode) render::SetContemplation(camera, options.contemplation);
+  if (options.camera_based) render::SetCameraBased(camera, true);
+}
+
+void BoardView::RestoreCamera(const render::CameraParams& params, render::Contemplation mode,
+                              bool camera_based) {
+  render::CameraState& camera = scene_.camera;
+  camera.params = params;
+  // A hand-edited file may hold any distance; the wheel and the keys keep it within range.
+  camera.params.distance =
+      std::clamp(params.distance, render::kMinDistance, render::kMaxDistance);
+  camera.mode = mode;
+  camera.camera_based = camera_based && mode != render::Contemplation::kRotate;
+}
+
+void BoardView::FollowPointer(int x, int y, bool follow_game) {
+  const render::Viewport& area = scene_.area();
+  render::CalculOffset(scene_.camera, static_cast<float>(x), static_cast<float>(y), area.width,
+                       area.height, go_3d(), follow_game);
+}
+
+void BoardView::DragCamera(int dx, int dy) {
+  render::DragCamera(scene_.camera, drag_start_, dx, dy);
 }
 
 void BoardView::SetScenePictures(const ui::Picture& marble, const ui::Picture& ivory,
@@ -61,7 +101,11 @@ void BoardView::SetTileSet(ui::Picture tile_set) {
   tile_set_ = std::move(tile_set);
   const core::CellDimensions cell = core::CellSize(tile_set_.width(), tile_set_.height());
   scene_.SetTileCell(cell.width, cell.height);
-  if (renderer_) renderer_->SetTileSet(tile_set_, {});
+  UploadTileSet();
+}
+
+void BoardView::UploadTileSet() {
+  if (renderer_) renderer_->SetTileSet(tile_set_, face_options_, options_.anti_aliased);
 }
 
 void BoardView::SetArea(int x, int y, int width, int height) {
@@ -85,9 +129,12 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, float fram
   frame.frame_factor = frame_factor;
   frame.paused_or_over = paused;
   frame.game_running = !paused;
+  frame.follow_game = FollowsPointer(look.mode);
   frame.camera_animations = camera_animations_;
-  frame.tile_animations = options_.animations;
-  frame.immediate_fade = software_device_;
+  frame.tile_animations = tile_animations();
+  frame.no_effects = options_.effect == render::SpecialEffect::kNone;
+  frame.immediate_fade =
+      software_device_ || options_.effect == render::SpecialEffect::kBumpEmboss;
   const render::ShuffleSpin::Step step = scene_.FrameMove(frame, game.board, &game.animation);
   if (!renderer_) return step;
   render::BoardMarks marks;
@@ -133,6 +180,11 @@ void BoardView::Wheel(int notches, bool tilt) {
 
 void BoardView::ResetPosition() {
   render::ResetBoardPosition(scene_.camera);
+}
+
+bool FollowsPointer(core::GameMode playing) {
+  const auto mode = static_cast<int>(playing);
+  return mode >= 1 && mode <= 9 && playing != core::GameMode::kHashira;
 }
 
 }  // namespace mizuto::app

@@ -26,6 +26,10 @@ class BoardView {
   // The camera flies in from start to its own parameters over about two seconds.
   void LaunchFlyIn(const render::CameraParams& start);
   void StopFlyIn() { scene_.camera.fly_timer = 0.0f; }
+  // A new game: the board fades in again, and a spin of the old board stops turning.
+  void StartNewBoard();
+  // Removed pairs fly away only with "Enable Animations" on a hardware rasterizer.
+  bool tile_animations() const { return options_.animations && !software_device_; }
   // "Camera Animations": the fly-in and the contemplation moves run.
   void set_camera_animations(bool on) { camera_animations_ = on; }
 
@@ -34,8 +38,10 @@ class BoardView {
   const ui::Picture& tile_set() const { return tile_set_; }
   void SetArea(int x, int y, int width, int height);
   void SetGo3D(bool go_3d);
-  // The 3D menu's options: tile model, borders, platform, shadows, contemplation.
+  // The 3D menu's options: tile model, borders, platform, shadows, contemplation, and the face
+  // options (labels, size, filtering), which cut the face textures again when they change.
   void SetRenderOptions(const render::RenderOptions& options);
+  const render::FaceTextureOptions& face_options() const { return face_options_; }
   const render::RenderOptions& render_options() const { return options_; }
   // Border and platform pictures (Textures/); empty ones leave the defaults.
   void SetScenePictures(const ui::Picture& marble, const ui::Picture& ivory,
@@ -55,6 +61,17 @@ class BoardView {
   // Client position of a tile's face centre, for tests and the pointer.
   bool FaceCentre(int tile, int* x, int* y) const;
 
+  // The stored camera as the settings hold it, put back at start as it was left: the rules of
+  // changing the contemplation mode do not apply.
+  void RestoreCamera(const render::CameraParams& params, render::Contemplation mode,
+                     bool camera_based);
+  const render::CameraParams& camera_params() const { return scene_.camera.params; }
+  // Follow Me: the pointer, in game-area pixels, turns the board (Camera-based: moves the eye).
+  void FollowPointer(int x, int y, bool follow_game);
+  // Right drag: the board turns with the pointer's way from the press.
+  void BeginCameraDrag() { drag_start_ = scene_.camera.params; }
+  void DragCamera(int dx, int dy);
+
   // Camera commands of the keys, the wheel and the menu.
   void TurnCamera(float yaw, float pitch);
   // Distance (kept within the camera's limits) and roll steps of the keys.
@@ -72,10 +89,17 @@ class BoardView {
   std::unique_ptr<render::BoardRenderer> renderer_;
   ui::Picture tile_set_;
   render::RenderOptions options_;
+  render::FaceTextureOptions face_options_;
   bool software_device_ = false;
   bool camera_animations_ = true;
+  render::CameraParams drag_start_;
   ui::Picture marble_, ivory_, platform_, logo_;
+  void UploadTileSet();
   void UploadScenePictures();
+  void ApplyCameraModes(const render::RenderOptions& options);
 };
+
+// The games whose board follows the pointer in the Follow Me modes: all but Hashira.
+bool FollowsPointer(core::GameMode playing);
 
 }  // namespace mizuto::app

@@ -5,7 +5,7 @@
 
 namespace mizuto::app {
 
-FlowOptions FlowOptionsOf(const persist::Settings& settings) {
+FlowOptions FlowOptionsOf(const persist::Settings& settings, bool hardware_device) {
   using persist::MenuFlag;
   const persist::MenuFlags& f = settings.flags;
   FlowOptions options;
@@ -14,6 +14,7 @@ FlowOptions FlowOptionsOf(const persist::Settings& settings) {
   options.core.winnable_shuffles = f[MenuFlag::kShuffable];
   options.core.allow_stacked_matching = f[MenuFlag::kStacked];
   options.core.show_manga_girls = f[MenuFlag::kShowGirls];
+  options.core.tile_animations = f[MenuFlag::kAnimations3D] && hardware_device;
   options.core.animation_speed =
       static_cast<core::AnimationSpeed>(std::clamp(settings.animation.speed, 0, 4));
   options.core.animation_type =

@@ -20,6 +20,7 @@ struct FlowOptions {
   bool highlight_current = false;      // "Highlight Current Tile"
 };
 
-FlowOptions FlowOptionsOf(const persist::Settings& settings);
+// Removed pairs are animated only with "Enable Animations" on a hardware rasterizer.
+FlowOptions FlowOptionsOf(const persist::Settings& settings, bool hardware_device = true);
 
 }  // namespace mizuto::app

@@ -122,6 +122,8 @@ class TMz final : public platform::AppHandler,
   // (miz_render.cpp): numbers of the settings, then the menu marks follow.
   void RealisticTilesClick(int stored_model);
   void ContemplationClick(int contemplation);
+  // "Camera-based": its mark has flipped; it goes back while Rotate is chosen.
+  void CameraBasedClick();
   void EffectsPresetClick(bool nice);
   // "Timer": frames when the loop is idle, or woken by the 8 ms thread.
   platform::FrameTimerMode FrameTimerMode() const;
@@ -146,7 +148,9 @@ class TMz final : public platform::AppHandler,
   LayoutList& layouts() { return layouts_; }
   // The live settings: menu check marks and every stored preference.
   persist::Settings& settings() { return settings_; }
-  FlowOptions options() const { return FlowOptionsOf(settings_); }
+  FlowOptions options() const {
+    return FlowOptionsOf(settings_, !board_view_.software_device());
+  }
   persist::PlayerRecord& player() { return *player_; }
   const core::CurrentLayout& layout() const { return layout_; }
   core::RandomGenerator& random() { return random_; }
@@ -251,6 +255,8 @@ class TMz final : public platform::AppHandler,
   std::string ClipboardText() override;
   void ReturnToStartScreen() override {}
   void RenderBoard(int width, int height);
+  // The board view takes the 3D menu's options as the settings now hold them.
+  void ApplyRenderOptions();
   void DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height);
   // "Texture as Mouse cursor": the pointer drawn by the program, last over everything.
   void DrawOwnPointer(render::ScreenPainter& painter);

@@ -82,6 +82,7 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
        [](TMz& f, const ui::MenuItem* entry) {
          if (entry) f.ContemplationClick(entry->tag);
        }},
+      {"CameraBasedClick", [](TMz& f, auto*) { f.CameraBasedClick(); }},
       {"EnableAllEffects1Click", [](TMz& f, auto*) { f.EffectsPresetClick(true); }},
       {"DisableAllEffects1Click", [](TMz& f, auto*) { f.EffectsPresetClick(false); }},
       {"AnimationSpeedClick",

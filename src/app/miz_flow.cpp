@@ -27,8 +27,9 @@ void TMz::IM(GameMode mode) {
   if (core::InGame(mode) && !paused(mode) && !paused(old) &&
       settings_.flags[persist::MenuFlag::kAnimateCamera] && !board_view_.software_device()) {
     const auto offset = [this](int range) { return static_cast<float>(random_.Random(range)); };
-    board_view_.LaunchFlyIn({settings_.view3d.position_x + offset(20) - 10,
-                             settings_.view3d.position_y + offset(20) - 10, 90 + offset(30), 0});
+    const render::CameraParams& camera = board_view_.camera_params();
+    board_view_.LaunchFlyIn(
+        {camera.turn + offset(20) - 10, camera.tilt + offset(20) - 10, 90 + offset(30), 0});
   } else if (!core::InGame(mode) && !paused(mode)) {
     board_view_.StopFlyIn();
   }
@@ -65,6 +66,7 @@ void TMz::NewGame() {
   }
   // The other games start here once they exist; until then the mode shows what would run.
   InitVar();
+  board_view_.StartNewBoard();
   start_tick_ = Now();
   UpdateGameType();
 }
@@ -127,6 +129,7 @@ void TMz::BeginGame(GameCaller caller) {
   solitaire_.mode = GameMode::kSolitaire;
   tiles_stale_ = true;
   if (game_mode_ != GameMode::kEditor) IM(GameMode::kSolitaire);
+  board_view_.StartNewBoard();
   if (specific_game_ && game_number_ > 0) {
     ShowStatus(Translate("Specific Board started. Random Seed #") + std::to_string(game_number_));
   }

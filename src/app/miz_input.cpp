@@ -44,6 +44,7 @@ void TMz::HandDown(const platform::PointerEvent& event) {
     right_drag_ = true;
     right_press_x_ = event.x;
     right_press_y_ = event.y - bars_.rects().board.y;
+    board_view_.BeginCameraDrag();
   }
 }
 
@@ -69,7 +70,14 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   if (loading_) return;
   pointer_shape_ = ui::PointerShape::kArrow;
   if (!InGameOrEditor(game_mode_)) return;
+  const int board_x = event.x - rects.board.x;
+  const int board_y = event.y - rects.board.y;
+  const GameMode played = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
+  board_view_.FollowPointer(board_x, board_y, FollowsPointer(played));
   if (right_drag_ && event.button != MouseButton::kRight) right_drag_ = false;
+  if (right_drag_ && view_3d_) {
+    board_view_.DragCamera(event.x - right_press_x_, board_y - right_press_y_);
+  }
 
   const auto mode = static_cast<int>(game_mode_);
   if ((mode >= 1 && mode <= 4) || game_mode_ == GameMode::kEditor) {

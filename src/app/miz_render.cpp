@@ -32,12 +32,7 @@ void TMz::Render() {
     tile_set_revision_shown_ = pictures_.tile_set_revision();
     tiles_stale_ = true;
   }
-  // Menu items, presets and the start-up dialog all change the settings; the view follows.
-  const render::RenderOptions render_options = RenderOptionsOf(settings_);
-  if (!(render_options == board_view_.render_options())) {
-    board_view_.SetRenderOptions(render_options);
-    tiles_stale_ = true;
-  }
+  ApplyRenderOptions();
   UpdateBoardGeometry();
   const bool panel_shown = PaintSidePanel();
   const bool own_pointer = settings_.flags[persist::MenuFlag::kTextureAsMouse];
@@ -45,7 +40,11 @@ void TMz::Render() {
     system_pointer_shown_ = !own_pointer;
     host_.ShowSystemPointer(!own_pointer);
   }
+  const bool board_shown = core::InGame(game_mode_) || game_mode_ == GameMode::kFocusPaused ||
+                           game_mode_ == GameMode::kGameOver;
   if (!painter) {
+    // Without a screen the board still moves: fade, camera, removal and spin keep their time.
+    if (board_shown) RenderBoard(width, height);
     ++frames_drawn_;
     return;
   }
@@ -58,8 +57,6 @@ void TMz::Render() {
     const render::ScreenTexture& background = pictures_.BackgroundTexture();
     if (!background.empty()) painter->Draw(background, {0, 0, width, height});
   }
-  const bool board_shown = core::InGame(game_mode_) || game_mode_ == GameMode::kFocusPaused ||
-                           game_mode_ == GameMode::kGameOver;
   fps_.Frame(static_cast<std::int64_t>(Now()));
   if (board_shown) {
     RenderBoard(width, height);
@@ -94,6 +91,14 @@ void TMz::Render() {
   DrawOwnPointer(*painter);
   host_.Present();
   ++frames_drawn_;
+}
+
+void TMz::ApplyRenderOptions() {
+  // Menu items, presets and the start-up dialog all change the settings; the view follows.
+  const render::RenderOptions render_options = RenderOptionsOf(settings_);
+  if (render_options == board_view_.render_options()) return;
+  board_view_.SetRenderOptions(render_options);
+  tiles_stale_ = true;
 }
 
 void TMz::DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height) {
@@ -178,6 +183,7 @@ void TMz::RenderBoard(int width, int height) {
 
 void TMz::Toggle3D() {
   view_3d_ = !view_3d_;
+  settings_.view3d.go_3d = view_3d_;
   board_view_.SetGo3D(view_3d_);
   tiles_stale_ = true;
 }
@@ -191,8 +197,22 @@ void TMz::RealisticTilesClick(int stored_model) {
 }
 
 void TMz::ContemplationClick(int contemplation) {
-  settings_.view3d.contemplation = contemplation;
+  const bool rotate = contemplation == static_cast<int>(render::Contemplation::kRotate);
+  // Rotate cannot be chosen while the eye moves; the old mark comes back.
+  if (!(rotate && settings_.flags[persist::MenuFlag::kCameraBased])) {
+    settings_.view3d.contemplation = contemplation;
+  }
   MarkValueItems(settings_, bars_.menus());
+  ApplyRenderOptions();
+}
+
+void TMz::CameraBasedClick() {
+  auto& camera_based = settings_.flags[persist::MenuFlag::kCameraBased];
+  if (settings_.view3d.contemplation == static_cast<int>(render::Contemplation::kRotate)) {
+    camera_based = false;
+  }
+  MarkValueItems(settings_, bars_.menus());
+  ApplyRenderOptions();
 }
 
 void TMz::EffectsPresetClick(bool nice) {
@@ -200,6 +220,7 @@ void TMz::EffectsPresetClick(bool nice) {
   StoreRenderOptions(nice ? render::EnableAllEffects(now) : render::DisableAllEffects(now),
                      settings_);
   MarkValueItems(settings_, bars_.menus());
+  ApplyRenderOptions();
   tiles_stale_ = true;
 }
 

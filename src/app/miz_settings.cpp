@@ -45,6 +45,10 @@ void TMz::LoadSettings() {
   MarkValueItems(settings_, bars_.menus());
   view_3d_ = settings_.view3d.go_3d;
   board_view_.SetGo3D(view_3d_);
+  const persist::View3DSettings& view = settings_.view3d;
+  const render::RenderOptions render_options = RenderOptionsOf(settings_);
+  board_view_.RestoreCamera({view.position_x, view.position_y, view.position_z, view.rotation},
+                            render_options.contemplation, render_options.camera_based);
 
   const persist::StartPlacement placement =
       persist::PlaceWindowAtStart(settings_, env.screen_width, env.screen_height);
@@ -78,6 +82,14 @@ void TMz::SaveSettings() {
   settings_.game.board_number = layout_key_;
   settings_.game.last_board = default_layout_key_;
   settings_.game.random_seed = game_number_;
+  // A contemplation change not yet seen by a frame still sets the turn it leaves behind.
+  ApplyRenderOptions();
+  const render::CameraParams& camera = board_view_.camera_params();
+  settings_.view3d.position_x = camera.turn;
+  settings_.view3d.position_y = camera.tilt;
+  settings_.view3d.position_z = camera.distance;
+  settings_.view3d.rotation = camera.roll;
+  settings_.view3d.go_3d = view_3d_;
   for (ui::MenuItem* item : bars_.menus().ContentItems(ui::ContentMenu::kWindowBackground)) {
     if (bars_.menus().Checked(*item)) settings_.display.window_background = item->caption;
   }

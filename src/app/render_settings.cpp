@@ -9,12 +9,30 @@ namespace {
 
 using persist::MenuFlag;
 
+constexpr int kRotateTag = static_cast<int>(render::Contemplation::kRotate);
+
 render::SpecialEffect EffectOf(const persist::MenuFlags& flags) {
   if (flags[MenuFlag::kCubeMap]) return render::SpecialEffect::kCubeMapping;
   if (flags[MenuFlag::kEnvironmentMapping]) return render::SpecialEffect::kEnvironmentMapping;
   if (flags[MenuFlag::kBumpMapping]) return render::SpecialEffect::kBumpEmbm;
   if (flags[MenuFlag::kEmboss]) return render::SpecialEffect::kBumpEmboss;
   return render::SpecialEffect::kNone;
+}
+
+// The radio group's tags; the stored 8 names "Camera-based", which is a mark of its own.
+render::Contemplation ContemplationOf(int stored) {
+  switch (stored) {
+    case 2:
+      return render::Contemplation::kRotate;
+    case 4:
+      return render::Contemplation::kFollowSlow;
+    case 5:
+      return render::Contemplation::kFollowNormal;
+    case 6:
+      return render::Contemplation::kFollowFast;
+    default:
+      return render::Contemplation::kNormal;
+  }
 }
 
 void MarkTag(ui::MenuModel& menus, const char* parent, int tag) {
@@ -44,8 +62,11 @@ render::RenderOptions RenderOptionsOf(const persist::Settings& settings) {
   options.shadows = flags[MenuFlag::kOmbres];
   options.highlight_current = flags[MenuFlag::kHighlight3D];
   options.platform = flags[MenuFlag::kPlatform];
-  options.contemplation = static_cast<render::Contemplation>(settings.view3d.contemplation);
+  options.contemplation = ContemplationOf(settings.view3d.contemplation);
+  options.camera_based = flags[MenuFlag::kCameraBased];
   options.effect = EffectOf(flags);
+  options.romanized = flags[MenuFlag::kShowRomanized];
+  options.large_numerals = flags[MenuFlag::kLargeRomanized];
   return options;
 }
 
@@ -65,6 +86,9 @@ void StoreRenderOptions(const render::RenderOptions& options, persist::Settings&
   flags[MenuFlag::kHighlight3D] = options.highlight_current;
   flags[MenuFlag::kPlatform] = options.platform;
   settings.view3d.contemplation = static_cast<int>(options.contemplation);
+  flags[MenuFlag::kCameraBased] = options.camera_based;
+  flags[MenuFlag::kShowRomanized] = options.romanized;
+  flags[MenuFlag::kLargeRomanized] = options.large_numerals;
   flags[MenuFlag::kCubeMap] = options.effect == render::SpecialEffect::kCubeMapping;
   flags[MenuFlag::kEnvironmentMapping] =
       options.effect == render::SpecialEffect::kEnvironmentMapping;
@@ -91,6 +115,7 @@ void MarkValueItems(const persist::Settings& settings, ui::MenuModel& menus) {
   } enabled[] = {{"ShowHallFame", effects.show_hall_fame_enabled},
                  {"TileBorders1", effects.tile_borders_enabled},
                  {"Rotate1", effects.rotate_enabled},
+                 {"CameraBased", settings.view3d.contemplation != kRotateTag},
                  {"DoubleSizeMouse", effects.double_size_mouse_enabled}};
   for (const auto& e : enabled) {
     if (ui::MenuItem* item = menus.Find(e.item)) item->enabled = e.enabled;

@@ -38,6 +38,11 @@ class ShuffleSpin {
     counter_ = 2.0f;
     reshuffled_ = false;
   }
+  // A new board: a spin of the old one must not go on turning it.
+  void Stop() {
+    counter_ = 0.0f;
+    reshuffled_ = false;
+  }
   bool Running() const { return counter_ > 0.0f; }
   struct Step {
     bool reshuffle = false;  // shuffle the board now (once per spin)

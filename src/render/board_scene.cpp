@@ -35,9 +35,13 @@ ShuffleSpin::Step BoardScene::FrameMove(const SceneFrame& frame, const core::Boa
     c.camera_animations = frame.camera_animations;
     c.frame_factor = frame.frame_factor;
     transforms_ = UpdateSceneTransforms(camera, c);
-    if (removal && frame.tile_animations && AdvanceRemoval(*removal, frame.frame_factor)) {
-      // The pair has gone: nothing of it is left out of the lists any more.
-      last_excluded_ = {};
+    if (removal && removal->active) {
+      // Animations switched off while a pair was still flying: it is gone at once.
+      if (!frame.tile_animations) removal->End();
+      if (!removal->active || AdvanceRemoval(*removal, frame.frame_factor)) {
+        // The pair has gone: nothing of it is left out of the lists any more.
+        last_excluded_ = {};
+      }
     }
   }
   fade.Advance(frame.frame_factor, frame.no_effects, frame.immediate_fade);

@@ -22,7 +22,7 @@ struct SceneFrame {
   bool camera_animations = true;
   bool tile_animations = true;  // "Enable Animations", as the caller combines it
   bool no_effects = false;      // special effect "None": the fade runs twice as fast
-  bool immediate_fade = false;  // software device: no fade
+  bool immediate_fade = false;  // software device or "Bump Mapping (Emboss)": no fade
 };
 
 class BoardScene {

@@ -184,12 +184,12 @@ void ResetBoardPosition(CameraState& camera) {
   camera.params.roll = 0.0f;
 }
 
-bool SetContemplation(CameraState& camera, Contemplation mode, bool go_3d) {
+bool SetContemplation(CameraState& camera, Contemplation mode) {
   if (mode == Contemplation::kRotate && camera.camera_based) return false;
   const bool was_rotate = camera.mode == Contemplation::kRotate;
   const bool is_rotate = mode == Contemplation::kRotate;
-  if (go_3d && was_rotate && !is_rotate) camera.params.turn = 79.0f;
-  if (go_3d && !was_rotate && is_rotate) camera.params.turn *= 10.0f;
+  if (was_rotate && !is_rotate) camera.params.turn = 79.0f;
+  if (!was_rotate && is_rotate) camera.params.turn *= 10.0f;
   camera.mode = mode;
   return true;
 }
@@ -198,6 +198,11 @@ bool SetCameraBased(CameraState& camera, bool on) {
   if (camera.mode == Contemplation::kRotate) return false;
   camera.camera_based = on;
   return true;
+}
+
+void DragCamera(CameraState& camera, const CameraParams& at_press, int dx, int dy) {
+  camera.params.turn = at_press.turn - static_cast<float>(dx) / 20.0f;
+  camera.params.tilt = at_press.tilt - static_cast<float>(dy) / 20.0f;
 }
 
 void WheelCamera(CameraState& camera, int notches, bool roll) {

@@ -81,9 +81,14 @@ void LaunchCamera(CameraState& camera, const CameraParams& start, const CameraPa
 void ResetBoardPosition(CameraState& camera);
 
 // Switching the contemplation mode, with the turn rules of entering and leaving Rotate. Returns
-// false (and changes nothing) when the change is not allowed.
-bool SetContemplation(CameraState& camera, Contemplation mode, bool go_3d);
+// false (and changes nothing) when the change is not allowed. The rules hold in both views:
+// Rotate keeps its turn in other units, so a turn left over from it would show in 3D later.
+bool SetContemplation(CameraState& camera, Contemplation mode);
 bool SetCameraBased(CameraState& camera, bool on);
+
+// A right drag: the board turns and tilts by a twentieth of the pointer's way from the press,
+// from where it stood at the press.
+void DragCamera(CameraState& camera, const CameraParams& at_press, int dx, int dy);
 
 // The wheel: distance by 4 per notch, kept within 2..124; or the roll with Shift.
 void WheelCamera(CameraState& camera, int notches, bool roll);

@@ -7,6 +7,25 @@
 
 namespace mizuto::render {
 
+namespace {
+
+// Black as on the usual light tiles; a dark tile set gets white, or its labels could not be read.
+ui::Colour LabelColour(const ui::Picture& face, const ui::Rect& area) {
+  long long luma = 0;
+  int count = 0;
+  for (int y = area.y; y < area.y + area.height && y < face.height(); ++y) {
+    for (int x = area.x; x < area.x + area.width && x < face.width(); ++x) {
+      const ui::Colour c = face.GetPixel(x, y);
+      luma += 299 * ((c >> 16) & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF);
+      ++count;
+    }
+  }
+  // Luma in thousandths: below 100 of 255 the face counts as dark.
+  return count > 0 && luma / count < 100'000 ? ui::kWhite : ui::kBlack;
+}
+
+}  // namespace
+
 void BlackToTransparent(ui::Picture& picture) {
   if (picture.empty()) return;
   for (int y = 0; y < picture.height(); ++y) {
@@ -35,10 +54,11 @@ FacePictures CutFacePictures(const ui::Picture& tile_set, const FaceTextureOptio
                         {c.column * cell.width, c.row * cell.height, cell.width, cell.height},
                         picture.Bounds());
     BlackToTransparent(picture);
-    // Written after the transparency pass, so the black label stays opaque.
+    // Written after the transparency pass, so a black label stays opaque.
     if (options.romanized && face < core::kBlankFace) {
-      ui::DrawText(picture, static_cast<int>(label.points) / 3, 1, core::FaceName(face), label,
-                   ui::kBlack);
+      const int x = static_cast<int>(label.points) / 3;
+      const ui::Colour colour = LabelColour(picture, {x, 1, out.size / 3, out.size / 4});
+      ui::DrawText(picture, x, 1, core::FaceName(face), label, colour);
     }
     out.faces[face] = std::move(picture);
   }

@@ -13,6 +13,7 @@ struct FaceTextureOptions {
   bool romanized = false;        // "Show Romanized Tilesets"
   bool large_numerals = false;   // "Large Numerals and Letters"
   bool square_only = false;      // devices that take square textures only
+  bool operator==(const FaceTextureOptions&) const = default;
 };
 
 struct FacePictures {

@@ -70,4 +70,12 @@ bool HighResolutionFaces(const RenderOptions& o) {
          o.effect == SpecialEffect::kBumpEmbm;
 }
 
+FaceTextureOptions FaceOptionsOf(const RenderOptions& o) {
+  FaceTextureOptions face;
+  face.high_resolution = HighResolutionFaces(o);
+  face.romanized = o.romanized;
+  face.large_numerals = o.large_numerals;
+  return face;
+}
+
 }  // namespace mizuto::render

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/camera.h"
+#include "render/face_textures.h"
 #include "render/scene_factors.h"
 
 namespace mizuto::render {
@@ -25,7 +26,10 @@ struct RenderOptions {
   bool highlight_current = false;
   bool platform = false;  // "Show Platform"
   Contemplation contemplation = Contemplation::kNormal;
+  bool camera_based = false;  // "Camera-based"
   SpecialEffect effect = SpecialEffect::kNone;
+  bool romanized = false;       // "Show Romanized Tilesets"
+  bool large_numerals = false;  // "Large Numerals and Letters"
   bool operator==(const RenderOptions&) const = default;
 };
 
@@ -62,5 +66,8 @@ ViewSettings ViewOf(const RenderOptions& options, bool go_3d, bool grid_game);
 
 // The texture size of the faces: 128 with high resolution or the effects that need detail.
 bool HighResolutionFaces(const RenderOptions& options);
+
+// How the face textures are cut from the tile set for these options.
+FaceTextureOptions FaceOptionsOf(const RenderOptions& options);
 
 }  // namespace mizuto::render

@@ -34,7 +34,9 @@ class HeadlessHost final : public app::FormHost {
     *width = width_;
     *height = height_;
   }
-  render::ScreenPainter* painter() override { return nullptr; }
+  // Headless by default; a render test lends the painter of its own GL context.
+  render::ScreenPainter* painter() override { return painter_; }
+  void set_painter(render::ScreenPainter* painter) { painter_ = painter; }
   std::string GraphicsError() const override { return graphics_error_; }
   void set_graphics_error(std::string error) { graphics_error_ = std::move(error); }
   void ShowSystemMessage(platform::SystemMessageKind, const std::string& title,
@@ -97,6 +99,7 @@ class HeadlessHost final : public app::FormHost {
   int screen_height_ = 1024;
   int screen_depth_ = 32;
   std::vector<std::string> system_messages_;
+  render::ScreenPainter* painter_ = nullptr;
   std::string program_folder_;
   int width_;
   int height_;

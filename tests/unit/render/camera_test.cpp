@@ -64,19 +64,39 @@ TEST(CameraTest, WheelKeepsTheDistanceWithinItsRange) {
 
 TEST(CameraTest, CameraBasedAndRotateExcludeEachOther) {
   CameraState camera;
-  ASSERT_TRUE(SetContemplation(camera, Contemplation::kRotate, true));
+  ASSERT_TRUE(SetContemplation(camera, Contemplation::kRotate));
   EXPECT_FLOAT_EQ(camera.params.turn, 790.0f);
   EXPECT_FALSE(SetCameraBased(camera, true));
-  ASSERT_TRUE(SetContemplation(camera, Contemplation::kNormal, true));
+  ASSERT_TRUE(SetContemplation(camera, Contemplation::kNormal));
   EXPECT_FLOAT_EQ(camera.params.turn, 79.0f);
   ASSERT_TRUE(SetCameraBased(camera, true));
-  EXPECT_FALSE(SetContemplation(camera, Contemplation::kRotate, true));
+  EXPECT_FALSE(SetContemplation(camera, Contemplation::kRotate));
   EXPECT_EQ(camera.mode, Contemplation::kNormal);
+}
+
+TEST(CameraTest, LeavingRotateInThe2DViewStillBringsTheBoardBackFrontal) {
+  CameraState camera;
+  ASSERT_TRUE(SetContemplation(camera, Contemplation::kRotate));
+  UpdateSceneTransforms(camera, {true, true, true, true, 300.0f});
+  UpdateSceneTransforms(camera, {false, true, true, true, 1.0f});
+  ASSERT_TRUE(SetContemplation(camera, Contemplation::kFollowSlow));
+  const SceneTransforms back_in_3d = UpdateSceneTransforms(camera, {true, true, true, true, 1.0f});
+  EXPECT_NEAR(std::cos(back_in_3d.yaw), 1.0f, 1e-2f);
+}
+
+TEST(CameraTest, RightDragTurnsAndTiltsFromThePositionAtThePress) {
+  CameraState camera;
+  const CameraParams at_press = camera.params;
+  DragCamera(camera, at_press, 40, -20);
+  EXPECT_EQ(camera.params, (CameraParams{77.0f, 3.0f, 56.0f, 0.0f}));
+  // Each move is measured from the press, not added to the last move.
+  DragCamera(camera, at_press, 40, -20);
+  EXPECT_EQ(camera.params, (CameraParams{77.0f, 3.0f, 56.0f, 0.0f}));
 }
 
 TEST(CameraTest, RotateTurnsTheBoardByTheFrameFactorOnlyInAGameIn3D) {
   CameraState camera;
-  SetContemplation(camera, Contemplation::kRotate, true);
+  SetContemplation(camera, Contemplation::kRotate);
   UpdateSceneTransforms(camera, {true, true, true, true, 2.5f});
   EXPECT_FLOAT_EQ(camera.params.turn, 792.5f);
   UpdateSceneTransforms(camera, {false, true, true, true, 2.5f});

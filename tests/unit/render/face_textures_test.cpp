@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "render/test_tile_set.h"
@@ -62,6 +63,43 @@ TEST(FacePicturesTest, RomanizedLabelsAreWrittenNearTheTopLeft) {
   EXPECT_GT(changed, 5);
   EXPECT_EQ(labelled.faces[core::kBlankFace].GetPixel(5, 5),
             plain.faces[core::kBlankFace].GetPixel(5, 5));
+}
+
+TEST(FacePicturesTest, LabelsAreBlackOnLightFacesAndWhiteOnDarkOnes) {
+  const struct {
+    ui::Colour face;
+    ui::Colour label;
+  } cases[] = {{ui::Rgb(236, 228, 204), ui::kBlack},
+               {ui::Rgb(140, 200, 90), ui::kBlack},
+               {ui::Rgb(30, 40, 70), ui::kWhite},
+               {ui::Rgb(60, 60, 60), ui::kWhite}};
+  FaceTextureOptions options;
+  options.romanized = true;
+  options.large_numerals = true;
+  for (const auto& c : cases) {
+    ui::Picture set(9 * 40, 5 * 50);
+    set.Clear(c.face);
+    const FacePictures pictures = CutFacePictures(set, options);
+    // The pixel of the label's stroke that differs most from the face.
+    const ui::Picture& face = pictures.faces[core::kBlankFace - 1];
+    int most = 0;
+    ui::Colour stroke = c.face;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 30; ++x) {
+        const ui::Colour p = face.GetPixel(x, y);
+        int diff = 0;
+        for (int shift : {16, 8, 0}) {
+          diff += std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                           static_cast<int>((c.face >> shift) & 0xFF));
+        }
+        if (diff > most) {
+          most = diff;
+          stroke = p;
+        }
+      }
+    }
+    EXPECT_EQ(stroke & 0xFFFFFFu, c.label & 0xFFFFFFu) << std::hex << c.face;
+  }
 }
 
 TEST(FacePicturesTest, EmptyTileSetGivesNoPictures) {

@@ -103,5 +103,29 @@ TEST(RenderOptionsTest, ViewAndFaceSizeFollowTheOptions) {
   EXPECT_FALSE(TileBordersEnabled(o));
 }
 
+TEST(RenderOptionsTest, FaceTexturesFollowTheLabelAndSizeOptions) {
+  struct Case {
+    bool romanized, large, high_resolution;
+    SpecialEffect effect;
+    FaceTextureOptions expected;
+  };
+  const Case cases[] = {
+      {false, false, false, SpecialEffect::kNone, {false, false, false, false}},
+      {true, false, false, SpecialEffect::kNone, {false, true, false, false}},
+      {true, true, false, SpecialEffect::kCubeMapping, {false, true, true, false}},
+      {false, true, true, SpecialEffect::kNone, {true, false, true, false}},
+      {false, false, false, SpecialEffect::kEnvironmentMapping, {true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    RenderOptions o;
+    o.romanized = c.romanized;
+    o.large_numerals = c.large;
+    o.high_resolution = c.high_resolution;
+    o.effect = c.effect;
+    EXPECT_EQ(FaceOptionsOf(o), c.expected)
+        << c.romanized << c.large << c.high_resolution << static_cast<int>(c.effect);
+  }
+}
+
 }  // namespace
 }  // namespace mizuto::render
