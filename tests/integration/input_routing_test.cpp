@@ -156,6 +156,7 @@ TEST(InputPointingTest, OnlyPossibleMovesAppliesWithTheHighlightOnly) {
 
 // The wheel and the camera keys move the board under a still pointer: the pointed tile follows.
 TEST_F(InputRoutingTest, TheWheelAndCameraKeysPointAgainAtWhatIsUnderThePointer) {
+  app_.AdvanceMs(3000);  // the camera has flown in
   int x = 0;
   int y = 0;
   ASSERT_TRUE(form().board_view().FaceCentre(1, &x, &y));
