@@ -125,6 +125,8 @@ class TMz final : public platform::AppHandler,
   // "Camera-based": its mark has flipped; it goes back while Rotate is chosen.
   void CameraBasedClick();
   void EffectsPresetClick(bool nice);
+  // The board view takes the 3D menu's options as the settings now hold them.
+  void ApplyRenderOptions();
   // "Timer": frames when the loop is idle, or woken by the 8 ms thread.
   platform::FrameTimerMode FrameTimerMode() const;
   void TimerClick();
@@ -255,8 +257,6 @@ class TMz final : public platform::AppHandler,
   std::string ClipboardText() override;
   void ReturnToStartScreen() override {}
   void RenderBoard(int width, int height);
-  // The board view takes the 3D menu's options as the settings now hold them.
-  void ApplyRenderOptions();
   void DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height);
   // "Texture as Mouse cursor": the pointer drawn by the program, last over everything.
   void DrawOwnPointer(render::ScreenPainter& painter);

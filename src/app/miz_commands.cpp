@@ -104,7 +104,8 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
       // Radio items of settings: the mark is the setting; the view and the panel follow.
       {"DateFormatClick", [](TMz& f, auto*) { f.RefreshSidePanel(); }},
       {"SpecialEffectsClick", [](TMz&, auto*) {}},
-      {"TileBordersClick", [](TMz&, auto*) {}},
+      // The radio mark is the setting; the board takes the new borders at once.
+      {"TileBordersClick", [](TMz& f, auto*) { f.ApplyRenderOptions(); }},
       {"BackgroundTypeClick", [](TMz&, auto*) {}},
       {"HallOfFameClick", [](TMz& f, auto*) { f.HallOfFameClick(); }},
       {"StartupOptions1Click", [](TMz& f, auto*) { f.StartupOptionsClick(); }},

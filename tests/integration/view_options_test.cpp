@@ -67,6 +67,13 @@ TEST_F(ViewOptionsTest, TicksAndContemplationReachTheViewByTheNextFrame) {
   EXPECT_EQ(form().board_view().scene().camera.mode, render::Contemplation::kRotate);
 }
 
+TEST_F(ViewOptionsTest, ABorderChoiceReachesTheBoardWithoutWaitingForAFrame) {
+  ui::MenuItem& ivory = menus().Item("IvoryBorders");
+  menus().Click(ivory);
+  ASSERT_TRUE(form().RunCommand(ivory.command, &ivory));
+  EXPECT_EQ(form().board_view().render_options().border, render::BorderKind::kIvory);
+}
+
 TEST_F(ViewOptionsTest, ItemsThatDependOnAnotherFollowItsMark) {
   ASSERT_TRUE(menus().Item("TileBorders1").enabled);
   Choose("TexturedTiles");
