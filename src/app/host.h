@@ -31,6 +31,8 @@ class FormHost {
                                  const std::string& utf8_text) = 0;
   // Shows the frame drawn since the last call.
   virtual void Present() = 0;
+  // "Vertical Synchronization": Present waits for the screen's refresh.
+  virtual void SetVsync(bool on) = 0;
   // One turn of the message loop for a modal window; false when the program must stop waiting.
   virtual bool PumpOnce() = 0;
   // The folder of the program and its content, with a trailing separator.

@@ -130,6 +130,8 @@ class TMz final : public platform::AppHandler,
   // "Timer": frames when the loop is idle, or woken by the 8 ms thread.
   platform::FrameTimerMode FrameTimerMode() const;
   void TimerClick();
+  // "Vertical Synchronization": frames wait for the screen's refresh while it is ticked.
+  void VSyncOnClick();
   bool view_3d() const { return view_3d_; }
   // CalcRects: the screen areas after a size or option change.
   void CalcRects();
@@ -150,19 +152,13 @@ class TMz final : public platform::AppHandler,
   LayoutList& layouts() { return layouts_; }
   // The live settings: menu check marks and every stored preference.
   persist::Settings& settings() { return settings_; }
-  FlowOptions options() const {
-    return FlowOptionsOf(settings_, !board_view_.software_device());
-  }
+  FlowOptions options() const { return FlowOptionsOf(settings_, !board_view_.software_device()); }
   persist::PlayerRecord& player() { return *player_; }
   const core::CurrentLayout& layout() const { return layout_; }
   core::RandomGenerator& random() { return random_; }
   const std::string& program_folder() const { return program_folder_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
   uint64_t clock_ticks() const { return clock_ticks_; }
-  // Status bar values written by WriteScore: tiles left, moves left, time.
-  const std::string& score_tiles() const { return score_tiles_; }
-  const std::string& score_moves() const { return score_moves_; }
-  const std::string& score_time() const { return score_time_; }
 
   // ---- platform::AppHandler
   void OnClockTick() override { Temps(); }
@@ -203,7 +199,6 @@ class TMz final : public platform::AppHandler,
   void SetLayoutKey(int key) override;
   std::string LayoutsFolder() const override { return layouts_.folder(); }
 
-  const std::string& last_sound() const { return last_sound_; }
   ui::PointerShape pointer_shape() const { return pointer_shape_; }
   ui::WindowManager& windows() { return *windows_; }
   // ---- Hall of Fame (miz_hall.cpp)
@@ -260,7 +255,6 @@ class TMz final : public platform::AppHandler,
   void DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height);
   // "Texture as Mouse cursor": the pointer drawn by the program, last over everything.
   void DrawOwnPointer(render::ScreenPainter& painter);
-  void SetPointerShape(ui::PointerShape shape) { pointer_shape_ = shape; }
   int TileAt(int x, int y) const { return board_view_.Pick(x, y); }
   void WheelCamera(int notches, bool tilt);
   // Rebuilds the tile lists when the board or the view changed since the last frame.
@@ -282,6 +276,8 @@ class TMz final : public platform::AppHandler,
   // Paints the panel when it is shown and something changed; false when nothing is shown.
   bool PaintSidePanel();
   void BuildMoodPictures();
+  // The program's icon at the left of the caption bar.
+  void LoadCaptionIcon();
   // "Show Current Tile": the face under the pointer, large, on the side panel.
   void DrawCurrentTilePreview();
   // Marble, Ivory, platform and logo pictures of "Textures/" for the 3D scene.

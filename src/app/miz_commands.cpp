@@ -101,6 +101,7 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
          }
        }},
       {"TimerClick", [](TMz& f, auto*) { f.TimerClick(); }},
+      {"VSyncOnClick", [](TMz& f, auto*) { f.VSyncOnClick(); }},
       // Radio items of settings: the mark is the setting; the view and the panel follow.
       {"DateFormatClick", [](TMz& f, auto*) { f.RefreshSidePanel(); }},
       {"SpecialEffectsClick", [](TMz&, auto*) {}},

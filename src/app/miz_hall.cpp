@@ -39,6 +39,14 @@ void TMz::BuildMoodPictures() {
   }
 }
 
+void TMz::LoadCaptionIcon() {
+  constexpr int kProgramIcon = 34;
+  std::vector<std::uint8_t> bytes;
+  if (!archive_.IsOpen() || archive_.ReadBitmap(kProgramIcon, bytes) != 0) return;
+  ui::PictureResult decoded = ui::LoadPicture(bytes);
+  if (decoded.ok()) bars_.caption().set_icon(std::move(decoded.picture));
+}
+
 void TMz::HallOfFameClick() {
   ShowHallWindow(/*after_insertion=*/false);
 }

@@ -2,6 +2,7 @@
 // buttons, the camera and finally the game in play.
 #include "app/miz.h"
 #include "core/free_rule.h"
+#include "core/move_analysis.h"
 #include "platform/key_codes.h"
 
 namespace mizuto::app {
@@ -81,12 +82,12 @@ void TMz::HandMove(const platform::PointerEvent& event) {
 
   const auto mode = static_cast<int>(game_mode_);
   if ((mode >= 1 && mode <= 4) || game_mode_ == GameMode::kEditor) {
-    int tile = Contains(rects.board, event.x, event.y) ? TileAt(event.x, event.y) : 0;
+    const FlowOptions flow = options();
     // "Only Possible Moves" belongs to the highlight: without it every tile may be pointed at.
-    if (tile != 0 && options().highlight_current && options().only_possible_moves &&
-        !core::Dispo(solitaire_.board, tile, game_mode_, options().core.vertical_variation)) {
-      tile = 0;
-    }
+    const int tile = core::HighlightedTile(
+        solitaire_.board, Contains(rects.board, event.x, event.y) ? TileAt(event.x, event.y) : 0,
+        game_mode_, flow.core.vertical_variation,
+        flow.highlight_current && flow.only_possible_moves);
     if (tile != solitaire_.current_tile) {
       solitaire_.current_tile = static_cast<core::TileNumber>(tile);
       if (settings_.flags[persist::MenuFlag::kShowTile]) RefreshSidePanel();

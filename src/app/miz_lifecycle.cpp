@@ -95,6 +95,7 @@ void TMz::InitAfterDX() {
   game_mode_ = GameMode::kNoGame;
   SimpleMenuClick();
   start_tick_ = Now();
+  VSyncOnClick();
   host_.EnableFrameTimer(true, FrameTimerMode());
   ready_ = true;
 
@@ -193,6 +194,7 @@ void TMz::OpenArchive() {
   ui::PictureResult background = ui::LoadPictureFile(garden.string());
   splash_.SetBackground(background.ok() ? std::move(background.picture) : ui::Picture());
   BuildMoodPictures();
+  LoadCaptionIcon();
   LoadSceneTextures();
 }
 

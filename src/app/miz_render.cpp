@@ -229,6 +229,10 @@ platform::FrameTimerMode TMz::FrameTimerMode() const {
                                                        : platform::FrameTimerMode::kIdle;
 }
 
+void TMz::VSyncOnClick() {
+  host_.SetVsync(settings_.flags[persist::MenuFlag::kVSync]);
+}
+
 void TMz::TimerClick() {
   if (ready_ && game_mode_ != GameMode::kFocusPaused) {
     host_.EnableFrameTimer(true, FrameTimerMode());

@@ -31,6 +31,9 @@ class SdlHost final : public FormHost {
     platform::ShowSystemMessage(kind, title, utf8_text);
   }
   void Present() override;
+  void SetVsync(bool on) override {
+    if (painter_) window_->SetVsync(on);
+  }
   bool PumpOnce() override { return loop_ && loop_->RunOnce(); }
   std::string ProgramFolder() const override;
   std::filesystem::path UserRecordPath() const override;

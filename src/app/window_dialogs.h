@@ -26,7 +26,6 @@ class WindowDialogs final : public Dialogs {
       const ui::LangFormInput& input,
       const std::function<void(const std::string&)>& on_language) override;
   ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) override;
-  void set_screen_width(int width) { screen_width_ = width; }
   // Applied to every form as it is created, before the run-time texts are filled in.
   void set_form_translator(std::function<void(ui::Form&)> translate_form) {
     translate_form_ = std::move(translate_form);

@@ -13,8 +13,4 @@ std::string ClipboardText() {
   return result;
 }
 
-bool SetClipboardText(const std::string& utf8) {
-  return SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(utf8.c_str()) == 0;
-}
-
 }  // namespace mizuto::platform

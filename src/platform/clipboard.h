@@ -7,6 +7,5 @@ namespace mizuto::platform {
 
 // UTF-8 clipboard text, empty when there is none or no video subsystem is running.
 std::string ClipboardText();
-bool SetClipboardText(const std::string& utf8);
 
 }  // namespace mizuto::platform

@@ -107,8 +107,4 @@ void UserRecord::WriteInteger(const std::string& key, int value) {
   values_[key] = std::to_string(value);
 }
 
-void UserRecord::Erase(const std::string& key) {
-  values_.erase(key);
-}
-
 }  // namespace mizuto::platform

@@ -29,7 +29,6 @@ class UserRecord {
   int ReadInteger(const std::string& key, int fallback) const;
   void WriteString(const std::string& key, const std::string& value);
   void WriteInteger(const std::string& key, int value);
-  void Erase(const std::string& key);
 
   const std::filesystem::path& Path() const { return path_; }
 

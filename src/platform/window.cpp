@@ -50,10 +50,6 @@ void Window::SetVsync(bool on) {
   SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-void Window::SetTitle(const std::string& title) {
-  SDL_SetWindowTitle(window_, title.c_str());
-}
-
 void Window::SetSize(int width, int height) {
   SDL_SetWindowSize(window_, width, height);
 }

@@ -29,7 +29,6 @@ class Window {
 
   void Swap();
   void SetVsync(bool on);
-  void SetTitle(const std::string& title);
   void SetSize(int width, int height);
   void Maximize();
   void Minimize();

@@ -78,11 +78,6 @@ void CaptionBar::set_icon(Picture icon) {
   cache_.Invalidate();
 }
 
-void CaptionBar::set_buttons_picture(Picture buttons) {
-  buttons_ = std::move(buttons);
-  cache_.Invalidate();
-}
-
 Rect CaptionBar::ButtonRect(CaptionButton button) const {
   const int right = area_.x + area_.width;
   switch (button) {
@@ -160,11 +155,7 @@ void CaptionBar::Paint(const Picture* skin) {
   DrawShadowedText(p, type_x, 3, game_type_, small, kGameTypeColour, 1);
 
   const int buttons_x = w - kButtonsOffset;
-  if (buttons_.empty()) {
-    DrawDefaultButtons(p, buttons_x, 1);
-  } else {
-    p.Blend(buttons_, buttons_.Bounds(), buttons_x, 1);
-  }
+  DrawDefaultButtons(p, buttons_x, 1);
   if (hovered_ != CaptionButton::kNone) {
     Rect r = ButtonRect(hovered_);
     r.x -= area_.x;

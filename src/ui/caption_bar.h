@@ -24,7 +24,7 @@ class CaptionBar {
   // The program icon (16 x 16) and the skin's picture of the three buttons; empty pictures
   // are replaced by our own drawing.
   void set_icon(Picture icon);
-  void set_buttons_picture(Picture buttons);
+  const Picture& icon() const { return icon_; }
 
   // Hit rectangles in client pixels: minimize (W-59, 0, 18x18), maximize (W-41, 0, 18x18),
   // close (W-20, 0, 20x18).
@@ -52,7 +52,6 @@ class CaptionBar {
   std::string version_;
   std::string game_type_;
   Picture icon_;
-  Picture buttons_;
   CaptionButton hovered_ = CaptionButton::kNone;
   BarCache cache_;
 };

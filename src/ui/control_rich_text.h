@@ -19,7 +19,6 @@ class TRichView : public Control {
   int scroll() const { return scroll_; }
   // Scrolls to a pixel offset, never past the top or the bottom.
   void SetScroll(int pixels);
-  int ContentHeight() const { return content_height_; }
   int PageHeight() const;
 
   void Paint(const PaintContext& context) const override;

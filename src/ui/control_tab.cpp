@@ -32,11 +32,6 @@ std::vector<Rect> TTabControl::TabRects() const {
   return rects;
 }
 
-Rect TTabControl::PageBounds() const {
-  const Rect r = bounds();
-  return {r.x + 4, r.y + tab_height_ + 4, r.width - 8, r.height - tab_height_ - 8};
-}
-
 int TTabControl::TabAt(int x, int y) const {
   const std::vector<Rect> rects = TabRects();
   for (std::size_t i = 0; i < rects.size(); ++i) {

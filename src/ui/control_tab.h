@@ -13,14 +13,10 @@ class TTabControl : public Control {
   TTabControl(std::string name, Rect bounds, std::vector<std::string> tabs = {});
 
   const std::vector<std::string>& tabs() const { return tabs_; }
-  int tab_index() const { return tab_index_; }
   // Makes a tab current (clamped); on_change runs when it changed.
   void SetTabIndex(int index);
   // The tab at a point in form coordinates, or -1.
   int TabAt(int x, int y) const;
-  // The area under the tabs where the page's controls stand, in form coordinates.
-  Rect PageBounds() const;
-
   std::function<void()> on_change;
 
   void Paint(const PaintContext& context) const override;

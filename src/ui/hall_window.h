@@ -66,7 +66,6 @@ class THallWindow {
   int SelectedTable() const;
 
   // The ten ranks of the page shown.
-  int first_rank() const { return first_rank_; }
   std::vector<HallRow> Rows() const;
   std::string TimeHeading() const;
   std::string MalusHeading() const;
@@ -81,7 +80,6 @@ class THallWindow {
   void NameChanged(const std::string& text);
 
   // "Reset Scores": the caller asks ResetQuestion and on yes empties SelectedTable().
-  int ResetClick() const { return kHallResultReset; }
   std::string ResetQuestion() const;
   // "Launch": returns kHallResultLaunch; launch() then tells what to start.
   int LaunchClick();

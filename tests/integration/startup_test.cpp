@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "integration/content_generated.h"
 #include "persist/settings_window.h"
 #include "support/e2e_program.h"
 #include "support/headless_app.h"
@@ -74,6 +75,14 @@ TEST(StartupTest, TheSplashStandsOnTheGardenWhenThereIsOne) {
     app.Start();
     EXPECT_EQ(app.form().splash().background().empty(), !garden);
   }
+}
+
+TEST(StartupTest, TheCaptionShowsTheProgramIconOfTheArchive) {
+  HeadlessApp app;
+  EXPECT_EQ(RunGenerator(app.program_folder(), "archive"), 0);
+  std::filesystem::copy_file(MIZUTO_PDRAWEX_LIBRARY, app.program_folder() / "libpdrawex.so");
+  app.Start();
+  EXPECT_EQ(app.form().bars().caption().icon().width(), 16);
 }
 
 // Without a window or OpenGL the settings still load ("/reset" included) and are written at the

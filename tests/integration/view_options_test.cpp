@@ -74,6 +74,14 @@ TEST_F(ViewOptionsTest, ABorderChoiceReachesTheBoardWithoutWaitingForAFrame) {
   EXPECT_EQ(form().board_view().render_options().border, render::BorderKind::kIvory);
 }
 
+TEST_F(ViewOptionsTest, VerticalSynchronizationFollowsItsMarkFromTheStart) {
+  EXPECT_FALSE(app_.host().vsync()) << "off by default";
+  Choose("VSyncOn");
+  EXPECT_TRUE(app_.host().vsync());
+  Choose("VSyncOn");
+  EXPECT_FALSE(app_.host().vsync());
+}
+
 TEST_F(ViewOptionsTest, ItemsThatDependOnAnotherFollowItsMark) {
   ASSERT_TRUE(menus().Item("TileBorders1").enabled);
   Choose("TexturedTiles");

@@ -45,6 +45,8 @@ class HeadlessHost final : public app::FormHost {
   }
   const std::vector<std::string>& system_messages() const { return system_messages_; }
   void Present() override {}
+  void SetVsync(bool on) override { vsync_ = on; }
+  bool vsync() const { return vsync_; }
   // Headless dialogs are answered by a script; a real window would wait for ever.
   bool PumpOnce() override { return false; }
   std::string ProgramFolder() const override { return program_folder_; }
@@ -95,6 +97,7 @@ class HeadlessHost final : public app::FormHost {
  private:
   platform::FakeClock clock_;
   std::string graphics_error_;
+  bool vsync_ = true;
   int screen_width_ = 1280;
   int screen_height_ = 1024;
   int screen_depth_ = 32;

@@ -113,7 +113,6 @@ TEST_F(HallWindowTest, LaunchNamesTheTableAndItsDifficulty) {
     EXPECT_EQ(window.launch().difficulty, c.launch.difficulty);
   }
   THallWindow window = Window({{"A"}, 1, false, 0, "P"});
-  EXPECT_EQ(window.ResetClick(), kHallResultReset);
   EXPECT_EQ(window.ResetQuestion(),
             "<Do you really want to remove the Hall of Fame entries for this layout ?>");
 }
