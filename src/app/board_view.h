@@ -62,6 +62,8 @@ class BoardView {
   void ResetPosition();
 
   render::BoardScene& scene() { return scene_; }
+  // The last frame moved the board or the camera; the next one will differ.
+  bool Moving() const { return scene_.Moving(); }
 
  private:
   render::BoardScene scene_;

@@ -16,7 +16,12 @@ SdlHost::SdlHost(const platform::WindowOptions& options) {
   }
   painter_ = std::make_unique<render::ScreenPainter>();
   std::string gl_error;
-  if (!painter_->Init(&gl_error)) error_ = "OpenGL set-up failed: " + gl_error;
+  if (!painter_->Init(&gl_error)) {
+    error_ = "OpenGL set-up failed: " + gl_error;
+    return;
+  }
+  // A still game redraws only what changed, such as the clock on the status bar.
+  painter_->UseCanvas();
 }
 
 SdlHost::~SdlHost() {
@@ -65,6 +70,7 @@ void SdlHost::ClientSize(int* width, int* height) const {
 }
 
 void SdlHost::Present() {
+  painter_->FinishFrame();
   window_->Swap();
 }
 
