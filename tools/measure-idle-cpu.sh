@@ -7,6 +7,7 @@
 #   tools/measure-idle-cpu.sh [build-folder]     (default: build)
 #   MEASURE_SECONDS=10 SETTLE_SECONDS=6 tools/measure-idle-cpu.sh
 #   SHOT_DIR=/tmp/shots tools/measure-idle-cpu.sh   (also keeps a screenshot of each case)
+#   TOOLBAR_3D_X=695 TOOLBAR_3D_Y=52 ...            (where the "2D-3D" button is, in the window)
 #
 # Needs xvfb-run and xdotool. The figure is the program's user + system time over the
 # measured seconds, read from /proc/PID/stat.
@@ -57,7 +58,7 @@ measure() {
   name=$1
   label=$2
   setup_action=$3
-  printf '[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\nGo3D=0\r\nContemplation=4\r\nMaximize=1\r\n' \
+  printf '[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\nGo3D=0\r\nContemplation=4\r\n' \
     > "$sandbox/program/Miz20.00.ini"
   XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/run" SDL_AUDIODRIVER=dummy \
     "$sandbox/program/mizuto" "$sandbox/Traditional.lay" >"$sandbox/$name.log" 2>&1 &
