@@ -83,6 +83,8 @@ class BoardView {
   void RefreshTransforms() { scene_.RefreshTransforms(); }
 
   render::BoardScene& scene() { return scene_; }
+  // The last frame moved the board or the camera; the next one will differ.
+  bool Moving() const { return scene_.Moving(); }
 
  private:
   render::BoardScene scene_;

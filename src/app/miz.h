@@ -14,6 +14,7 @@
 #include "app/content_choices.h"
 #include "app/dialogs.h"
 #include "app/flow_options.h"
+#include "app/frame_schedule.h"
 #include "app/host.h"
 #include "app/interface_bars.h"
 #include "app/layout_list.h"
@@ -158,11 +159,18 @@ class TMz final : public platform::AppHandler,
   core::RandomGenerator& random() { return random_; }
   const std::string& program_folder() const { return program_folder_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
+  // Frames that redrew only the status bar.
+  uint64_t status_bar_frames() const { return status_bar_frames_; }
+  // The frame factor of the last frame drawn (time since the frame before, in 1/83 s).
+  float last_frame_factor() const { return last_frame_factor_; }
   uint64_t clock_ticks() const { return clock_ticks_; }
 
   // ---- platform::AppHandler
   void OnClockTick() override { Temps(); }
   void OnFrame() override;
+  // The frames of a still board are not drawn again (miz_frames.cpp).
+  bool FrameDue() override;
+  void OnVisibilityChanged(bool visible) override;
   void OnPaint() override { FormPaint(); }
   void OnCloseRequest() override { RequestClose(); }
   void OnTerminate() override {
@@ -170,14 +178,30 @@ class TMz final : public platform::AppHandler,
   }
   void OnResize(int width, int height) override;
   void OnFocusChanged(bool gained) override;
-  void OnKeyDown(const platform::KeyEvent& event) override { FormKeyDown(event); }
+  // Every input event may change what is shown: the next turn of the loop draws.
+  void OnKeyDown(const platform::KeyEvent& event) override {
+    frames_.Request();
+    FormKeyDown(event);
+  }
   // Key releases matter to Hashira alone, which is not played here yet.
   void OnKeyUp(const platform::KeyEvent& /*event*/) override {}
   void OnTextInput(const std::string& utf8) override;
-  void OnPointerDown(const platform::PointerEvent& event) override { HandDown(event); }
-  void OnPointerMove(const platform::PointerEvent& event) override { HandMove(event); }
-  void OnPointerUp(const platform::PointerEvent& event) override { HandUp(event); }
-  void OnWheel(const platform::WheelEvent& event) override { FormMouseWheel(event); }
+  void OnPointerDown(const platform::PointerEvent& event) override {
+    frames_.Request();
+    HandDown(event);
+  }
+  void OnPointerMove(const platform::PointerEvent& event) override {
+    frames_.Request();
+    HandMove(event);
+  }
+  void OnPointerUp(const platform::PointerEvent& event) override {
+    frames_.Request();
+    HandUp(event);
+  }
+  void OnWheel(const platform::WheelEvent& event) override {
+    frames_.Request();
+    FormMouseWheel(event);
+  }
 
   // ---- core::Host and core::LayoutHost
   void PlaySound(std::string_view name) override;
@@ -185,8 +209,7 @@ class TMz final : public platform::AppHandler,
   void SetStatusBounce(int step) override { status_.SetBounceStep(step); }
   std::string Translate(const std::string& english) override;
   void RebuildTiles() override { tiles_stale_ = true; }
-  // Frames are drawn continuously, so a change shows on the next one without a request.
-  void Redraw() override {}
+  void Redraw() override { frames_.Request(); }
   void RestartClock() override;
   // The side panel is painted again before the next frame.
   void RefreshSidePanel() override;
@@ -245,13 +268,25 @@ class TMz final : public platform::AppHandler,
   int SolitaireLayoutPosition() const;
   void RunLayoutSafely(const std::string& path);
   void Render();
-  void DrawWindow(render::ScreenPainter& painter, float frame_factor);
+  // The background, board, splash, bars and pointer of one frame (miz_render.cpp).
+  void DrawScreen(render::ScreenPainter& painter, int width, int height, bool panel_shown,
+                  const ui::WindowFrame* window);
+  void DrawWindow(render::ScreenPainter& painter, const ui::WindowFrame& frame);
+  // The frame shows the board (a game, its pauses, game over) rather than the splash.
+  bool BoardShown() const;
+  // What the next frame would show of the state that changes without input (miz_frames.cpp).
+  ShownState ShownNow() const;
+  FrameExtent NeededFrame() const;
+  // Something on screen moves by itself, so every frame differs from the last.
+  bool Moving() const;
+  // A setting or picture changed that the next frame takes over.
+  bool ViewChangePending() const;
   // ui::WindowHost
   void PauseForWindow() override { CheckPause(); }
   void ResumeAfterWindow() override { UnCheckPause(); }
   std::string ClipboardText() override;
   void ReturnToStartScreen() override {}
-  void RenderBoard(int width, int height);
+  void RenderBoard(int width, int height, float frame_factor);
   void DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height);
   // "Texture as Mouse cursor": the pointer drawn by the program, last over everything.
   void DrawOwnPointer(render::ScreenPainter& painter);
@@ -315,7 +350,6 @@ class TMz final : public platform::AppHandler,
   int charset_ = 1;
   uint64_t tile_set_revision_shown_ = 0;
   bool view_3d_ = false;
-  uint64_t last_frame_counter_ = 0;
   std::unique_ptr<persist::SettingsStore> settings_store_;
   std::unique_ptr<persist::PlayerRecord> player_;
 
@@ -361,6 +395,10 @@ class TMz final : public platform::AppHandler,
   bool tiles_stale_ = true;
   bool shuffle_pending_ = false;  // the spin reshuffles the board when halfway
   uint64_t frames_drawn_ = 0;
+  uint64_t status_bar_frames_ = 0;
+  FrameSchedule frames_;
+  float last_frame_factor_ = 1.0f;
+  bool visible_ = true;  // not minimised or unmapped
   std::string last_sound_;
   std::string last_sound_file_;
   Splash splash_;

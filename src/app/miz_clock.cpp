@@ -95,6 +95,8 @@ void TMz::FormDeactivate() {
 
 void TMz::FormActivate() {
   if (game_mode_ != GameMode::kFocusPaused) return;
+  // The frames stopped with the focus: the first one back is timed afresh.
+  frames_.Rest();
   host_.EnableFrameTimer(true, FrameTimerMode());
   IM(focus_mode_);
   // Kept apart from the player's pause record, so losing the focus while paused loses no time.

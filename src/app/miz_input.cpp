@@ -233,6 +233,7 @@ void TMz::FormKeyPress(char character) {
 }
 
 void TMz::OnTextInput(const std::string& utf8) {
+  frames_.Request();
   if (windows_->TextInput(utf8)) return;
   for (char c : utf8) {
     if (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 128) {

@@ -199,6 +199,7 @@ void TMz::OpenArchive() {
 }
 
 void TMz::OnResize(int /*width*/, int /*height*/) {
+  frames_.Request();
   CalcRects();
   Render();
 }

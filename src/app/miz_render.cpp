@@ -22,8 +22,13 @@ void TMz::OnFrame() {
 }
 
 void TMz::Render() {
-  render::ScreenPainter* painter = host_.painter();
-  if (!started_) return;
+  if (!started_ || !visible_) return;
+  // A frame asked for by nothing but the status values (the clock's second, the status fade)
+  // redraws the status bar alone; every other frame, and every direct call, the whole screen.
+  const bool status_bar_only = NeededFrame() == FrameExtent::kStatusBar;
+  const float factor = frames_.BeginFrame(ShownNow(), host_.clock().Counter(),
+                                          host_.clock().CounterFrequency());
+  last_frame_factor_ = factor;
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
@@ -40,33 +45,47 @@ void TMz::Render() {
     system_pointer_shown_ = !own_pointer;
     host_.ShowSystemPointer(!own_pointer);
   }
-  const bool board_shown = core::InGame(game_mode_) || game_mode_ == GameMode::kFocusPaused ||
-                           game_mode_ == GameMode::kGameOver;
-  if (!painter) {
-    // Without a screen the board still moves: fade, camera, removal and spin keep their time.
-    if (board_shown) RenderBoard(width, height);
-    ++frames_drawn_;
-    return;
-  }
-  painter->BeginFrame(width, height, ui::Rgb(16, 40, 32));
-  if (!ready_ && !splash_.background().empty()) {
-    // While starting, the splash stands on its garden; the theme's background follows.
-    if (splash_background_texture_.empty()) splash_background_texture_.Upload(splash_.background());
-    painter->Draw(splash_background_texture_, {0, 0, width, height});
-  } else {
-    const render::ScreenTexture& background = pictures_.BackgroundTexture();
-    if (!background.empty()) painter->Draw(background, {0, 0, width, height});
+  render::ScreenPainter* painter = host_.painter();
+  const ui::Rect& status_area = bars_.rects().status;
+  // With the status bar hidden such a frame has nothing to show.
+  if (status_bar_only && status_area.Empty()) painter = nullptr;
+  if (painter) {
+    painter->BeginFrame(width, height, ui::Rgb(16, 40, 32),
+                        status_bar_only ? &status_area : nullptr);
+    if (!ready_ && !splash_.background().empty()) {
+      // While starting, the splash stands on its garden; the theme's background follows.
+      if (splash_background_texture_.empty()) {
+        splash_background_texture_.Upload(splash_.background());
+      }
+      painter->Draw(splash_background_texture_, {0, 0, width, height});
+    } else {
+      const render::ScreenTexture& background = pictures_.BackgroundTexture();
+      if (!background.empty()) painter->Draw(background, {0, 0, width, height});
+    }
   }
   fps_.Frame(static_cast<std::int64_t>(Now()));
-  if (board_shown) {
-    RenderBoard(width, height);
-    DrawBenchmarkLine(*painter, width, height);
+  // The motion runs with or without a screen: the frame factor belongs to every frame.
+  if (BoardShown()) RenderBoard(width, height, factor);
+  const ui::WindowFrame* window = windows_->DrawWindow(factor);
+  if (painter) {
+    DrawScreen(*painter, width, height, panel_shown, window);
+    host_.Present();
+  }
+  ++frames_drawn_;
+  if (status_bar_only) ++status_bar_frames_;
+  frames_.EndFrame(Moving());
+}
+
+void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool panel_shown,
+                     const ui::WindowFrame* window) {
+  if (BoardShown()) {
+    DrawBenchmarkLine(painter, width, height);
   } else {
     if (splash_revision_ != splash_.revision()) {
       splash_texture_.Upload(splash_.picture());
       splash_revision_ = splash_.revision();
     }
-    painter->Draw(splash_texture_, splash_.Placement(width, height));
+    painter.Draw(splash_texture_, splash_.Placement(width, height));
   }
   ui::StatusValues status;
   status.tiles = score_tiles_;
@@ -83,14 +102,12 @@ void TMz::Render() {
       panel_revision_shown_ = panel_revision_;
     }
     const ui::Rect& area = bars_.rects().hall_of_fame;
-    painter->Draw(panel_texture_, {area.x, area.y, panel_.width(), panel_.height()});
+    painter.Draw(panel_texture_, {area.x, area.y, panel_.width(), panel_.height()});
   }
-  bars_.Draw(*painter, status, pictures_.skin(),
+  bars_.Draw(painter, status, pictures_.skin(),
              settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
-  DrawWindow(*painter, 1.0f);
-  DrawOwnPointer(*painter);
-  host_.Present();
-  ++frames_drawn_;
+  if (window) DrawWindow(painter, *window);
+  DrawOwnPointer(painter);
 }
 
 void TMz::ApplyRenderOptions() {
@@ -132,26 +149,18 @@ void TMz::DrawOwnPointer(render::ScreenPainter& painter) {
                                         settings_.flags[persist::MenuFlag::kDoubleSizeMouse]));
 }
 
-void TMz::DrawWindow(render::ScreenPainter& painter, float frame_factor) {
-  const ui::WindowFrame* frame = windows_->DrawWindow(frame_factor);
-  if (!frame || !frame->picture || frame->picture->empty()) return;
-  if (frame->revision != window_revision_) {
-    window_texture_.Upload(*frame->picture);
-    window_revision_ = frame->revision;
+void TMz::DrawWindow(render::ScreenPainter& painter, const ui::WindowFrame& frame) {
+  if (!frame.picture || frame.picture->empty()) return;
+  if (frame.revision != window_revision_) {
+    window_texture_.Upload(*frame.picture);
+    window_revision_ = frame.revision;
   }
   painter.Draw(window_texture_,
-               {frame->x, frame->y, frame->picture->width(), frame->picture->height()},
-               static_cast<float>(frame->opacity));
+               {frame.x, frame.y, frame.picture->width(), frame.picture->height()},
+               static_cast<float>(frame.opacity));
 }
 
-void TMz::RenderBoard(int width, int height) {
-  const uint64_t counter = host_.clock().Counter();
-  const float factor =
-      last_frame_counter_ == 0
-          ? 1.0f
-          : render::FrameFactor(static_cast<int64_t>(counter - last_frame_counter_),
-                                static_cast<int64_t>(host_.clock().CounterFrequency()));
-  last_frame_counter_ = counter;
+void TMz::RenderBoard(int width, int height, float factor) {
   render::BoardLook look;
   look.mode = game_mode_ == GameMode::kPaused || game_mode_ == GameMode::kFocusPaused
                   ? solitaire_.mode

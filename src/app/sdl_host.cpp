@@ -19,7 +19,10 @@ SdlHost::SdlHost(const platform::WindowOptions& options) {
   if (!painter_->Init(&gl_error)) {
     error_ = "OpenGL set-up failed: " + gl_error;
     painter_.reset();
+    return;
   }
+  // A still game redraws only what changed, such as the clock on the status bar.
+  painter_->UseCanvas();
 }
 
 SdlHost::~SdlHost() {
@@ -70,7 +73,9 @@ void SdlHost::ClientSize(int* width, int* height) const {
 }
 
 void SdlHost::Present() {
-  if (painter_) window_->Swap();
+  if (!painter_) return;
+  painter_->FinishFrame();
+  window_->Swap();
 }
 
 std::string SdlHost::ProgramFolder() const {

@@ -11,8 +11,13 @@ class AppHandler {
  public:
   virtual ~AppHandler() = default;
   virtual void OnClockTick() = 0;  // every 50 ms
-  virtual void OnFrame() = 0;      // the frame timer
-  virtual void OnPaint() {}        // the window needs its contents again
+  virtual void OnFrame() = 0;      // the frame timer, only while FrameDue()
+  // A frame would differ from the one on screen. While nothing is due the loop sleeps until
+  // the next event or clock tick instead of drawing the same picture again.
+  virtual bool FrameDue() { return true; }
+  virtual void OnPaint() {}  // the window needs its contents again
+  // Minimised or unmapped (false), or on screen again (true).
+  virtual void OnVisibilityChanged(bool /*visible*/) {}
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerMove(const PointerEvent&) {}

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/sdl_keys.h"
@@ -35,6 +36,12 @@ int32_t TicksUntil(uint32_t now, uint32_t target) {
 }
 
 }  // namespace
+
+int LoopWaitMs(bool draw_now, bool clock_on, std::int32_t ms_until_clock) {
+  if (draw_now) return 0;
+  if (!clock_on) return kLongestWaitMs;
+  return std::clamp<int>(ms_until_clock, 0, kLongestWaitMs);
+}
 
 MainLoop::MainLoop(const Clock& clock, AppHandler& handler) : clock_(clock), handler_(handler) {
   // Closing the window is the game's own close request (a game ends first); a quit event then
@@ -69,6 +76,11 @@ void MainLoop::StartFrameThread() {
   frame_thread_stop_ = false;
   frame_thread_ = std::thread([this] {
     while (!frame_thread_stop_) {
+      {
+        std::unique_lock lock(frame_wanted_mutex_);
+        frame_wanted_changed_.wait(lock, [this] { return frame_wanted_ || frame_thread_stop_; });
+      }
+      if (frame_thread_stop_) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(kThreadedFrameIntervalMs));
       // One wake-up at a time: a slow frame must not pile up events behind it.
       if (!frame_pending_.exchange(true)) {
@@ -82,10 +94,23 @@ void MainLoop::StartFrameThread() {
 
 void MainLoop::StopFrameThread() {
   if (frame_thread_.joinable()) {
-    frame_thread_stop_ = true;
+    {
+      std::lock_guard lock(frame_wanted_mutex_);
+      frame_thread_stop_ = true;
+    }
+    frame_wanted_changed_.notify_all();
     frame_thread_.join();
   }
   frame_pending_ = false;
+}
+
+void MainLoop::WantThreadedFrames(bool wanted) {
+  {
+    std::lock_guard lock(frame_wanted_mutex_);
+    if (frame_wanted_ == wanted) return;
+    frame_wanted_ = wanted;
+  }
+  frame_wanted_changed_.notify_all();
 }
 
 void MainLoop::FireClockIfDue() {
@@ -105,21 +130,22 @@ int MainLoop::Run() {
 }
 
 bool MainLoop::RunOnce() {
+  const bool idle_timer = frame_mode_ == FrameTimerMode::kIdle;
+  const bool due = frames_on_ && handler_.FrameDue();
+  if (!idle_timer) WantThreadedFrames(due);
+  const int wait_ms = LoopWaitMs(due && idle_timer, clock_on_,
+                                 TicksUntil(clock_.TickCount(), next_clock_ms_));
   SDL_Event event;
-  const bool render_when_idle = frames_on_ && frame_mode_ == FrameTimerMode::kIdle;
-  int wait_ms = 100;
-  if (clock_on_) {
-    wait_ms = std::max(0, std::min<int>(wait_ms, TicksUntil(clock_.TickCount(), next_clock_ms_)));
-  }
-  bool have_event =
-      render_when_idle ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait_ms) != 0;
+  bool have_event = wait_ms == 0 ? SDL_PollEvent(&event) != 0
+                                 : SDL_WaitEventTimeout(&event, wait_ms) != 0;
   while (have_event && !quit_) {
     Dispatch(&event);
     have_event = SDL_PollEvent(&event) != 0;
   }
   if (quit_) return false;
   FireClockIfDue();
-  if (!quit_ && render_when_idle) handler_.OnFrame();
+  // The events and the tick just handled may have made a frame due.
+  if (!quit_ && frames_on_ && idle_timer && handler_.FrameDue()) handler_.OnFrame();
   return !quit_;
 }
 
@@ -127,7 +153,7 @@ void MainLoop::Dispatch(const void* sdl_event) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(sdl_event);
   if (event.type == frame_event_) {
     frame_pending_ = false;
-    if (frames_on_) handler_.OnFrame();
+    if (frames_on_ && handler_.FrameDue()) handler_.OnFrame();
     return;
   }
   switch (event.type) {
@@ -149,7 +175,17 @@ void MainLoop::Dispatch(const void* sdl_event) {
           handler_.OnResize(event.window.data1, event.window.data2);
           break;
         case SDL_WINDOWEVENT_EXPOSED:
+          handler_.OnVisibilityChanged(true);
           handler_.OnPaint();
+          break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          handler_.OnVisibilityChanged(false);
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          handler_.OnVisibilityChanged(true);
           break;
         default:
           break;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
 #include "platform/app_handler.h"
@@ -14,6 +16,13 @@ enum class FrameTimerMode {
   kIdle,      // a frame whenever the loop has no event waiting
   kThreaded,  // a background thread wakes the loop every 8 ms
 };
+
+// The longest the loop sleeps with the clock off, so Quit() from a callback is seen soon.
+inline constexpr int kLongestWaitMs = 100;
+
+// How long the loop may sleep waiting for an event: 0 when a frame is to be drawn at once,
+// else until the clock's next tick (never negative, never past kLongestWaitMs).
+int LoopWaitMs(bool draw_now, bool clock_on, std::int32_t ms_until_clock);
 
 class MainLoop {
  public:
@@ -40,6 +49,8 @@ class MainLoop {
   void Dispatch(const void* sdl_event);
   void StartFrameThread();
   void StopFrameThread();
+  // The threaded timer ticks only while a frame is due; otherwise its thread sleeps.
+  void WantThreadedFrames(bool wanted);
   void FireClockIfDue();
 
   const Clock& clock_;
@@ -54,6 +65,9 @@ class MainLoop {
   std::thread frame_thread_;
   std::atomic<bool> frame_thread_stop_{false};
   std::atomic<bool> frame_pending_{false};
+  std::mutex frame_wanted_mutex_;
+  std::condition_variable frame_wanted_changed_;
+  bool frame_wanted_ = false;  // guarded by frame_wanted_mutex_
 };
 
 }  // namespace mizuto::platform

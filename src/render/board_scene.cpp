@@ -25,6 +25,9 @@ void BoardScene::RebuildTiles(const core::Board& board, std::array<int, 3> exclu
 ShuffleSpin::Step BoardScene::FrameMove(const SceneFrame& frame, const core::Board& board,
                                         core::RemovalAnimation* removal) {
   const bool was_spinning = spin.Running();
+  const bool was_fading = fade.Fading();
+  bool removal_moved = false;
+  bool camera_moved = false;
   const ShuffleSpin::Step step = spin.Advance(frame.frame_factor);
   if (was_spinning) RebuildTiles(board, last_excluded_);
   if (!frame.paused_or_over) {
@@ -34,8 +37,13 @@ ShuffleSpin::Step BoardScene::FrameMove(const SceneFrame& frame, const core::Boa
     c.follow_game = frame.follow_game;
     c.camera_animations = frame.camera_animations;
     c.frame_factor = frame.frame_factor;
+    const SceneTransforms before = transforms_;
     transforms_ = UpdateSceneTransforms(camera, c);
+    // Whatever moves the camera (Rotate, the fly-in, a contemplation mode) shows here.
+    camera_moved = before.world != transforms_.world || before.view != transforms_.view ||
+                   before.projection != transforms_.projection;
     if (removal && removal->active) {
+      removal_moved = frame.tile_animations && removal->progress > 0;
       // Animations switched off while a pair was still flying: it is gone at once.
       if (!frame.tile_animations) removal->End();
       if (!removal->active || AdvanceRemoval(*removal, frame.frame_factor)) {
@@ -45,6 +53,7 @@ ShuffleSpin::Step BoardScene::FrameMove(const SceneFrame& frame, const core::Boa
     }
   }
   fade.Advance(frame.frame_factor, frame.no_effects, frame.immediate_fade);
+  moving_ = was_spinning || was_fading || removal_moved || camera_moved;
   return step;
 }
 

@@ -47,6 +47,9 @@ class BoardScene {
   // spin runs the tiles of board are rebuilt turned; at its end they are rebuilt at rest.
   ShuffleSpin::Step FrameMove(const SceneFrame& frame, const core::Board& board,
                               core::RemovalAnimation* removal);
+  // The last frame move changed the picture (spin, fade, removal pair or camera), so the next
+  // frame will differ too; false once the board stands still.
+  bool Moving() const { return moving_; }
 
   // The camera moved between frames (keys, wheel): picking follows it at once.
   void RefreshTransforms() { transforms_ = CurrentSceneTransforms(camera, view_.go_3d); }
@@ -78,6 +81,7 @@ class BoardScene {
   SceneTransforms transforms_ = CurrentSceneTransforms(CameraState{}, false);
   std::uint64_t revision_ = 0;
   std::array<int, 3> last_excluded_{};
+  bool moving_ = false;
 };
 
 }  // namespace mizuto::render

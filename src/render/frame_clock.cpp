@@ -11,6 +11,16 @@ float FrameFactor(std::int64_t counter_delta, std::int64_t counter_frequency) {
                             static_cast<double>(counter_frequency));
 }
 
+float FrameFactorMeter::Measure(std::uint64_t counter, std::uint64_t counter_frequency) {
+  const bool fresh = restarted_;
+  const std::uint64_t previous = last_counter_;
+  last_counter_ = counter;
+  restarted_ = false;
+  if (fresh) return 1.0f;
+  return FrameFactor(static_cast<std::int64_t>(counter - previous),
+                     static_cast<std::int64_t>(counter_frequency));
+}
+
 float FrameFactorFromRate(double frames_per_second) {
   if (!(frames_per_second >= 1.0)) return 1.0f;
   return static_cast<float>(kReferenceRate / frames_per_second);

@@ -12,6 +12,20 @@ inline constexpr double kReferenceRate = 83.0;
 // a counter wrap) was measured, so a tick never freezes the animations.
 float FrameFactor(std::int64_t counter_delta, std::int64_t counter_frequency);
 
+// The frame factor of each drawn frame, measured from the frame before it. After a rest (no
+// frame drawn because nothing moved, the window hidden, the frame timer stopped) the next frame
+// starts afresh at 1, so an animation beginning then does not leap by the time spent resting.
+class FrameFactorMeter {
+ public:
+  float Measure(std::uint64_t counter, std::uint64_t counter_frequency);
+  // The next Measure() returns 1.
+  void Restart() { restarted_ = true; }
+
+ private:
+  std::uint64_t last_counter_ = 0;
+  bool restarted_ = true;
+};
+
 // Without a high-resolution counter the idle timer's measured rate stands in.
 float FrameFactorFromRate(double frames_per_second);
 

@@ -32,6 +32,7 @@ void main() {
 }  // namespace
 
 ScreenPainter::~ScreenPainter() {
+  ReleaseCanvas();
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
@@ -54,14 +55,79 @@ bool ScreenPainter::Init(std::string* error) {
   return true;
 }
 
-void ScreenPainter::BeginFrame(int width, int height, ui::Colour clear) {
+bool ScreenPainter::UseCanvas() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  canvas_wanted_ = samples <= 1;
+  return canvas_wanted_;
+}
+
+bool ScreenPainter::PrepareCanvas(int width, int height) {
+  if (!canvas_wanted_ || width <= 0 || height <= 0) return false;
+  if (canvas_fbo_ && width == canvas_width_ && height == canvas_height_) return true;
+  ReleaseCanvas();
+  glGenFramebuffers(1, &canvas_fbo_);
+  glGenRenderbuffers(1, &canvas_colour_);
+  glGenRenderbuffers(1, &canvas_depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, canvas_colour_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, canvas_depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas_fbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvas_colour_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            canvas_depth_);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    ReleaseCanvas();
+    canvas_wanted_ = false;
+    return false;
+  }
+  canvas_width_ = width;
+  canvas_height_ = height;
+  return true;
+}
+
+void ScreenPainter::ReleaseCanvas() {
+  if (canvas_fbo_) glDeleteFramebuffers(1, &canvas_fbo_);
+  if (canvas_colour_) glDeleteRenderbuffers(1, &canvas_colour_);
+  if (canvas_depth_) glDeleteRenderbuffers(1, &canvas_depth_);
+  canvas_fbo_ = canvas_colour_ = canvas_depth_ = 0;
+  canvas_width_ = canvas_height_ = 0;
+  canvas_whole_ = false;
+}
+
+void ScreenPainter::BeginFrame(int width, int height, ui::Colour clear, const ui::Rect* part) {
   width_ = width;
   height_ = height;
+  frame_in_canvas_ = PrepareCanvas(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_in_canvas_ ? canvas_fbo_ : 0);
   glViewport(0, 0, width, height);
+  if (frame_in_canvas_ && part && canvas_whole_) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part->x, height - part->y - part->height, part->width, part->height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   const float a = ((clear >> 24) & 0xFF) / 255.0f;
   glClearColor(((clear >> 16) & 0xFF) / 255.0f, ((clear >> 8) & 0xFF) / 255.0f,
                (clear & 0xFF) / 255.0f, a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ScreenPainter::FinishFrame() {
+  glDisable(GL_SCISSOR_TEST);
+  if (!frame_in_canvas_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  canvas_whole_ = true;
+  frame_in_canvas_ = false;
 }
 
 void ScreenPainter::Draw(const ScreenTexture& texture, const ui::Rect& dst, float opacity) {

@@ -21,8 +21,17 @@ class ScreenPainter {
   // Needs a current GL 3.3 context; on failure returns false with the reason.
   bool Init(std::string* error);
 
-  // Starts a frame of the given drawable size, cleared to colour (0xAARRGGBB).
-  void BeginFrame(int width, int height, ui::Colour clear);
+  // Frames are composed in an offscreen canvas that keeps its pixels from one frame to the
+  // next, so a frame may redraw only part of the screen. Without multisampling only (the
+  // canvas has one sample); false when the canvas cannot be used, and frames go straight to
+  // the window as before.
+  bool UseCanvas();
+  // Starts a frame of the given drawable size, cleared to colour (0xAARRGGBB). With `part`
+  // (pixels, top-left origin) and a canvas holding a whole earlier frame of this size, only
+  // that part is cleared and drawn: everything drawn is clipped to it, the rest stays.
+  void BeginFrame(int width, int height, ui::Colour clear, const ui::Rect* part = nullptr);
+  // Ends a frame: the canvas is copied to the window's back buffer, ready to be swapped.
+  void FinishFrame();
   // Draws the whole texture into dst (pixels, top-left origin), scaled, with its alpha times
   // opacity (premultiplied blending).
   void Draw(const ScreenTexture& texture, const ui::Rect& dst, float opacity = 1.0f);
@@ -31,6 +40,9 @@ class ScreenPainter {
   ui::Picture ReadBack() const;
 
  private:
+  bool PrepareCanvas(int width, int height);
+  void ReleaseCanvas();
+
   GlProgram program_;
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
@@ -38,6 +50,14 @@ class ScreenPainter {
   GLint u_opacity_ = -1;
   int width_ = 0;
   int height_ = 0;
+  bool canvas_wanted_ = false;
+  GLuint canvas_fbo_ = 0;
+  GLuint canvas_colour_ = 0;
+  GLuint canvas_depth_ = 0;
+  int canvas_width_ = 0;
+  int canvas_height_ = 0;
+  bool canvas_whole_ = false;  // a whole frame was composed in the canvas at its size
+  bool frame_in_canvas_ = false;
 };
 
 }  // namespace mizuto::render

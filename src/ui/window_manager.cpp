@@ -205,13 +205,23 @@ void WindowManager::CheckChildControls() {
   ++frame_.revision;
 }
 
+bool WindowManager::NeedsRepaint() const {
+  const bool caret_changed = edit_focus_ != nullptr && painted_caret_ != caret_on_;
+  return repaint_ || caret_changed || painted_form_revision_ != form_->revision() ||
+         painted_shadow_ != options_.cool_shadow;
+}
+
+bool WindowManager::Animating() const {
+  return form_ && animation_.progress() < OpeningAnimation::kFull;
+}
+
+bool WindowManager::FrameDue() const {
+  return form_ && (Animating() || NeedsRepaint());
+}
+
 const WindowFrame* WindowManager::DrawWindow(double frame_factor) {
   if (!form_) return nullptr;
-  const bool caret_changed = edit_focus_ != nullptr && painted_caret_ != caret_on_;
-  if (repaint_ || caret_changed || painted_form_revision_ != form_->revision() ||
-      painted_shadow_ != options_.cool_shadow) {
-    CheckChildControls();
-  }
+  if (NeedsRepaint()) CheckChildControls();
   animation_.Advance(frame_factor, options_.animate);
   frame_.picture = &painted_;
   frame_.x = rect_.x;

@@ -87,6 +87,11 @@ class WindowManager final : private ControlServices {
   // Each frame: advances the opening animation and repaints what changed; null without a
   // window.
   const WindowFrame* DrawWindow(double frame_factor);
+  // The opening animation has not reached its end.
+  bool Animating() const;
+  // The next DrawWindow() would show something new: the animation runs, a control changed or
+  // the caret blinked.
+  bool FrameDue() const;
 
  private:
   // ControlServices
@@ -102,6 +107,7 @@ class WindowManager final : private ControlServices {
   void ForgetControls();
   // Ends a window that a button closed, unless a modal loop waits for it.
   void FinishIfClosed();
+  bool NeedsRepaint() const;
   ControlPointer PointerAt(int x, int y);
   Control* ControlUnder(int x, int y) const;
 

@@ -59,5 +59,40 @@ TEST_F(ScreenPainterTest, OpacityScalesTheWholePicture) {
   EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 64, 3);
 }
 
+// With the canvas a frame may redraw one part of the screen; the rest keeps the last frame.
+// Until the canvas holds a whole frame of the size drawn, the part is ignored.
+TEST_F(ScreenPainterTest, APartialFrameRedrawsItsPartAndKeepsTheRest) {
+  auto& painter = renderer_.painter();
+  ASSERT_TRUE(painter.UseCanvas());
+  ui::Picture red(8, 8);
+  red.Clear(ui::Rgb(200, 0, 0));
+  render::ScreenTexture red_texture;
+  red_texture.Upload(red);
+  const ui::Rect part{40, 200, 200, 25};
+  const auto frame_of = [&](ui::Colour clear, const ui::Rect* only, int width, int height) {
+    painter.BeginFrame(width, height, clear, only);
+    painter.Draw(red_texture, {0, 0, 20, 20});  // drawn over the whole, clipped to the part
+    painter.FinishFrame();
+    return renderer_.Capture();
+  };
+
+  const ui::Picture first = frame_of(ui::Rgb(0, 0, 64), &part, 320, 240);
+  EXPECT_EQ(first.GetPixel(300, 10), ui::Rgb(0, 0, 64)) << "no whole frame yet: all drawn";
+  EXPECT_EQ(first.GetPixel(5, 5), ui::Rgb(200, 0, 0));
+
+  const ui::Picture second = frame_of(ui::Rgb(0, 90, 0), &part, 320, 240);
+  EXPECT_EQ(second.GetPixel(100, 210), ui::Rgb(0, 90, 0)) << "inside the part";
+  EXPECT_EQ(second.GetPixel(100, 190), ui::Rgb(0, 0, 64)) << "just above it: the last frame";
+  EXPECT_EQ(second.GetPixel(100, 226), ui::Rgb(0, 0, 64)) << "just below it";
+  EXPECT_EQ(second.GetPixel(5, 5), ui::Rgb(200, 0, 0)) << "outside, though drawn again";
+
+  const ui::Picture whole = frame_of(ui::Rgb(90, 90, 90), nullptr, 320, 240);
+  EXPECT_EQ(whole.GetPixel(300, 10), ui::Rgb(90, 90, 90));
+  EXPECT_EQ(whole.GetPixel(100, 210), ui::Rgb(90, 90, 90));
+
+  const ui::Picture resized = frame_of(ui::Rgb(0, 0, 90), &part, 300, 200);
+  EXPECT_EQ(resized.GetPixel(290, 10), ui::Rgb(0, 0, 90)) << "a new size starts whole";
+}
+
 }  // namespace
 }  // namespace mizuto::testing

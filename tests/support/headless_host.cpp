@@ -18,7 +18,7 @@ void HeadlessHost::Advance(platform::AppHandler& handler, uint32_t ms) {
   if (clock_on_ && static_cast<int32_t>(next_clock_ms_ - clock_.TickCount()) <= 0) {
     next_clock_ms_ = clock_.TickCount() + platform::MainLoop::kClockIntervalMs;
     handler.OnClockTick();
-    if (frames_on_) handler.OnFrame();
+    if (frames_on_ && handler.FrameDue()) handler.OnFrame();
   }
   const uint32_t end = clock_.TickCount() + ms;
   while (static_cast<int32_t>(end - clock_.TickCount()) > 0) {
@@ -31,7 +31,7 @@ void HeadlessHost::Advance(platform::AppHandler& handler, uint32_t ms) {
     if (clock_on_ && clock_.TickCount() == next_clock_ms_) {
       handler.OnClockTick();
       next_clock_ms_ += platform::MainLoop::kClockIntervalMs;
-      if (frames_on_) handler.OnFrame();
+      if (frames_on_ && handler.FrameDue()) handler.OnFrame();
     }
   }
 }

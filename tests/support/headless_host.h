@@ -15,8 +15,8 @@ class HeadlessHost final : public app::FormHost {
  public:
   HeadlessHost(int width = 1024, int height = 768) : width_(width), height_(height) {}
 
-  // Moves time forward by ms, firing the 50 ms clock (and, when on, one frame per clock step)
-  // on handler as the real loop would.
+  // Moves time forward by ms, firing the 50 ms clock on handler as the real loop would and,
+  // when the frame timer is on, one frame after each tick when the handler has one due.
   void Advance(platform::AppHandler& handler, uint32_t ms);
 
   const platform::Clock& clock() const override { return clock_; }

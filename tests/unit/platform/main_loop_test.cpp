@@ -18,10 +18,12 @@ class CountingHandler : public AppHandler {
     clock_.AdvanceMs(10);
     if (frames == limit_) loop_->Quit(7);
   }
+  bool FrameDue() override { return frame_due; }
   void OnCloseRequest() override { loop_->Quit(0); }
 
   int ticks = 0;
   int frames = 0;
+  bool frame_due = true;
 
  private:
   FakeClock& clock_;
@@ -58,6 +60,50 @@ TEST_F(MainLoopTest, ThreadedTimerWakesTheLoopForFrames) {
   EXPECT_EQ(loop.Run(), 7);
   EXPECT_EQ(handler.frames, 5);
   EXPECT_EQ(handler.ticks, 0);  // the clock was never enabled
+}
+
+TEST(LoopWaitTest, SleepsUntilTheNextTickUnlessAFrameIsToBeDrawn) {
+  const struct {
+    bool draw_now;
+    bool clock_on;
+    int32_t ms_until_clock;
+    int expected;
+  } cases[] = {
+      {true, true, 30, 0},                 // a frame is due: only look for events
+      {true, false, 0, 0},
+      {false, true, 30, 30},               // rest until the clock's next tick
+      {false, true, 0, 0},                 // the tick is due now
+      {false, true, -200, 0},              // late after a stall
+      {false, true, 5000, kLongestWaitMs},
+      {false, false, 30, kLongestWaitMs},  // no clock: wake now and then for Quit()
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LoopWaitMs(c.draw_now, c.clock_on, c.ms_until_clock), c.expected)
+        << c.draw_now << " " << c.clock_on << " " << c.ms_until_clock;
+  }
+}
+
+TEST_F(MainLoopTest, NoFrameIsDrawnWhileNoneIsDueInEitherTimerMode) {
+  for (const FrameTimerMode mode : {FrameTimerMode::kIdle, FrameTimerMode::kThreaded}) {
+    FakeClock clock;
+    CountingHandler handler(clock, 1);
+    handler.frame_due = false;
+    MainLoop loop(clock, handler);
+    handler.Attach(&loop);
+    loop.EnableClock(true);
+    loop.EnableFrameTimer(true, mode);
+    for (int turn = 0; turn < 3; ++turn) {
+      clock.AdvanceMs(50);
+      ASSERT_TRUE(loop.RunOnce());
+    }
+    EXPECT_EQ(handler.ticks, 3);
+    EXPECT_EQ(handler.frames, 0);
+    // Once a frame is due it is drawn: at once when idle, at the thread's next wake-up else.
+    handler.frame_due = true;
+    for (int turn = 0; turn < 100 && handler.frames == 0; ++turn) loop.RunOnce();
+    EXPECT_EQ(handler.frames, 1);
+    loop.EnableFrameTimer(false, mode);
+  }
 }
 
 TEST_F(MainLoopTest, AQuitEventEndsTheRun) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "render/board_animation.h"
 #include "render/board_projection.h"
+#include "render/board_scene.h"
 #include "render/frame_clock.h"
 #include "unit/render/board_fixtures.h"
 
@@ -29,6 +31,61 @@ TEST(FrameClockTest, AnimationClockMovesHalfwayAndFpsCountsWholeWindows) {
   for (int ms = 0; ms < 1000; ms += 10) EXPECT_FALSE(fps.Frame(ms));
   EXPECT_TRUE(fps.Frame(1250));
   EXPECT_EQ(fps.fps(), 81);  // 101 frames in 1.25 s
+}
+
+TEST(FrameClockTest, TheFirstFrameAndTheFirstAfterARestCountAsOne) {
+  FrameFactorMeter meter;
+  constexpr std::uint64_t kUs = 1'000'000;
+  EXPECT_FLOAT_EQ(meter.Measure(5'000'000, kUs), 1.0f);
+  EXPECT_FLOAT_EQ(meter.Measure(5'500'000, kUs), 41.5f);  // half a second later
+  meter.Restart();
+  EXPECT_FLOAT_EQ(meter.Measure(65'500'000, kUs), 1.0f) << "a minute of rest is no frame time";
+  EXPECT_NEAR(meter.Measure(65'510'000, kUs), 0.83f, 1e-4f);
+}
+
+// What a frame move reports: the board keeps moving while a fade, a spin, a removal or the
+// camera runs, and stands still one frame after they end.
+TEST(BoardSceneTest, MovingLastsWhileSomethingRunsAndEndsWhenItEnds) {
+  const core::Board board = testing::DealtPagoda();
+  const auto frames_while_moving = [&board](const std::function<void(BoardScene&)>& start,
+                                            SceneFrame frame, core::RemovalAnimation* removal) {
+    BoardScene scene;
+    scene.RebuildTiles(board);
+    scene.FrameMove(frame, board, nullptr);
+    scene.FrameMove(frame, board, nullptr);
+    EXPECT_FALSE(scene.Moving()) << "a still board";
+    start(scene);
+    int frames = 0;
+    do {
+      scene.FrameMove(frame, board, removal);
+      ++frames;
+    } while (scene.Moving() && frames < 2000);
+    return frames;
+  };
+  SceneFrame still;
+  still.game_running = true;
+  EXPECT_EQ(frames_while_moving([](BoardScene&) {}, still, nullptr), 1);
+  // The spin's 99 frames (2 to 200 by 2), and the one that shows it at rest.
+  EXPECT_EQ(frames_while_moving([](BoardScene& s) { s.spin.Start(); }, still, nullptr), 100);
+  EXPECT_NEAR(frames_while_moving([](BoardScene& s) { s.fade.Start(); }, still, nullptr), 401, 1);
+  // The fly-in's 167 frames (1000 down by 6) and the ones that land on the stored view.
+  const int fly_frames = frames_while_moving(
+      [](BoardScene& s) { LaunchCamera(s.camera, {60, 10, 100, 0}, {}); }, still, nullptr);
+  EXPECT_GE(fly_frames, 168);
+  EXPECT_LE(fly_frames, 170);
+
+  core::RandomGenerator rng(3);
+  core::RemovalAnimation removal;
+  removal.Start(1, {2, 2, 1}, 2, {6, 2, 1}, core::AnimationSpeed::kNormal,
+                core::AnimationType::kClassic, rng);
+  EXPECT_EQ(frames_while_moving([](BoardScene&) {}, still, &removal), 151);
+  EXPECT_FALSE(removal.active);
+  SceneFrame paused = still;
+  paused.paused_or_over = true;
+  removal.Start(1, {2, 2, 1}, 2, {6, 2, 1}, core::AnimationSpeed::kNormal,
+                core::AnimationType::kClassic, rng);
+  EXPECT_EQ(frames_while_moving([](BoardScene&) {}, paused, &removal), 1)
+      << "the pair waits while the game is paused";
 }
 
 int FramesUntilFaded(bool no_effects) {

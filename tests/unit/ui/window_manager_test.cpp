@@ -362,6 +362,34 @@ TEST_F(WindowManagerTest, CaretBlinksEveryHalfSecond) {
   EXPECT_EQ(phases, "11111111100000000001");
 }
 
+// A frame is due while the window opens and whenever its picture changed; a still window
+// asks for none.
+TEST_F(WindowManagerTest, FramesAreDueWhileOpeningAndAfterEachChangeOnly) {
+  EXPECT_FALSE(windows.FrameDue()) << "no window";
+  auto form = PlainForm();
+  form->Add<TumEdit>("Edit", Rect{10, 30, 100, 22});
+  windows.SetMP(form);
+  int frames = 0;
+  while (windows.FrameDue() && frames < 100) {
+    EXPECT_TRUE(windows.Animating());
+    windows.DrawWindow(1.0);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 34) << "255 by 7.5 per reference frame";
+  EXPECT_FALSE(windows.Animating());
+
+  // The caret blinks every tenth tick: those ticks change the picture, the others do not.
+  std::string due;
+  for (int tick = 0; tick < 12; ++tick) {
+    windows.CheckCursorBlink();
+    due += windows.FrameDue() ? '1' : '0';
+    if (windows.FrameDue()) windows.DrawWindow(1.0);
+  }
+  EXPECT_EQ(due, "000000000100");
+  EXPECT_TRUE(windows.TextInput("a"));
+  EXPECT_TRUE(windows.FrameDue()) << "typing changes the field";
+}
+
 TEST_F(WindowManagerTest, DoubleClickOnAListRunsItsClick) {
   auto form = PlainForm(200, 200);
   auto& list =
