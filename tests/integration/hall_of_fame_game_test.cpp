@@ -1,11 +1,15 @@
 // A Solitaire game finished by clicking tiles enters the Hall of Fame and reaches its file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "support/e2e_program.h"
 #include "support/headless_app.h"
 #include "support/test_layouts.h"
 #include "platform/key_codes.h"
 #include "ui/hall_panel.h"
+#include "ui/window_placement.h"
 
 namespace mizuto::testing {
 namespace {
@@ -74,6 +78,22 @@ class HallWindowTest : public ::testing::Test {
     }
   }
 
+  // Shows the window the program asked for inside the game surface, as the real program does,
+  // and plays one step for each turn of its modal loop.
+  ui::ModalResult PlayInSurface(const std::vector<std::function<void()>>& steps) {
+    std::size_t next = 0;
+    return form().windows().SetModal(app_.dialogs().hall_form, [&] {
+      if (next == steps.size()) return false;
+      steps[next++]();
+      return true;
+    });
+  }
+  // A click at a point of the shown window's client area.
+  void ClickInWindow(int x, int y) {
+    const ui::Rect window = form().windows().rect();
+    app_.Click(window.x + ui::kWindowBorder + x, window.y + ui::kWindowBorder + y);
+  }
+
   HeadlessApp app_;
   int position_ = 0;
 };
@@ -119,15 +139,44 @@ TEST_F(HallWindowTest, F10ResetsTheSelectedTableOnlyAfterYes) {
   EXPECT_TRUE(form().hall().Table(position_)[0].Empty());
 }
 
-TEST_F(HallWindowTest, LaunchStartsTheTableChosenInTheWindow) {
+TEST_F(HallWindowTest, ATableChosenByClickingShowsItsRanksAndLaunchStartsIt) {
+  FinishGame();
   ASSERT_EQ(position_, 1);
-  app_.dialogs().on_hall_form = [](ui::THallForm& window) {
-    window.tables().SetItemIndex(1);
-    window.tables().on_change();
-    window.hall().LaunchClick();
-    return ui::kHallLaunch;
+  std::vector<ui::HallRow> before;
+  std::vector<ui::HallRow> after;
+  int chosen = 0;
+  app_.dialogs().on_hall_form = [&](ui::THallForm& window) {
+    const ui::TComboBox& tables = window.tables();
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+          before = window.hall().Rows();
+          const ui::Rect box = tables.bounds();
+          ClickInWindow(box.x + box.width / 2, box.y + box.height / 2);
+        },
+        [&] {
+          // The second entry of the open list, which lies over the ranks.
+          ASSERT_TRUE(tables.dropped_down());
+          const ui::Rect list = tables.ListBounds();
+          const int rows = std::min(static_cast<int>(tables.items().size()), tables.drop_down_rows);
+          const int row_height = (list.height - 4) / rows;
+          ClickInWindow(list.x + list.width / 2, list.y + 2 + row_height + row_height / 2);
+        },
+        [&] {
+          after = window.hall().Rows();
+          chosen = window.hall().SelectedTable();
+          const ui::Rect launch = window.Find("BitBtn4")->bounds();
+          ClickInWindow(launch.x + launch.width / 2, launch.y + launch.height / 2);
+        },
+    };
+    return PlayInSurface(steps);
   };
-  ASSERT_TRUE(form().RunCommand("HallOfFameClick"));
+  app_.PressKey(platform::vk::Function(10));
+
+  ASSERT_FALSE(before.empty());
+  EXPECT_FALSE(before[0].name.empty());
+  EXPECT_EQ(chosen, 2);
+  ASSERT_FALSE(after.empty());
+  EXPECT_TRUE(after[0].name.empty()) << after[0].name;
   EXPECT_EQ(form().game_mode(), core::GameMode::kSolitaire);
   EXPECT_EQ(form().layout_key(), 2);
   EXPECT_EQ(form().layouts().ticked(), 2);
@@ -135,3 +184,4 @@ TEST_F(HallWindowTest, LaunchStartsTheTableChosenInTheWindow) {
 
 }  // namespace
 }  // namespace mizuto::testing
+
