@@ -201,6 +201,8 @@ class TMz final : public platform::AppHandler,
   void HallOfFameClick();
   // After an insertion the new rank is highlighted and typing renames it.
   void ShowHallWindow(bool after_insertion);
+  // Hallfame.ini and the player record, at once after an entry or a reset (and again at close).
+  void WriteHallOfFame();
   const ui::Picture& side_panel() const { return panel_; }
 
   // Sets a new form's translatable properties from the language in use.

@@ -199,6 +199,7 @@ void TMz::GameOver() {
     hall_.AddHall(
         core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1, result->clock),
         persist::TodayHallDate(day_first));
+    WriteHallOfFame();
     RefreshSidePanel();
     ShowHallWindow(/*after_insertion=*/true);
   }

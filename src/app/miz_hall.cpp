@@ -1,5 +1,7 @@
 // TMz: the Hall of Fame window (F10, toolbar "Hall", Help menu, after an insertion) and the
 // side panel beside the board.
+#include <cstdio>
+
 #include "app/layout_keys.h"
 #include "app/miz.h"
 #include "ui/hall_mood.h"
@@ -43,6 +45,7 @@ void TMz::ShowHallWindow(bool after_insertion) {
   setup.after_insertion = after_insertion && hall_.last_rank() > 0;
   setup.last_rank = hall_.last_rank();
   setup.player_name = player_->values().current_player1;
+  const bool renames_entry = setup.after_insertion;
   ui::HallWindowLinks links;
   links.table = [this](int key) -> const persist::HallTable& { return hall_.Table(key); };
   links.player_name_changed = [this](const std::string& stored) {
@@ -57,6 +60,8 @@ void TMz::ShowHallWindow(bool after_insertion) {
   TranslateForm(*form);
 
   const ui::ModalResult result = dialogs_->ShowHallOfFame(form);
+  // The new entry may have taken the name typed in the window.
+  if (renames_entry) WriteHallOfFame();
   if (result == ui::kHallReset) {
     const int table = form->hall().SelectedTable();
     const MessageAnswer answer =
@@ -64,11 +69,20 @@ void TMz::ShowHallWindow(bool after_insertion) {
             MessageButtons::kYesNo);
     if (answer == MessageAnswer::kYes) {
       hall_.ResetTable(table);
+      WriteHallOfFame();
       RefreshSidePanel();
     }
   } else if (result == ui::kHallLaunch) {
     LaunchFromHall(form->hall().launch());
   }
+}
+
+void TMz::WriteHallOfFame() {
+  // A record must outlive a crash or a power cut, so it is not kept for the close alone.
+  const std::string error = hall_.Save();
+  if (!error.empty()) std::fprintf(stderr, "Hall of Fame: %s\n", error.c_str());
+  const std::string player_error = player_->Save();
+  if (!player_error.empty()) std::fprintf(stderr, "Player record: %s\n", player_error.c_str());
 }
 
 void TMz::LaunchFromHall(const ui::HallLaunch& launch) {

@@ -55,6 +55,61 @@ TEST(HallOfFameGameTest, AFinishedGameEntersTheHallAndTheFile) {
   std::filesystem::remove_all(folder);
 }
 
+// Starts the four-tile layout, lets think_ms pass and clears the board by clicking its tiles
+// where the board view draws them.
+void PlayFourCorners(HeadlessApp& app, int position, uint32_t think_ms) {
+  app::TMz& form = app.form();
+  form.LoadLayoutClick(position);
+  ASSERT_EQ(form.solitaire().board.tile_count, 4);
+  app.AdvanceMs(think_ms);
+  for (int tile = 1; tile <= 4; ++tile) {
+    app.AdvanceMs(50);  // a frame rebuilds the tile geometry after each removal
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(form.board_view().FaceCentre(tile, &x, &y)) << tile;
+    app.Click(x, y);
+  }
+}
+
+// Nothing is written at close here: the program ends as in a crash or a power cut.
+TEST(HallOfFameGameTest, ARecordItsNameAndAResetReachTheDiskWithoutAClose) {
+  std::filesystem::path folder;
+  int position = 0;
+  {
+    HeadlessApp app;
+    app.KeepFolder();
+    folder = app.program_folder();
+    WriteFourFreeTilesLayout(folder / "Layouts" / "Four Corners.lay");
+    app.Start();
+    app.form().settings().flags[persist::MenuFlag::kEnableHall] = true;
+    position = app.form().layouts().Find("Four Corners");
+    app.dialogs().on_hall_form = [](ui::THallForm& window) {
+      window.name_field().SetText("");
+      window.name_field().TextInput("Ann Lee");
+      return ui::ModalResult::kOk;
+    };
+    PlayFourCorners(app, position, 42000);
+    ASSERT_EQ(app.form().hall().last_rank(), 1);
+  }
+  {
+    HeadlessApp restarted(folder);
+    restarted.KeepFolder();
+    restarted.Start();
+    const persist::THighScore& entry = restarted.form().hall().Table(position)[0];
+    EXPECT_EQ(entry.Name, "Ann_Lee");
+    EXPECT_EQ(entry.Time, 42);
+    EXPECT_EQ(restarted.form().player().values().current_player1, "Ann_Lee");
+
+    restarted.dialogs().on_hall_form = [](ui::THallForm&) { return ui::kHallReset; };
+    restarted.dialogs().answers = {app::MessageAnswer::kYes};
+    restarted.PressKey(platform::vk::Function(10));
+    ASSERT_TRUE(restarted.form().hall().Table(position)[0].Empty());
+  }
+  HeadlessApp again(folder);
+  again.Start();
+  EXPECT_TRUE(again.form().hall().Table(position)[0].Empty());
+}
+
 // A started program with the four-tile layout current and its Hall of Fame enabled.
 class HallWindowTest : public ::testing::Test {
  protected:
@@ -65,19 +120,7 @@ class HallWindowTest : public ::testing::Test {
     position_ = form().layouts().Find("Four Corners");
   }
   app::TMz& form() { return app_.form(); }
-  void FinishGame() {
-    form().LoadLayoutClick(position_);
-    ASSERT_EQ(form().solitaire().board.tile_count, 4);
-    app_.AdvanceMs(30000);
-    for (int tile = 1; tile <= 4; ++tile) {
-      app_.AdvanceMs(50);
-      int x = 0;
-      int y = 0;
-      ASSERT_TRUE(form().board_view().FaceCentre(tile, &x, &y)) << tile;
-      app_.Click(x, y);
-    }
-  }
-
+  void FinishGame() { PlayFourCorners(app_, position_, 30000); }
   // Shows the window the program asked for inside the game surface, as the real program does,
   // and plays one step for each turn of its modal loop.
   ui::ModalResult PlayInSurface(const std::vector<std::function<void()>>& steps) {
