@@ -224,6 +224,8 @@ class TMz final : public platform::AppHandler,
   void ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item);
   // Favorites toggled: the Layout menu shows the favourites or every layout.
   void FavoritesClick();
+  // The layout at position becomes the one in play: its Layout entry alone is marked.
+  void CheckLayoutEntry(int position);
   // "Show Options at startup": the dialog comes back at the next start while checked.
   void StartupOptionsClick();
   const std::vector<std::string>& favourites() const { return favourites_; }

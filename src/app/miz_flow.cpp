@@ -112,7 +112,7 @@ void TMz::BeginGame(GameCaller caller) {
   if (options().random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
     const int position = static_cast<int>(random_.Random(layouts_.Count())) + 1;
     layout_key_ = position;
-    layouts_.Tick(position);
+    CheckLayoutEntry(position);
     RunLayoutSafely(layouts_.Path(position) + std::string(core::kRandomLayoutMarker));
   }
   const core::DealSeed seed{game_number_, specific_game_, RandomizeCounter()};
@@ -161,7 +161,7 @@ void TMz::LoadLayoutClick(int position) {
   if (position < 1 || position > layouts_.Count()) return;
   layout_key_ = position;
   default_layout_key_ = position;
-  layouts_.Tick(position);
+  CheckLayoutEntry(position);
   RunLayoutSafely(layouts_.Path(position));
 }
 
@@ -176,7 +176,7 @@ void TMz::RunLayoutSafely(const std::string& path) {
 
 void TMz::SetLayoutKey(int key) {
   layout_key_ = key;
-  layouts_.Tick(key);
+  CheckLayoutEntry(key);
 }
 
 void TMz::GameOver() {
