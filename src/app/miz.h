@@ -124,6 +124,9 @@ class TMz final : public platform::AppHandler,
   platform::FrameTimerMode FrameTimerMode() const;
   void TimerClick();
   bool view_3d() const { return view_3d_; }
+  // "Play in a Window": the system border and title bar, or the game's own caption alone.
+  void WindowPlayClick();
+  void ShowWindowTitle();
   // CalcRects: the screen areas after a size or option change.
   void CalcRects();
 

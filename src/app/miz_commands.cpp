@@ -115,6 +115,7 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
       {"ShowMenuClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"TotalClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"ShowCaptionClick", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"WindowPlayClick", [](TMz& f, auto*) { f.WindowPlayClick(); }},
       {"Toolbar1Click", [](TMz& f, auto*) { f.CalcRects(); }},
       {"StatusBar1Click", [](TMz& f, auto*) { f.CalcRects(); }},
       {"ShowHallFameClick", [](TMz& f, auto*) { f.CalcRects(); }},

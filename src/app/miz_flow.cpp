@@ -155,6 +155,7 @@ void TMz::UpdateGameType() {
     }
   }
   game_type_ = text.empty() ? text : "- " + text;
+  ShowWindowTitle();
 }
 
 void TMz::LoadLayoutClick(int position) {

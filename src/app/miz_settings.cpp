@@ -5,6 +5,7 @@
 #include "app/render_settings.h"
 #include "persist/settings_window.h"
 #include "platform/font_families.h"
+#include "ui/code_page.h"
 
 namespace mizuto::app {
 
@@ -47,11 +48,27 @@ void TMz::LoadSettings() {
 
   const persist::StartPlacement placement =
       persist::PlaceWindowAtStart(settings_, env.screen_width, env.screen_height);
+  host_.SetBorderless(!placement.windowed);
   if (placement.windowed) {
     host_.SetWindowRect(placement.rect.left, placement.rect.top, placement.rect.width,
                         placement.rect.height);
   }
   host_.SetMaximized(placement.maximized);
+}
+
+void TMz::WindowPlayClick() {
+  // The mark has flipped: the system border and the own caption change places at once.
+  host_.SetBorderless(!settings_.flags[persist::MenuFlag::kWindowed]);
+  CalcRects();
+  ShowWindowTitle();
+}
+
+void TMz::ShowWindowTitle() {
+  // In window play the system title bar says what the hidden caption would.
+  bars_.caption().set_game_type(game_type_);
+  const bool windowed = settings_.flags[persist::MenuFlag::kWindowed];
+  host_.SetTitle(windowed ? ui::ToUtf8(bars_.caption().WindowTitle(), charset_)
+                          : std::string(kApplicationTitle));
 }
 
 void TMz::ApplyMaximizeAfterDevice() {

@@ -22,6 +22,8 @@ int RunProgram(int argc, char** argv) {
 
   platform::WindowOptions options;
   options.title = kApplicationTitle;
+  // Play outside a window is the default: the game's own caption is the only title bar.
+  options.borderless = true;
   SdlHost host(options);
   if (!host.Ok()) {
     platform::ShowSystemMessage(

@@ -14,6 +14,7 @@ struct WindowOptions {
   int height = 768;
   bool hidden = false;  // render tests draw without showing anything
   int multisample = 0;  // samples; 0 for none
+  bool borderless = false;  // no system border or title bar
 };
 
 class Window {
@@ -30,6 +31,8 @@ class Window {
   void Swap();
   void SetVsync(bool on);
   void SetTitle(const std::string& title);
+  void SetBordered(bool bordered);
+  bool Bordered() const;
   void SetSize(int width, int height);
   void Maximize();
   void Minimize();
