@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,8 +103,11 @@ class TMz final : public platform::AppHandler,
   void FormKeyUp(const platform::KeyEvent& event);
 
   // ---- commands of menus, toolbar and popup (miz_commands.cpp)
-  // Runs the handler named by a menu entry or toolbar button; false for an unknown name.
+  // Runs the handler named by a menu entry, toolbar button or key; false for an unknown name
+  // and for a command not built yet.
   bool RunCommand(const std::string& command, const ui::MenuItem* item = nullptr);
+  // A handler of that name exists (a tick without one only changes its setting).
+  static bool HasHandler(const std::string& command);
   void BackClick();
   void HintClick();
   void ShuffleClick();
@@ -239,6 +244,10 @@ class TMz final : public platform::AppHandler,
   bool popup_open() { return bars_.menu_ui().popup_requested(); }
 
  private:
+  using CommandTable =
+      std::map<std::string, std::function<void(TMz&, const ui::MenuItem*)>, std::less<>>;
+  // The handlers of the commands, by name.
+  static const CommandTable& Commands();
   MessageAnswer Ask(core::MessageKind kind, const std::string& text, MessageButtons buttons);
   uint32_t Now() const { return host_.clock().TickCount(); }
   uint64_t RandomizeCounter() const { return host_.clock().Counter(); }

@@ -7,6 +7,7 @@
 #include "core/layout_file.h"
 #include "persist/hall_date.h"
 #include "persist/hall_result.h"
+#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
@@ -39,28 +40,15 @@ void TMz::IM(GameMode mode) {
 }
 
 void TMz::NewGame() {
-  const auto mode = game_mode_;
-  const int key = layout_key_;
   // The remembered key keeps "New" on the kind of game last played, even from the start screen.
-  if (mode == GameMode::kKumika || KeyIn(key, kKumikaEasy, kKumikaHard)) {
-    IM(GameMode::kKumika);
-  } else if (mode == GameMode::kHashira || KeyIn(key, kHashiraEasy, kHashiraHard)) {
-    IM(GameMode::kHashira);
-  } else if (mode == GameMode::kSlider || KeyIn(key, kSliderEasy, kSliderHard)) {
-    IM(GameMode::kSlider);
-  } else if (mode == GameMode::kClicks || KeyIn(key, kClicksEasy, kClicksNormal)) {
-    IM(GameMode::kClicks);
-  } else if (mode == GameMode::kMemory || KeyIn(key, kMemoryEasy, kMemoryHard)) {
-    IM(GameMode::kMemory);
-  } else if (mode == GameMode::kRivers || KeyIn(key, kRiversEasy, kRiversHard)) {
-    IM(GameMode::kRivers);
-  } else if (mode == GameMode::kTwoPlayer) {
-    IM(GameMode::kTwoPlayer);
-  } else {
+  const OtherGame* game = GameToRestart(game_mode_, layout_key_);
+  // A game not built yet never starts: "New" deals Solitaire instead until it is.
+  if (game == nullptr || ui::IsUnbuilt(game->start_command)) {
     RandomSolitaireGame1Click(GameCaller::kNone);
     return;
   }
-  // The other games start here once they exist; until then the mode shows what would run.
+  // Each other game starts here as it is built.
+  IM(game->mode);
   InitVar();
   start_tick_ = Now();
   UpdateGameType();

@@ -7,6 +7,7 @@
 #include "ui/hall_mood.h"
 #include "ui/hall_panel.h"
 #include "ui/picture_file.h"
+#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
@@ -56,6 +57,10 @@ void TMz::ShowHallWindow(bool after_insertion) {
     RefreshSidePanel();
   };
   links.translate = [this](const std::string& english) { return Translate(english); };
+  links.launchable = [](int key) {
+    const OtherGame* game = GameToRestart(GameMode::kNoGame, key);
+    return game == nullptr || !ui::IsUnbuilt(game->start_command);
+  };
   auto form = std::make_shared<ui::THallForm>(std::move(setup), std::move(links));
   TranslateForm(*form);
 
