@@ -28,7 +28,8 @@ class HallOfFame {
   void Load(const std::filesystem::path& path, const std::vector<std::string>& layout_names);
 
   // After an entry or a reset, and at close: writes every rank of the layout tables and of the
-  // other games into the kept text and saves it through a temporary file. Returns "" or why it could not be written.
+  // other games into the kept text and saves it through a temporary file. Returns "" or why it
+  // could not be written.
   std::string Save();
 
   // When the layout folder changes: the tables of the old layouts are kept under their names,

@@ -12,8 +12,8 @@ struct WindowOptions {
   std::string title = "Mizuto Devozidu 20.00";
   int width = 1024;
   int height = 768;
-  bool hidden = false;  // render tests draw without showing anything
-  int multisample = 0;  // samples; 0 for none
+  bool hidden = false;      // render tests draw without showing anything
+  int multisample = 0;      // samples; 0 for none
   bool borderless = false;  // no system border or title bar
 };
 

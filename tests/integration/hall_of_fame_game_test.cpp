@@ -227,4 +227,3 @@ TEST_F(HallWindowTest, ATableChosenByClickingShowsItsRanksAndLaunchStartsIt) {
 
 }  // namespace
 }  // namespace mizuto::testing
-

@@ -86,8 +86,9 @@ class UnbuiltCommandsTest : public ::testing::Test {
     bool operator==(const Observed&) const = default;
   };
   Observed Observe() {
-    return {form().game_mode(),       form().layout_key(),       form().windows().shown(),
-            app_.dialogs().messages.size(), form().status().text(), form().settings().flags};
+    return {form().game_mode(),       form().layout_key(),
+            form().windows().shown(), app_.dialogs().messages.size(),
+            form().status().text(),   form().settings().flags};
   }
 
   HeadlessApp app_;
@@ -152,17 +153,24 @@ TEST_F(UnbuiltCommandsTest, GreyedEntriesButtonsAndKeysDoNothing) {
       EXPECT_FALSE(form().RunCommand(item->command, item)) << when << ": " << item->name;
       EXPECT_TRUE(Observe() == before) << when << ": " << item->name;
     }
-    for (const ui::ToolButton button :
-         {ui::ToolButton::kMusic, ui::ToolButton::kSelect, ui::ToolButton::kHelp}) {
-      EXPECT_FALSE(form().bars().toolbar().Enabled(button)) << when << ": " << ui::ToolCommand(button);
+    for (int b = 1; b <= ui::kToolButtonCount; ++b) {
+      const auto button = static_cast<ui::ToolButton>(b);
+      if (!ui::IsUnbuilt(ui::ToolCommand(button))) continue;
+      EXPECT_FALSE(form().bars().toolbar().Enabled(button))
+          << when << ": " << ui::ToolCommand(button);
       const Observed before = Observe();
       ClickButton(button);
       EXPECT_TRUE(Observe() == before) << when << ": " << ui::ToolCommand(button);
     }
-    for (const int f : {1, 2}) {
+    const struct {
+      int key;
+      const char* command;
+    } keys[] = {{1, "ContentsClick"}, {2, "DirectXSettings1Click"}};
+    for (const auto& k : keys) {
+      if (!ui::IsUnbuilt(k.command)) continue;
       const Observed before = Observe();
-      app_.PressKey(platform::vk::Function(f));
-      EXPECT_TRUE(Observe() == before) << when << ": F" << f;
+      app_.PressKey(platform::vk::Function(k.key));
+      EXPECT_TRUE(Observe() == before) << when << ": F" << k.key;
     }
   }
 }
