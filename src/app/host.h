@@ -45,6 +45,11 @@ class FormHost {
   // Alt+Enter: the window fills the screen without borders, or returns to its place.
   virtual void ToggleFullScreen() = 0;
   virtual bool IsFullScreen() const = 0;
+  // Outside window play the game draws its own caption, so the system must add none; in window
+  // play the system's border and title bar take its place.
+  virtual void SetBorderless(bool borderless) = 0;
+  // The system's title of the window, in UTF-8.
+  virtual void SetTitle(const std::string& utf8_title) = 0;
   // Hidden while the program draws its own pointer.
   virtual void ShowSystemPointer(bool shown) = 0;
   virtual void Minimize() = 0;

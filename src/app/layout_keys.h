@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/game_mode.h"
+
 namespace mizuto::app {
 
 inline constexpr int kFirstGameKey = 1000;
@@ -19,5 +21,17 @@ std::string GameKeyName(int key);
 inline bool KeyIn(int key, int first, int last) {
   return key >= first && key <= last;
 }
+
+// A game other than one-player Solitaire: its mode, its keys and the menu command that starts it.
+struct OtherGame {
+  core::GameMode mode;
+  int first_key;
+  int last_key;  // two-player Solitaire plays on the layouts' keys: none of its own
+  const char* start_command;
+};
+
+// The game "New" restarts after mode and key, tested in the order of the game flow (Kumika
+// first); null for Solitaire.
+const OtherGame* GameToRestart(core::GameMode mode, int key);
 
 }  // namespace mizuto::app

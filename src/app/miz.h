@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,8 +105,11 @@ class TMz final : public platform::AppHandler,
   void FormKeyPress(char character);
 
   // ---- commands of menus, toolbar and popup (miz_commands.cpp)
-  // Runs the handler named by a menu entry or toolbar button; false for an unknown name.
+  // Runs the handler named by a menu entry, toolbar button or key; false for an unknown name
+  // and for a command not built yet.
   bool RunCommand(const std::string& command, const ui::MenuItem* item = nullptr);
+  // A handler of that name exists (a tick without one only changes its setting).
+  static bool HasHandler(const std::string& command);
   void BackClick();
   void HintClick();
   void ShuffleClick();
@@ -134,6 +139,9 @@ class TMz final : public platform::AppHandler,
   // "Vertical Synchronization": frames wait for the screen's refresh while it is ticked.
   void VSyncOnClick();
   bool view_3d() const { return view_3d_; }
+  // "Play in a Window": the system border and title bar, or the game's own caption alone.
+  void WindowPlayClick();
+  void ShowWindowTitle();
   // CalcRects: the screen areas after a size or option change.
   void CalcRects();
 
@@ -230,6 +238,8 @@ class TMz final : public platform::AppHandler,
   // After an insertion the new rank is highlighted and typing renames it. True when the
   // window's Launch started a game.
   bool ShowHallWindow(bool after_insertion);
+  // Hallfame.ini and the player record, at once after an entry or a reset (and again at close).
+  void WriteHallOfFame();
   const ui::Picture& side_panel() const { return panel_; }
   const Splash& splash() const { return splash_; }
 
@@ -252,6 +262,8 @@ class TMz final : public platform::AppHandler,
   void ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item);
   // Favorites toggled: the Layout menu shows the favourites or every layout.
   void FavoritesClick();
+  // The layout at position becomes the one in play: its Layout entry alone is marked.
+  void CheckLayoutEntry(int position);
   // "Show Options at startup": the dialog comes back at the next start while checked.
   void StartupOptionsClick();
   const std::vector<std::string>& favourites() const { return favourites_; }
@@ -262,6 +274,10 @@ class TMz final : public platform::AppHandler,
   bool popup_open() { return bars_.menu_ui().popup_requested(); }
 
  private:
+  using CommandTable =
+      std::map<std::string, std::function<void(TMz&, const ui::MenuItem*)>, std::less<>>;
+  // The handlers of the commands, by name.
+  static const CommandTable& Commands();
   MessageAnswer Ask(core::MessageKind kind, const std::string& text, MessageButtons buttons);
   uint32_t Now() const { return host_.clock().TickCount(); }
   uint64_t RandomizeCounter() const { return host_.clock().Counter(); }

@@ -2,13 +2,13 @@
 #include <functional>
 #include <map>
 
-#include "app/layout_keys.h"
 #include "app/miz.h"
 #include "app/render_settings.h"
 #include "ui/button_states.h"
 #include "ui/dialog_about.h"
 #include "ui/menu_simplified.h"
 #include "ui/menu_view_options.h"
+#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
@@ -16,31 +16,18 @@ using core::GameMode;
 
 namespace {
 
-void StartGameOfKey(TMz& form, int key) {
-  form.Stop();
-  form.set_layout_key(key);
-  form.NewGame();
-}
-
 std::function<void(TMz&, const ui::MenuItem*)> ContentHandler(ui::ContentMenu menu) {
   return [menu](TMz& form, const ui::MenuItem* item) { form.ContentItemClick(menu, item); };
 }
 
 }  // namespace
 
-bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
-  using Handler = std::function<void(TMz&, const ui::MenuItem*)>;
-  static const std::map<std::string, Handler> handlers = {
+const TMz::CommandTable& TMz::Commands() {
+  static const CommandTable handlers = {
       {"NewClick", [](TMz& f, auto*) { f.NewGame(); }},
       {"LastGame1Click", [](TMz& f, auto*) { f.NewGame(); }},
       {"RandomSolitaireGame1Click", [](TMz& f, auto*) { f.RandomSolitaireGame1Click(); }},
       {"NewSpecificGame1Click", [](TMz& f, auto*) { f.NewSpecificGame1Click(); }},
-      {"Rivers1Click", [](TMz& f, auto*) { StartGameOfKey(f, kRiversEasy); }},
-      {"Memory1Click", [](TMz& f, auto*) { StartGameOfKey(f, kMemoryEasy); }},
-      {"Clicks1Click", [](TMz& f, auto*) { StartGameOfKey(f, kClicksNormal); }},
-      {"Slider1Click", [](TMz& f, auto*) { StartGameOfKey(f, kSliderEasy); }},
-      {"DevOziduColumnsClick", [](TMz& f, auto*) { StartGameOfKey(f, kHashiraEasy); }},
-      {"Kumika1Click", [](TMz& f, auto*) { StartGameOfKey(f, kKumikaEasy); }},
       // The mark has already flipped; the game asks first and flips it back when refused.
       {"VerticalClick",
        [](TMz& f, auto*) {
@@ -119,6 +106,7 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
       {"ShowMenuClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"TotalClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"ShowCaptionClick", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"WindowPlayClick", [](TMz& f, auto*) { f.WindowPlayClick(); }},
       {"Toolbar1Click", [](TMz& f, auto*) { f.CalcRects(); }},
       {"ShowTitleClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"SimpleMenuClick", [](TMz& f, auto*) { f.SimpleMenuClick(); }},
@@ -129,6 +117,17 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
          f.CalcRects();
        }},
   };
+  return handlers;
+}
+
+bool TMz::HasHandler(const std::string& command) {
+  return Commands().count(command) > 0;
+}
+
+bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
+  // Greyed where it is offered, and refused here for every other way of asking (keys).
+  if (ui::IsUnbuilt(command)) return false;
+  const CommandTable& handlers = Commands();
   const auto found = handlers.find(command);
   if (found != handlers.end()) found->second(*this, item);
   // A mark may enable or check other items (Fully Textured and Tile Borders, ...).

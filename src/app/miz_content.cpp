@@ -75,6 +75,18 @@ bool TMz::BuildLayoutMenu() {
   return true;
 }
 
+void TMz::CheckLayoutEntry(int position) {
+  layouts_.Tick(position);
+  ui::MenuModel& menus = bars_.menus();
+  const auto items = menus.ContentItems(ui::ContentMenu::kLayout);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const bool in_play = static_cast<int>(i) + 1 == layouts_.ticked();
+    if (in_play || menus.Checked(*items[i])) menus.SetChecked(*items[i], in_play);
+  }
+  // With Favorites on, the layout in play is listed even when it is not a favourite.
+  FavoritesClick();
+}
+
 void TMz::FavoritesClick() {
   ui::MenuModel& menus = bars_.menus();
   const bool shown = menus.Item("FavoriteLayouts").visible;

@@ -7,6 +7,7 @@
 #include "core/layout_file.h"
 #include "persist/hall_date.h"
 #include "persist/hall_result.h"
+#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
@@ -43,28 +44,15 @@ void TMz::IM(GameMode mode) {
 }
 
 void TMz::NewGame() {
-  const auto mode = game_mode_;
-  const int key = layout_key_;
   // The remembered key keeps "New" on the kind of game last played, even from the start screen.
-  if (mode == GameMode::kKumika || KeyIn(key, kKumikaEasy, kKumikaHard)) {
-    IM(GameMode::kKumika);
-  } else if (mode == GameMode::kHashira || KeyIn(key, kHashiraEasy, kHashiraHard)) {
-    IM(GameMode::kHashira);
-  } else if (mode == GameMode::kSlider || KeyIn(key, kSliderEasy, kSliderHard)) {
-    IM(GameMode::kSlider);
-  } else if (mode == GameMode::kClicks || KeyIn(key, kClicksEasy, kClicksNormal)) {
-    IM(GameMode::kClicks);
-  } else if (mode == GameMode::kMemory || KeyIn(key, kMemoryEasy, kMemoryHard)) {
-    IM(GameMode::kMemory);
-  } else if (mode == GameMode::kRivers || KeyIn(key, kRiversEasy, kRiversHard)) {
-    IM(GameMode::kRivers);
-  } else if (mode == GameMode::kTwoPlayer) {
-    IM(GameMode::kTwoPlayer);
-  } else {
+  const OtherGame* game = GameToRestart(game_mode_, layout_key_);
+  // A game not built yet never starts: "New" deals Solitaire instead until it is.
+  if (game == nullptr || ui::IsUnbuilt(game->start_command)) {
     RandomSolitaireGame1Click(GameCaller::kNone);
     return;
   }
-  // The other games start here once they exist; until then the mode shows what would run.
+  // Each other game starts here as it is built.
+  IM(game->mode);
   InitVar();
   board_view_.StartNewBoard();
   start_tick_ = Now();
@@ -119,7 +107,7 @@ void TMz::BeginGame(GameCaller caller) {
   if (options().random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
     const int position = static_cast<int>(random_.Random(layouts_.Count())) + 1;
     layout_key_ = position;
-    layouts_.Tick(position);
+    CheckLayoutEntry(position);
     RunLayoutSafely(layouts_.Path(position) + std::string(core::kRandomLayoutMarker));
   }
   const core::DealSeed seed{game_number_, specific_game_, RandomizeCounter()};
@@ -163,14 +151,14 @@ void TMz::UpdateGameType() {
     }
   }
   game_type_ = text.empty() ? text : "- " + text;
-  bars_.caption().set_game_type(game_type_);
+  ShowWindowTitle();
 }
 
 void TMz::LoadLayoutClick(int position) {
   if (position < 1 || position > layouts_.Count()) return;
   layout_key_ = position;
   default_layout_key_ = position;
-  layouts_.Tick(position);
+  CheckLayoutEntry(position);
   RunLayoutSafely(layouts_.Path(position));
 }
 
@@ -185,7 +173,7 @@ void TMz::RunLayoutSafely(const std::string& path) {
 
 void TMz::SetLayoutKey(int key) {
   layout_key_ = key;
-  layouts_.Tick(key);
+  CheckLayoutEntry(key);
 }
 
 void TMz::GameOver() {
@@ -208,6 +196,7 @@ void TMz::GameOver() {
     hall_.AddHall(
         core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1, result->clock),
         persist::TodayHallDate(day_first));
+    WriteHallOfFame();
     RefreshSidePanel();
     // Launch has dealt the next game: this one must not end it.
     if (ShowHallWindow(/*after_insertion=*/true)) return;

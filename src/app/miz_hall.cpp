@@ -1,11 +1,14 @@
 // TMz: the Hall of Fame window (F10, toolbar "Hall", Help menu, after an insertion) and the
 // side panel beside the board.
+#include <cstdio>
+
 #include "app/layout_keys.h"
 #include "app/miz.h"
 #include "core/tiles.h"
 #include "ui/hall_mood.h"
 #include "ui/hall_panel.h"
 #include "ui/picture_file.h"
+#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
@@ -58,6 +61,7 @@ bool TMz::ShowHallWindow(bool after_insertion) {
   setup.after_insertion = after_insertion && hall_.last_rank() > 0;
   setup.last_rank = hall_.last_rank();
   setup.player_name = player_->values().current_player1;
+  const bool renames_entry = setup.after_insertion;
   ui::HallWindowLinks links;
   links.table = [this](int key) -> const persist::HallTable& { return hall_.Table(key); };
   links.player_name_changed = [this](const std::string& stored) {
@@ -68,10 +72,16 @@ bool TMz::ShowHallWindow(bool after_insertion) {
     RefreshSidePanel();
   };
   links.translate = [this](const std::string& english) { return Translate(english); };
+  links.launchable = [](int key) {
+    const OtherGame* game = GameToRestart(GameMode::kNoGame, key);
+    return game == nullptr || !ui::IsUnbuilt(game->start_command);
+  };
   auto form = std::make_shared<ui::THallForm>(std::move(setup), std::move(links));
   TranslateForm(*form);
 
   const ui::ModalResult result = dialogs_->ShowHallOfFame(form);
+  // The new entry may have taken the name typed in the window.
+  if (renames_entry) WriteHallOfFame();
   if (result == ui::kHallReset) {
     const int table = form->hall().SelectedTable();
     const MessageAnswer answer =
@@ -79,6 +89,7 @@ bool TMz::ShowHallWindow(bool after_insertion) {
             MessageButtons::kYesNo);
     if (answer == MessageAnswer::kYes) {
       hall_.ResetTable(table);
+      WriteHallOfFame();
       RefreshSidePanel();
     }
   } else if (result == ui::kHallLaunch) {
@@ -87,10 +98,17 @@ bool TMz::ShowHallWindow(bool after_insertion) {
   return false;
 }
 
+void TMz::WriteHallOfFame() {
+  // A record must outlive a crash or a power cut, so it is not kept for the close alone.
+  const std::string error = hall_.Save();
+  if (!error.empty()) std::fprintf(stderr, "Hall of Fame: %s\n", error.c_str());
+  const std::string player_error = player_->Save();
+  if (!player_error.empty()) std::fprintf(stderr, "Player record: %s\n", player_error.c_str());
+}
+
 bool TMz::LaunchFromHall(const ui::HallLaunch& launch) {
   if (launch.key <= 0) return false;
-  if (launch.difficulty > 0)
-    SetDifficultyOfKey(settings_.difficulty, launch.key, launch.difficulty);
+  if (launch.difficulty > 0) SetDifficultyOfKey(settings_.difficulty, launch.key, launch.difficulty);
   Stop();
   layout_key_ = launch.key;
   if (launch.key < persist::kFirstFixedTable) {

@@ -210,6 +210,12 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
     case vk::kInsert:
       if (enabled.hint) HintClick();
       return;
+    case vk::Function(1):
+      if (!menu_dropped) RunCommand("ContentsClick");
+      return;
+    case vk::Function(2):
+      if (!menu_dropped) RunCommand("DirectXSettings1Click");
+      return;
     case vk::Function(5):
       if (!menu_dropped) ToggleTotalImmersion();
       return;

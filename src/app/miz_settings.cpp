@@ -6,6 +6,7 @@
 #include "persist/command_line.h"
 #include "persist/settings_window.h"
 #include "platform/font_families.h"
+#include "ui/code_page.h"
 
 namespace mizuto::app {
 
@@ -52,6 +53,7 @@ void TMz::LoadSettings() {
 
   const persist::StartPlacement placement =
       persist::PlaceWindowAtStart(settings_, env.screen_width, env.screen_height);
+  host_.SetBorderless(!placement.windowed);
   if (placement.windowed) {
     host_.SetWindowRect(placement.rect.left, placement.rect.top, placement.rect.width,
                         placement.rect.height);
@@ -70,6 +72,21 @@ void TMz::WarnAboutDisplay() {
   dialogs_->ShowMessage(core::MessageKind::kInformation, Translate(persist::kDisplayWarningText),
                         MessageButtons::kOk);
   settings_.display.first_wrong_launch = true;
+}
+
+void TMz::WindowPlayClick() {
+  // The mark has flipped: the system border and the own caption change places at once.
+  host_.SetBorderless(!settings_.flags[persist::MenuFlag::kWindowed]);
+  CalcRects();
+  ShowWindowTitle();
+}
+
+void TMz::ShowWindowTitle() {
+  // In window play the system title bar says what the hidden caption would.
+  bars_.caption().set_game_type(game_type_);
+  const bool windowed = settings_.flags[persist::MenuFlag::kWindowed];
+  host_.SetTitle(windowed ? ui::ToUtf8(bars_.caption().WindowTitle(), charset_)
+                          : std::string(kApplicationTitle));
 }
 
 void TMz::ApplyMaximizeAfterDevice() {

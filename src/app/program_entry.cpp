@@ -23,6 +23,8 @@ int RunProgram(int argc, char** argv) {
   platform::WindowOptions options;
   options.title = kApplicationTitle;
   // Without a window the form still reads and writes its settings, then says why it stops.
+  // Play outside a window is the default: the game's own caption is the only title bar.
+  options.borderless = true;
   SdlHost host(options);
   TMz form(host);
   form.set_arguments(std::vector<std::string>(argv + 1, argv + argc));

@@ -43,6 +43,8 @@ class SdlHost final : public FormHost {
   void ToggleMaximized() override;
   void ToggleFullScreen() override;
   bool IsFullScreen() const override;
+  void SetBorderless(bool borderless) override { window_->SetBordered(!borderless); }
+  void SetTitle(const std::string& utf8_title) override { window_->SetTitle(utf8_title); }
   void ShowSystemPointer(bool shown) override;
   void Minimize() override { window_->Minimize(); }
   void SetMaximized(bool maximized) override;

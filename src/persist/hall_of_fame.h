@@ -27,8 +27,9 @@ class HallOfFame {
   // kept, so sections this run does not know are written back unchanged.
   void Load(const std::filesystem::path& path, const std::vector<std::string>& layout_names);
 
-  // At close: writes every rank of the layout tables and of the other games into the kept text
-  // and saves it through a temporary file. Returns "" or why it could not be written.
+  // After an entry or a reset, and at close: writes every rank of the layout tables and of the
+  // other games into the kept text and saves it through a temporary file. Returns "" or why it
+  // could not be written.
   std::string Save();
 
   // When the layout folder changes: the tables of the old layouts are kept under their names,

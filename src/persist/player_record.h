@@ -28,7 +28,8 @@ class PlayerRecord {
   // Returns "" or why the record could not be written; the values are usable either way.
   std::string Start();
 
-  // At close: writes CurrentPlayer1 and Host (with the rest of the record).
+  // Writes CurrentPlayer1 and Host (with the rest of the record): at close, and with the Hall
+  // of Fame when a record is entered.
   std::string Save();
 
   PlayerValues& values() { return values_; }

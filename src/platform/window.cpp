@@ -22,6 +22,7 @@ Window::Window(const WindowOptions& options) {
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (options.borderless) flags |= SDL_WINDOW_BORDERLESS;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) {
@@ -48,6 +49,18 @@ void Window::Swap() {
 
 void Window::SetVsync(bool on) {
   SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void Window::SetBordered(bool bordered) {
+  SDL_SetWindowBordered(window_, bordered ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Window::Bordered() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_BORDERLESS) == 0;
 }
 
 void Window::SetSize(int width, int height) {

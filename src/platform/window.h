@@ -12,8 +12,9 @@ struct WindowOptions {
   std::string title = "Mizuto Devozidu 20.00";
   int width = 1024;
   int height = 768;
-  bool hidden = false;  // render tests draw without showing anything
-  int multisample = 0;  // samples; 0 for none
+  bool hidden = false;      // render tests draw without showing anything
+  int multisample = 0;      // samples; 0 for none
+  bool borderless = false;  // no system border or title bar
 };
 
 class Window {
@@ -29,6 +30,9 @@ class Window {
 
   void Swap();
   void SetVsync(bool on);
+  void SetTitle(const std::string& title);
+  void SetBordered(bool bordered);
+  bool Bordered() const;
   void SetSize(int width, int height);
   void Maximize();
   void Minimize();

@@ -26,7 +26,7 @@ struct CommandStates {
 CommandStates CommandsEnabled(core::GameMode mode, bool back_available);
 
 // Applies the states to the popup entries, the menu entries and the toolbar buttons, and ticks
-// "Go 3D !!" in the 3D view.
+// "Go 3D !!" in the 3D view. Commands not built yet stay greyed in every mode.
 void SetButtonStates(const CommandStates& states, bool view_3d, MenuModel& menus, Toolbar& toolbar);
 
 // The menu the bar shows: the editor's in the editor, none when "Show Menu" is off.

@@ -62,6 +62,8 @@ class Control : public Component {
   virtual void PaintOverlay(const PaintContext& /*context*/) const {}
   // The point (form coordinates) lies on the control.
   virtual bool Contains(int x, int y) const;
+  // The point lies on what PaintOverlay draws; the pointer goes there before any control.
+  virtual bool OverlayContains(int /*x*/, int /*y*/) const { return false; }
   // A press on it never starts a window drag.
   virtual bool Interactive() const { return true; }
   virtual FocusKind Focus() const { return FocusKind::kNone; }

@@ -76,6 +76,8 @@ void TComboBox::MouseDown(const ControlPointer& pointer) {
   if (!enabled()) return;
   if (InList(pointer.x, pointer.y)) {
     pressed_in_list_ = true;
+    // The list moves its selection under the held button; the choice is made on release.
+    index_at_press_ = item_index();
     list_.MouseDown(pointer);
   } else if (dropped_) {
     CloseUp();
@@ -94,10 +96,9 @@ void TComboBox::MouseMove(const ControlPointer& pointer, bool held) {
 
 void TComboBox::MouseUp(const ControlPointer& pointer, bool pressed) {
   if (!InList(pointer.x, pointer.y) || !pressed_in_list_) return;
-  const int previous = item_index();
   list_.MouseUp(pointer, pressed);
   CloseUp();
-  Chosen(previous);
+  Chosen(index_at_press_);
   if (on_click) on_click();
 }
 

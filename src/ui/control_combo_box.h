@@ -32,6 +32,7 @@ class TComboBox : public Control {
   void PaintOverlay(const PaintContext& context) const override;
   void Prepare(const FormLook& look) override;
   bool Contains(int x, int y) const override;
+  bool OverlayContains(int x, int y) const override { return InList(x, y); }
   FocusKind Focus() const override { return FocusKind::kNavigation; }
   void MouseDown(const ControlPointer& pointer) override;
   void MouseUp(const ControlPointer& pointer, bool pressed) override;
@@ -47,6 +48,7 @@ class TComboBox : public Control {
   TListBox list_;
   bool dropped_ = false;
   bool pressed_in_list_ = false;
+  int index_at_press_ = -1;
   bool focused_ = false;
 };
 

@@ -30,6 +30,10 @@ Control* Form::Find(std::string_view name) const {
 }
 
 Control* Form::ControlAt(int x, int y) const {
+  // An open drop-down list lies above every control, also those added after its combo box.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if ((*it)->visible() && (*it)->OverlayContains(x, y)) return it->get();
+  }
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     if ((*it)->visible() && (*it)->Contains(x, y)) return it->get();
   }

@@ -55,6 +55,7 @@ THallForm::THallForm(HallWindowSetup setup, HallWindowLinks links)
   tables_->SetItemIndex(hall_.selected_index());
   tables_->on_change = [this] {
     hall_.Select(tables_->item_index());
+    launch_->SetEnabled(hall_.CanLaunch());
     Refresh();
   };
   Add<HallRanks>("Ranks", Rect{20, 76, 400, 250}, hall_, translate);
@@ -73,9 +74,10 @@ THallForm::THallForm(HallWindowSetup setup, HallWindowLinks links)
     Refresh();
   };
   Add<TMizutoButton>("BitBtn1", Rect{20, 376, 120, 28}, translate("Reset Scores"), kHallReset);
-  auto& launch =
-      Add<TMizutoButton>("BitBtn4", Rect{160, 376, 120, 28}, translate("Launch"), kHallLaunch);
-  launch.on_click = [this] { hall_.LaunchClick(); };
+  launch_ =
+      &Add<TMizutoButton>("BitBtn4", Rect{160, 376, 120, 28}, translate("Launch"), kHallLaunch);
+  launch_->on_click = [this] { hall_.LaunchClick(); };
+  launch_->SetEnabled(hall_.CanLaunch());
   Add<TMizutoButton>("BitBtn2", Rect{300, 376, 120, 28}, translate("OK"), kHallClosedOk,
                      ButtonGlyph::kOk);
   translatable = {"HallWindow.Label1.Caption", "HallWindow.BitBtn1.Caption",

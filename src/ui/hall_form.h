@@ -2,6 +2,7 @@
 // (table combo box, the ranks, the page switch, the player-name field and the three buttons).
 #pragma once
 
+#include "ui/control_button.h"
 #include "ui/control_combo_box.h"
 #include "ui/control_edit.h"
 #include "ui/form.h"
@@ -29,6 +30,7 @@ class THallForm : public Form {
   THallWindow hall_;
   TComboBox* tables_;
   TumEdit* name_;
+  TMizutoButton* launch_ = nullptr;
 };
 
 }  // namespace mizuto::ui

@@ -96,6 +96,10 @@ std::string THallWindow::ResetQuestion() const {
       "Do you really want to remove the Hall of Fame entries for this layout ?");
 }
 
+bool THallWindow::CanLaunch() const {
+  return !links_.launchable || links_.launchable(SelectedTable());
+}
+
 int THallWindow::LaunchClick() {
   const int key = SelectedTable();
   const persist::FixedHallTable* fixed = persist::FindFixedHallTable(key);

@@ -45,6 +45,8 @@ struct HallWindowLinks {
   std::function<void(const std::string&)> player_name_changed;
   // After an insertion, the same name for the new entry; the caller redraws the panel.
   std::function<void(const std::string&)> rename_last_entry;
+  // Whether the game of a table can be started; every table can when it is not given.
+  std::function<bool(int key)> launchable;
   Translator translate = Untranslated;
 };
 
@@ -81,6 +83,8 @@ class THallWindow {
 
   // "Reset Scores": the caller asks ResetQuestion and on yes empties SelectedTable().
   std::string ResetQuestion() const;
+  // "Launch" is offered for the table chosen: its game is built.
+  bool CanLaunch() const;
   // "Launch": returns kHallResultLaunch; launch() then tells what to start.
   int LaunchClick();
   const HallLaunch& launch() const { return launch_; }

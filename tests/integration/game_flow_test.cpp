@@ -31,24 +31,18 @@ std::array<core::Position, core::kMaxTiles + 1> PositionsOf(const app::TMz& form
   return copy;
 }
 
-TEST_F(GameFlowTest, NewRestartsTheKindOfGameTheKeyRemembers) {
-  const struct {
-    int key;
-    GameMode mode;
-  } cases[] = {
-      {app::kHashiraNormal, GameMode::kHashira},
-      {app::kKumikaHard, GameMode::kKumika},
-      {app::kSliderEasy, GameMode::kSlider},
-      {app::kClicksNormal, GameMode::kClicks},
-      {app::kMemoryHard, GameMode::kMemory},
-      {app::kRiversEasy, GameMode::kRivers},
-      {1, GameMode::kSolitaire},
-  };
-  for (const auto& c : cases) {
-    form().Stop();
-    form().set_layout_key(c.key);
-    form().NewGame();
-    EXPECT_EQ(form().game_mode(), c.mode) << c.key;
+TEST_F(GameFlowTest, NewAndLastGameDealSolitaireWhileTheRememberedGameIsUnbuilt) {
+  form().LoadLayoutClick(2);
+  const int keys[] = {app::kHashiraNormal, app::kKumikaHard, app::kSliderEasy,
+                      app::kClicksNormal,  app::kMemoryHard, app::kRiversEasy};
+  for (const int key : keys) {
+    for (const char* command : {"NewClick", "LastGame1Click"}) {
+      form().Stop();
+      form().set_layout_key(key);
+      ASSERT_TRUE(form().RunCommand(command)) << command;
+      EXPECT_EQ(form().game_mode(), GameMode::kSolitaire) << key << " " << command;
+      EXPECT_EQ(form().layout_key(), 2) << key << " " << command;
+    }
   }
 }
 
@@ -166,12 +160,13 @@ TEST_F(GameFlowTest, AQuestionDuringAGamePausesTheClockUntilAnswered) {
   EXPECT_TRUE(form().options().core.vertical_variation);
 }
 
-TEST_F(GameFlowTest, VerticalVariationTogglesFreelyWithoutAGameAndNotInOtherGames) {
+TEST_F(GameFlowTest, VerticalVariationTogglesFreelyWithoutAGameAndNotWhilePaused) {
   form().VerticalClick();
   EXPECT_TRUE(form().options().core.vertical_variation);
   EXPECT_TRUE(app_.dialogs().messages.empty());
-  form().set_layout_key(app::kRiversEasy);
-  form().NewGame();
+  form().RandomSolitaireGame1Click();
+  form().PauseClick();
+  ASSERT_EQ(form().game_mode(), GameMode::kPaused);
   form().VerticalClick();
   EXPECT_TRUE(form().options().core.vertical_variation);
   EXPECT_TRUE(app_.dialogs().messages.empty());
@@ -190,10 +185,6 @@ TEST_F(GameFlowTest, ExitEndsTheGameFirstAndClosesTheProgramSecond) {
 TEST_F(GameFlowTest, TheGameTypeCaptionNamesTheLayoutOrTheGame) {
   form().RandomSolitaireGame1Click();
   EXPECT_EQ(form().game_type(), "- Layout : " + form().layout().comment);
-  form().Stop();
-  form().set_layout_key(app::kClicksHard);
-  form().NewGame();
-  EXPECT_EQ(form().game_type(), "- Clicks (Hard)");
 }
 
 TEST(GameFlowStatusTest, TheNoMovesMessageStaysWithItsBoardAndANewGameSaysSo) {

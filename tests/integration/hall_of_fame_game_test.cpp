@@ -1,12 +1,16 @@
 // A Solitaire game finished by clicking tiles enters the Hall of Fame and reaches its file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "integration/content_generated.h"
 #include "platform/key_codes.h"
 #include "support/e2e_program.h"
 #include "support/headless_app.h"
 #include "support/test_layouts.h"
 #include "ui/hall_panel.h"
+#include "ui/window_placement.h"
 #include "ui/picture_file.h"
 
 namespace mizuto::testing {
@@ -53,6 +57,61 @@ TEST(HallOfFameGameTest, AFinishedGameEntersTheHallAndTheFile) {
   std::filesystem::remove_all(folder);
 }
 
+// Starts the four-tile layout, lets think_ms pass and clears the board by clicking its tiles
+// where the board view draws them.
+void PlayFourCorners(HeadlessApp& app, int position, uint32_t think_ms) {
+  app::TMz& form = app.form();
+  form.LoadLayoutClick(position);
+  ASSERT_EQ(form.solitaire().board.tile_count, 4);
+  app.AdvanceMs(think_ms);
+  for (int tile = 1; tile <= 4; ++tile) {
+    app.AdvanceMs(50);  // a frame rebuilds the tile geometry after each removal
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(form.board_view().FaceCentre(tile, &x, &y)) << tile;
+    app.Click(x, y);
+  }
+}
+
+// Nothing is written at close here: the program ends as in a crash or a power cut.
+TEST(HallOfFameGameTest, ARecordItsNameAndAResetReachTheDiskWithoutAClose) {
+  std::filesystem::path folder;
+  int position = 0;
+  {
+    HeadlessApp app;
+    app.KeepFolder();
+    folder = app.program_folder();
+    WriteFourFreeTilesLayout(folder / "Layouts" / "Four Corners.lay");
+    app.Start();
+    app.form().settings().flags[persist::MenuFlag::kEnableHall] = true;
+    position = app.form().layouts().Find("Four Corners");
+    app.dialogs().on_hall_form = [](ui::THallForm& window) {
+      window.name_field().SetText("");
+      window.name_field().TextInput("Ann Lee");
+      return ui::ModalResult::kOk;
+    };
+    PlayFourCorners(app, position, 42000);
+    ASSERT_EQ(app.form().hall().last_rank(), 1);
+  }
+  {
+    HeadlessApp restarted(folder);
+    restarted.KeepFolder();
+    restarted.Start();
+    const persist::THighScore& entry = restarted.form().hall().Table(position)[0];
+    EXPECT_EQ(entry.Name, "Ann_Lee");
+    EXPECT_EQ(entry.Time, 42);
+    EXPECT_EQ(restarted.form().player().values().current_player1, "Ann_Lee");
+
+    restarted.dialogs().on_hall_form = [](ui::THallForm&) { return ui::kHallReset; };
+    restarted.dialogs().answers = {app::MessageAnswer::kYes};
+    restarted.PressKey(platform::vk::Function(10));
+    ASSERT_TRUE(restarted.form().hall().Table(position)[0].Empty());
+  }
+  HeadlessApp again(folder);
+  again.Start();
+  EXPECT_TRUE(again.form().hall().Table(position)[0].Empty());
+}
+
 // A started program with the four-tile layout current and its Hall of Fame enabled.
 class HallWindowTest : public ::testing::Test {
  protected:
@@ -63,17 +122,21 @@ class HallWindowTest : public ::testing::Test {
     position_ = form().layouts().Find("Four Corners");
   }
   app::TMz& form() { return app_.form(); }
-  void FinishGame() {
-    form().LoadLayoutClick(position_);
-    ASSERT_EQ(form().solitaire().board.tile_count, 4);
-    app_.AdvanceMs(30000);
-    for (int tile = 1; tile <= 4; ++tile) {
-      app_.AdvanceMs(50);
-      int x = 0;
-      int y = 0;
-      ASSERT_TRUE(form().board_view().FaceCentre(tile, &x, &y)) << tile;
-      app_.Click(x, y);
-    }
+  void FinishGame() { PlayFourCorners(app_, position_, 30000); }
+  // Shows the window the program asked for inside the game surface, as the real program does,
+  // and plays one step for each turn of its modal loop.
+  ui::ModalResult PlayInSurface(const std::vector<std::function<void()>>& steps) {
+    std::size_t next = 0;
+    return form().windows().SetModal(app_.dialogs().hall_form, [&] {
+      if (next == steps.size()) return false;
+      steps[next++]();
+      return true;
+    });
+  }
+  // A click at a point of the shown window's client area.
+  void ClickInWindow(int x, int y) {
+    const ui::Rect window = form().windows().rect();
+    app_.Click(window.x + ui::kWindowBorder + x, window.y + ui::kWindowBorder + y);
   }
 
   HeadlessApp app_;
@@ -121,15 +184,44 @@ TEST_F(HallWindowTest, F10ResetsTheSelectedTableOnlyAfterYes) {
   EXPECT_TRUE(form().hall().Table(position_)[0].Empty());
 }
 
-TEST_F(HallWindowTest, LaunchStartsTheTableChosenInTheWindow) {
+TEST_F(HallWindowTest, ATableChosenByClickingShowsItsRanksAndLaunchStartsIt) {
+  FinishGame();
   ASSERT_EQ(position_, 1);
-  app_.dialogs().on_hall_form = [](ui::THallForm& window) {
-    window.tables().SetItemIndex(1);
-    window.tables().on_change();
-    window.hall().LaunchClick();
-    return ui::kHallLaunch;
+  std::vector<ui::HallRow> before;
+  std::vector<ui::HallRow> after;
+  int chosen = 0;
+  app_.dialogs().on_hall_form = [&](ui::THallForm& window) {
+    const ui::TComboBox& tables = window.tables();
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+          before = window.hall().Rows();
+          const ui::Rect box = tables.bounds();
+          ClickInWindow(box.x + box.width / 2, box.y + box.height / 2);
+        },
+        [&] {
+          // The second entry of the open list, which lies over the ranks.
+          ASSERT_TRUE(tables.dropped_down());
+          const ui::Rect list = tables.ListBounds();
+          const int rows = std::min(static_cast<int>(tables.items().size()), tables.drop_down_rows);
+          const int row_height = (list.height - 4) / rows;
+          ClickInWindow(list.x + list.width / 2, list.y + 2 + row_height + row_height / 2);
+        },
+        [&] {
+          after = window.hall().Rows();
+          chosen = window.hall().SelectedTable();
+          const ui::Rect launch = window.Find("BitBtn4")->bounds();
+          ClickInWindow(launch.x + launch.width / 2, launch.y + launch.height / 2);
+        },
+    };
+    return PlayInSurface(steps);
   };
-  ASSERT_TRUE(form().RunCommand("HallOfFameClick"));
+  app_.PressKey(platform::vk::Function(10));
+
+  ASSERT_FALSE(before.empty());
+  EXPECT_FALSE(before[0].name.empty());
+  EXPECT_EQ(chosen, 2);
+  ASSERT_FALSE(after.empty());
+  EXPECT_TRUE(after[0].name.empty()) << after[0].name;
   EXPECT_EQ(form().game_mode(), core::GameMode::kSolitaire);
   EXPECT_EQ(form().layout_key(), 2);
   EXPECT_EQ(form().layouts().ticked(), 2);

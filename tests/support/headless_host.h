@@ -60,6 +60,10 @@ class HeadlessHost final : public app::FormHost {
   void ToggleFullScreen() override { full_screen_ = !full_screen_; }
   bool full_screen() const { return full_screen_; }
   bool IsFullScreen() const override { return full_screen_; }
+  void SetBorderless(bool borderless) override { borderless_ = borderless; }
+  bool borderless() const { return borderless_; }
+  void SetTitle(const std::string& utf8_title) override { title_ = utf8_title; }
+  const std::string& title() const { return title_; }
   void ShowSystemPointer(bool shown) override { system_pointer_ = shown; }
   bool system_pointer() const { return system_pointer_; }
   void Minimize() override { minimized_ = true; }
@@ -109,6 +113,8 @@ class HeadlessHost final : public app::FormHost {
   bool quit_requested_ = false;
   bool full_screen_ = false;
   bool system_pointer_ = true;
+  bool borderless_ = false;
+  std::string title_;
   bool maximized_ = false;
   std::array<int, 4> window_rect_{0, 0, 1024, 768};
   bool minimized_ = false;

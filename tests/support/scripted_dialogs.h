@@ -49,6 +49,7 @@ class ScriptedDialogs final : public app::Dialogs {
   // The test plays the window in on_hall_form and says how it ends; OK by default.
   ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) override {
     ++hall_windows;
+    hall_form = form;
     if (on_hall_form) return on_hall_form(*form);
     return ui::ModalResult::kOk;
   }
@@ -66,6 +67,8 @@ class ScriptedDialogs final : public app::Dialogs {
   // Lets a test click the start-up options dialog before OK.
   std::function<void(ui::TLangForm&)> on_startup_form;
   int hall_windows = 0;
+  // The window last asked for, so a test can show it in the game surface and click it.
+  std::shared_ptr<ui::THallForm> hall_form;
   std::function<ui::ModalResult(ui::THallForm&)> on_hall_form;
 };
 

@@ -1,9 +1,12 @@
 // Commands enabled by game mode, applied to the popup, the menu and the toolbar.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ui/button_states.h"
 #include "ui/menu_model.h"
 #include "ui/toolbar.h"
+#include "ui/unbuilt_commands.h"
 
 namespace mizuto::ui {
 namespace {
@@ -57,7 +60,7 @@ TEST(SetButtonStates, KumikaBackFollowsTheSwapOnPopupAndToolbar) {
   EXPECT_FALSE(menus.Item("Back1").enabled);
   EXPECT_FALSE(toolbar.Enabled(ToolButton::kBack));
   EXPECT_FALSE(menus.Item("Restart1").enabled);
-  EXPECT_TRUE(menus.Item("SaveGame").enabled);
+  EXPECT_TRUE(menus.Item("Stop1").enabled);
   // After a successful swap.
   SetButtonStates(CommandsEnabled(GameMode::kKumika, true), true, menus, toolbar);
   EXPECT_TRUE(menus.Item("Back1").enabled);
@@ -68,6 +71,36 @@ TEST(SetButtonStates, KumikaBackFollowsTheSwapOnPopupAndToolbar) {
   SetButtonStates(CommandsEnabled(GameMode::kSolitaire, false), false, menus, toolbar);
   EXPECT_FALSE(toolbar.Enabled(ToolButton::kMusic));
   EXPECT_FALSE(menus.Checked(menus.Item("Go3D1")));
+}
+
+// Whatever the mode table allows, a command on the list stays greyed.
+TEST(SetButtonStates, CommandsNotBuiltStayGreyedWhateverTheMode) {
+  MenuModel menus;
+  Toolbar toolbar;
+  int greyed = 0;
+  for (const GameMode mode : {GameMode::kSolitaire, GameMode::kNoGame, GameMode::kKumika}) {
+    SetButtonStates(CommandsEnabled(mode, true), false, menus, toolbar);
+    for (const MenuItem* root : {&menus.main(), &menus.popup(), &menus.editor()}) {
+      std::vector<const MenuItem*> pending{root};
+      while (!pending.empty()) {
+        const MenuItem* item = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < item->Count(); ++i) pending.push_back(&(*item)[i]);
+        if (!IsUnbuilt(item->command)) continue;
+        EXPECT_FALSE(item->enabled) << item->name;
+        ++greyed;
+      }
+    }
+    for (int b = 1; b <= kToolButtonCount; ++b) {
+      const auto button = static_cast<ToolButton>(b);
+      if (IsUnbuilt(ToolCommand(button))) {
+        EXPECT_FALSE(toolbar.Enabled(button)) << ToolCommand(button);
+        ++greyed;
+      }
+    }
+    EXPECT_TRUE(toolbar.Enabled(ToolButton::kNew));
+  }
+  EXPECT_GT(greyed, 0);
 }
 
 TEST(CurrentMenu, EditorMenuInTheEditorNoneWithoutShowMenu) {

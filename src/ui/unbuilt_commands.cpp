@@ -1,0 +1,74 @@
+// The list of commands not carried out yet, and greying them in the menus and on the toolbar.
+#include "ui/unbuilt_commands.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ui/menu_model.h"
+#include "ui/toolbar.h"
+
+namespace mizuto::ui {
+
+namespace {
+
+constexpr std::string_view kUnbuilt[] = {
+    // The games other than one-player Solitaire.
+    "TwoPlayerGame1Click",
+    "Rivers1Click",
+    "Memory1Click",
+    "Clicks1Click",
+    "Slider1Click",
+    "DevOziduColumnsClick",
+    "Kumika1Click",
+    // Saved games and the automatic Quicksave.
+    "LoadGameClick",
+    "SaveGameClick",
+    "AutoSaveClick",
+    // Sound and music: the volume, the toolbar's music button, the two engine switches.
+    "SetVolumeClick",
+    "SetMusicClick",
+    "DMEngineClick",
+    "EnableMODClick",
+    // The help pages: Help menu, toolbar "Help" and F1.
+    "ContentsClick",
+    "Problems1Click",
+    // The layout and picture chooser: toolbar "Select" and the three "Select" entries.
+    "SelectClick",
+    "SelectLayout1Click",
+    "SelectBackground1Click",
+    "SelectTileset1Click",
+    // The layout editor.
+    "CreateLayout1Click",
+    "EditLayout1Click",
+    // The small dialogs: the tile-set viewer, the font chooser, the theme name.
+    "ViewTileset1Click",
+    "SetMainFont1Click",
+    "AddToThemes1Click",
+    // The DirectX settings dialog: Configuration menu and F2.
+    "DirectXSettings1Click",
+};
+
+void DisableIn(MenuItem& item) {
+  if (!item.command.empty() && IsUnbuilt(item.command)) item.enabled = false;
+  for (int i = 0; i < item.Count(); ++i) DisableIn(item[i]);
+}
+
+}  // namespace
+
+std::span<const std::string_view> UnbuiltCommands() {
+  return kUnbuilt;
+}
+
+bool IsUnbuilt(std::string_view command) {
+  return std::find(std::begin(kUnbuilt), std::end(kUnbuilt), command) != std::end(kUnbuilt);
+}
+
+void DisableUnbuilt(MenuModel& menus, Toolbar& toolbar) {
+  for (MenuItem* menu : {&menus.main(), &menus.editor(), &menus.popup()}) DisableIn(*menu);
+  for (int b = 1; b <= kToolButtonCount; ++b) {
+    const auto button = static_cast<ToolButton>(b);
+    if (IsUnbuilt(ToolCommand(button))) toolbar.SetEnabled(button, false);
+  }
+}
+
+}  // namespace mizuto::ui
