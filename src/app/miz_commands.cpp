@@ -91,10 +91,8 @@ const TMz::CommandTable& TMz::Commands() {
       {"VSyncOnClick", [](TMz& f, auto*) { f.VSyncOnClick(); }},
       // Radio items of settings: the mark is the setting; the view and the panel follow.
       {"DateFormatClick", [](TMz& f, auto*) { f.RefreshSidePanel(); }},
-      {"SpecialEffectsClick", [](TMz&, auto*) {}},
       // The radio mark is the setting; the board takes the new borders at once.
       {"TileBordersClick", [](TMz& f, auto*) { f.ApplyRenderOptions(); }},
-      {"BackgroundTypeClick", [](TMz&, auto*) {}},
       {"HallOfFameClick", [](TMz& f, auto*) { f.HallOfFameClick(); }},
       {"StartupOptions1Click", [](TMz& f, auto*) { f.StartupOptionsClick(); }},
       {"FavoriteLayoutsClick", [](TMz& f, auto*) { f.FavoritesClick(); }},

@@ -46,6 +46,9 @@ constexpr std::string_view kUnbuilt[] = {
     "AddToThemes1Click",
     // The DirectX settings dialog: Configuration menu and F2.
     "DirectXSettings1Click",
+    // The special effects and the 3D backgrounds (sphere, cube, sky box) are not drawn yet.
+    "SpecialEffectsClick",
+    "BackgroundTypeClick",
 };
 
 void DisableIn(MenuItem& item) {
