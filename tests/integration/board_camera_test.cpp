@@ -197,17 +197,9 @@ TEST(BoardCameraRestartTest, TheCameraAndThe2D3DChoiceAreThereAtTheNextStart) {
 }
 
 TEST(BoardCameraRestartTest, StoredValuesOutsideTheirRangeStartInside) {
-  std::filesystem::path folder;
-  {
-    HeadlessApp first;
-    first.KeepFolder();
-    folder = first.program_folder();
-  }
   // 8 is the tag of the "Camera-based" mark, not a mode of its own.
-  std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
-      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n"
-         "Position3DZ=500\r\nPosition3DX=85\r\nContemplation=8\r\n";
-  HeadlessApp app(folder);
+  HeadlessApp app(ProgramFolderWithSettings(
+      {"FirstLaunch=2", "Position3DZ=500", "Position3DX=85", "Contemplation=8"}));
   app.Start();
   EXPECT_EQ(app.form().board_view().camera_params(),
             (render::CameraParams{85.0f, 2.0f, render::kMaxDistance, 0.0f}));

@@ -86,16 +86,8 @@ TEST(SettingsRoundTripTest, ArgumentsAreMatchedWholeOrByTheirEnding) {
 }
 
 TEST(SettingsRoundTripTest, BadValuesInTheFileFallBackToTheirDefaults) {
-  std::filesystem::path folder;
-  {
-    HeadlessApp first;
-    first.KeepFolder();
-    folder = first.program_folder();
-  }
-  std::ofstream(folder / "Miz20.00.ini", std::ios::binary)
-      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nBoardNumber=abc\r\n"
-         "SpeedFall=0\r\nContemplation=3\r\npLayout=/nonexistent/folder/\r\n";
-  HeadlessApp app(folder);
+  HeadlessApp app(ProgramFolderWithSettings(
+      {"BoardNumber=abc", "SpeedFall=0", "Contemplation=3", "pLayout=/nonexistent/folder/"}));
   app.Start();
   EXPECT_EQ(app.form().settings().animation.speed_fall, 0.5f);
   EXPECT_GT(app.form().layouts().Count(), 0) << "a missing layout folder falls back";
