@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 // Between two photographs: often enough to see a change soon, seldom enough to leave the
 // processors to the program.
-constexpr auto kPollInterval = std::chrono::milliseconds(50);
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
 
 int MillisecondsLeft(Clock::time_point deadline) {
   return static_cast<int>(std::max<std::int64_t>(
@@ -44,9 +44,7 @@ bool AreaRests(WindowId window, const ui::Rect& area, Clock::time_point deadline
     std::this_thread::sleep_for(kPollInterval);
     if (WaitUntilResponsive(window, MillisecondsLeft(deadline))) ++answers;
     ui::Picture shot = CaptureWindow(window);
-    if (shot.empty() || still.empty() || shot.width() != still.width() ||
-        shot.height() != still.height() ||
-        ChangedShare(still, shot, area.Empty() ? shot.Bounds() : area, 1) > 0) {
+    if (shot.empty() || !SameArea(still, shot, area.Empty() ? shot.Bounds() : area)) {
       still = std::move(shot);
       since = Clock::now();
       answers = 0;
