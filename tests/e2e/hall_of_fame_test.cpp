@@ -86,7 +86,9 @@ TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEn
   ASSERT_TRUE(ClickInWindow(*window, kTileColumns[3], kTileRow));
   const auto game_over = WaitForStillPicture(
       *window,
-      [&](const ui::Picture& shot) { return ChangedShare(*third_chosen, shot, kGameOverBox) > 0.5; },
+      [&](const ui::Picture& shot) {
+        return ChangedShare(*third_chosen, shot, kGameOverBox) > 0.5;
+      },
       kBoardArea, sandbox.root() / "game_over.png");
   ASSERT_TRUE(game_over) << "no game-over box after the last pair";
 
@@ -98,8 +100,9 @@ TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEn
   ASSERT_TRUE(hall) << "the Hall of Fame window did not open";
 
   // The window opens with the name field ready: replace "Player1".
-  ASSERT_TRUE(KeyInWindow(*window, "BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace "
-                                   "BackSpace A n n space L e e"));
+  ASSERT_TRUE(KeyInWindow(*window,
+                          "BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace "
+                          "BackSpace A n n space L e e"));
   const auto named = WaitForStillPicture(
       *window,
       [&](const ui::Picture& shot) { return ChangedShare(*hall, shot, kNameField) > 0.05; },
@@ -119,8 +122,7 @@ TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEn
   const std::string file = ReadFileText(sandbox.program_folder() / "Hallfame.ini");
   const auto section = file.find("[FourCorners]");
   ASSERT_NE(section, std::string::npos) << file.substr(0, 400);
-  EXPECT_NE(file.find("Rank1=Ann_Lee ", section), std::string::npos)
-      << file.substr(section, 200);
+  EXPECT_NE(file.find("Rank1=Ann_Lee ", section), std::string::npos) << file.substr(section, 200);
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ TEST(PlayMenuTest, TheMenuStartsASolitaireGameWhoseBoardIsDrawn) {
   ASSERT_TRUE(submenu) << "the New Game list did not open";
   ASSERT_TRUE(ClickInWindow(*window, 200, random_y));
   const ui::Rect board{100, 150, 800, 450};
-  const auto game = WaitForPicture(
-      *window,
-      [&](const ui::Picture& shot) { return ChangedShare(*before, shot, board, 4) > 0.3; },
-      sandbox.root() / "game.png");
+  // Once the board has come to rest, any later change in it is the game ending.
+  const auto game = WaitForStillPicture(
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*before, shot, board, 4) > 0.3; },
+      board, sandbox.root() / "game.png");
   ASSERT_TRUE(game) << "no board after starting a game";
 
   ASSERT_TRUE(RequestWindowClose(*window));  // ends the game

@@ -184,4 +184,3 @@ std::string ReadFileText(const fs::path& path) {
 }
 
 }  // namespace mizuto::testing
-

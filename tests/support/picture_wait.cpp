@@ -30,7 +30,8 @@ bool PictureComes(WindowId window, const PictureTest& accept, Clock::time_point 
   while (true) {
     last = CaptureWindow(window);
     if (!last.empty() && accept(last)) return true;
-    if (Clock::now() >= deadline) return false;
+    // A window that is gone will show nothing more: no use waiting out the deadline.
+    if (Clock::now() >= deadline || (last.empty() && !WindowExists(window))) return false;
     std::this_thread::sleep_for(kPollInterval);
   }
 }
@@ -44,6 +45,7 @@ bool AreaRests(WindowId window, const ui::Rect& area, Clock::time_point deadline
     std::this_thread::sleep_for(kPollInterval);
     if (WaitUntilResponsive(window, MillisecondsLeft(deadline))) ++answers;
     ui::Picture shot = CaptureWindow(window);
+    if (shot.empty() && !WindowExists(window)) return false;
     if (shot.empty() || !SameArea(still, shot, area.Empty() ? shot.Bounds() : area)) {
       still = std::move(shot);
       since = Clock::now();

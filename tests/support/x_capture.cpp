@@ -54,8 +54,7 @@ ui::Picture CaptureWindow(WindowId window) {
   if (!display) return {};
   XErrorTrap trap(display);
   XWindowAttributes attributes{};
-  if (!XGetWindowAttributes(display, window, &attributes) ||
-      attributes.map_state != IsViewable) {
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) {
     return {};
   }
   XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),

@@ -121,6 +121,14 @@ std::optional<WindowId> FindViewableWindowNamed(const std::string& title) {
   });
 }
 
+bool WindowExists(WindowId window) {
+  Display* display = TestDisplay();
+  if (!display) return false;
+  XErrorTrap trap(display);
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) && !trap.Failed();
+}
+
 bool FocusWindow(WindowId window) {
   Display* display = TestDisplay();
   if (!display) return false;
@@ -165,8 +173,7 @@ bool WaitUntilResponsive(WindowId window, int timeout_ms) {
       XEvent event{};
       XNextEvent(display, &event);
       if (event.type == ClientMessage && event.xclient.message_type == protocols &&
-          static_cast<Atom>(event.xclient.data.l[0]) == ping &&
-          event.xclient.data.l[1] == number) {
+          static_cast<Atom>(event.xclient.data.l[0]) == ping && event.xclient.data.l[1] == number) {
         return true;
       }
     }

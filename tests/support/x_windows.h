@@ -14,6 +14,8 @@ namespace mizuto::testing {
 std::optional<WindowId> FindViewableWindowOf(pid_t pid);
 // A viewable window with exactly this title (_NET_WM_NAME, else WM_NAME).
 std::optional<WindowId> FindViewableWindowNamed(const std::string& title);
+// Whether the window still exists (viewable or not).
+bool WindowExists(WindowId window);
 // Gives the window the keyboard focus; true once the server has it there.
 bool FocusWindow(WindowId window);
 // Asks the window to close as its close button would (WM_DELETE_WINDOW).
