@@ -11,18 +11,21 @@ TEST(AboutWindowTest, F11ShowsTheWindowOverTheGameAndEnterClosesIt) {
   RunningProgram program(sandbox);
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window);
-  Pause(800);
-  const ui::Picture before = Screenshot(*window, sandbox.root() / "before.png");
-  KeyInWindow(*window, "F11");
-  Pause(1500);  // the opening animation
-  const ui::Picture about = Screenshot(*window, sandbox.root() / "about.png");
-  const ui::Rect centre{before.width() / 2 - 120, before.height() / 2 - 80, 240, 160};
-  EXPECT_GT(ChangedShare(before, about, centre), 0.3) << "no window in the middle";
+  const auto before = WaitUntilStill(*window, kWholeWindow, sandbox.root() / "before.png");
+  ASSERT_TRUE(before);
+  const ui::Rect centre{before->width() / 2 - 120, before->height() / 2 - 80, 240, 160};
 
-  KeyInWindow(*window, "Return");
-  Pause(800);
-  const ui::Picture after = Screenshot(*window, sandbox.root() / "after.png");
-  EXPECT_LT(ChangedShare(before, after, centre), 0.05) << "the window did not close";
+  ASSERT_TRUE(KeyInWindow(*window, "F11"));
+  const auto about = WaitForStillPicture(
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*before, shot, centre) > 0.3; },
+      kWholeWindow, sandbox.root() / "about.png");
+  EXPECT_TRUE(about) << "no window in the middle";
+
+  ASSERT_TRUE(KeyInWindow(*window, "Return"));
+  const auto after = WaitForPicture(
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*before, shot, centre) < 0.05; },
+      sandbox.root() / "after.png");
+  EXPECT_TRUE(after) << "the window did not close";
 
   ASSERT_TRUE(RequestWindowClose(*window));
   const auto status = program.WaitForExit();

@@ -2,31 +2,15 @@
 // settings file it writes keeps the choice.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <sstream>
-#include <thread>
 
 #include "support/e2e_program.h"
 
 namespace mizuto::testing {
 namespace {
 
-TEST(BeginDirectlyTest, StartsOnABoardAndExitTwiceWritesTheSettings) {
-  ProgramSandbox sandbox;
-  const auto settings = sandbox.program_folder() / "Miz20.00.ini";
-  std::ofstream(settings, std::ios::binary)
-      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nStartDirectly=1\r\nFirstLaunch=2\r\n";
-
-  RunningProgram program(sandbox);
-  const auto window = program.WaitForWindow();
-  ASSERT_TRUE(window);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-  const ui::Picture shot = Screenshot(*window, sandbox.root() / "board.png");
-  ASSERT_FALSE(shot.empty());
-  // The status bar (the last 25 rows) shows the tile count of a running game: "Tiles" then a
-  // number in its own bright colour; with no game the field is empty. Compare with a tile face:
-  // the middle of the window is covered by ivory tiles, unlike the splash's dark panel.
+// Whether the middle of the window is mostly covered by ivory tile faces, unlike the splash.
+bool ShowsTiles(const ui::Picture& shot) {
   int light = 0;
   int samples = 0;
   for (int y = shot.height() / 3; y < shot.height() * 2 / 3; y += 6) {
@@ -37,12 +21,28 @@ TEST(BeginDirectlyTest, StartsOnABoardAndExitTwiceWritesTheSettings) {
       if (r > 200 && g > 200 && b > 170) ++light;
     }
   }
-  EXPECT_GT(light * 4, samples) << "no tiles in the middle of the window";
+  return light * 4 > samples;
+}
 
-  KeyInWindow(*window, "Escape");  // ends the game
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+TEST(BeginDirectlyTest, StartsOnABoardAndExitTwiceWritesTheSettings) {
+  ProgramSandbox sandbox;
+  const auto settings = sandbox.program_folder() / "Miz20.00.ini";
+  std::ofstream(settings, std::ios::binary)
+      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nStartDirectly=1\r\nFirstLaunch=2\r\n";
+
+  RunningProgram program(sandbox);
+  const auto window = program.WaitForWindow();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(WaitForPicture(*window, ShowsTiles, sandbox.root() / "board.png"))
+      << "no tiles in the middle of the window";
+
+  ASSERT_TRUE(KeyInWindow(*window, "Escape"));  // ends the game
+  EXPECT_TRUE(WaitForPicture(
+      *window, [](const ui::Picture& shot) { return !ShowsTiles(shot); },
+      sandbox.root() / "no_game.png"))
+      << "the board stayed after Escape";
   EXPECT_TRUE(program.Running());
-  KeyInWindow(*window, "Escape");  // closes the program
+  ASSERT_TRUE(KeyInWindow(*window, "Escape"));  // closes the program
   const auto status = program.WaitForExit();
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 0);

@@ -8,6 +8,37 @@
 namespace mizuto::testing {
 namespace {
 
+// The four free tiles stand on one row of the 1024 x 768 client area.
+constexpr int kTileRow = 238;
+constexpr int kTileColumns[] = {119, 271, 424, 576};
+// The board, without the bars above and below it (the status bar's clock moves).
+constexpr ui::Rect kBoardArea{0, 70, 930, 670};
+// Where the game-over box and the Hall of Fame window's score list stand.
+constexpr ui::Rect kGameOverBox{310, 320, 310, 170};
+// The list shows the name as it is typed; it is the Hall window's part that rests, since the
+// caret blinks in the name field.
+constexpr ui::Rect kScoreList{270, 280, 390, 230};
+constexpr ui::Rect kNameField{338, 538, 108, 22};
+
+ui::Rect TileBox(int column) {
+  return {column - 20, kTileRow - 28, 40, 56};
+}
+
+// Whether an ivory tile face covers the point: the garden behind it is seldom that light.
+bool ShowsTileAt(const ui::Picture& shot, int column) {
+  const ui::Rect box = TileBox(column);
+  int light = 0;
+  int samples = 0;
+  for (int y = box.y; y < box.y + box.height; y += 2) {
+    for (int x = box.x; x < box.x + box.width; x += 2) {
+      const ui::Colour c = shot.GetPixel(x, y);
+      ++samples;
+      if (((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 170) ++light;
+    }
+  }
+  return light * 100 > samples * 35;
+}
+
 TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEntry) {
   ProgramSandbox sandbox;
   const auto layout = sandbox.root() / "Four Corners.lay";
@@ -16,27 +47,73 @@ TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEn
   RunningProgram program(sandbox, {layout.string()});
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window);
-  Pause(2500);
+  const auto dealt = WaitForStillPicture(
+      *window,
+      [](const ui::Picture& shot) {
+        for (const int x : kTileColumns) {
+          if (!ShowsTileAt(shot, x)) return false;
+        }
+        return true;
+      },
+      kBoardArea, sandbox.root() / "dealt.png");
+  ASSERT_TRUE(dealt) << "the four tiles were never dealt";
 
-  // The four free tiles stand on one row of the 1024 x 768 client area; four of one kind are
-  // dealt, so clicking them in order removes two pairs.
-  for (const int x : {119, 271, 424, 576}) {
-    ClickInWindow(*window, x, 238);
-    Pause(700);
-  }
-  Pause(1500);
-  const ui::Picture game_over = Screenshot(*window, sandbox.root() / "game_over.png");
-  ASSERT_FALSE(game_over.empty());
-  KeyInWindow(*window, "Return");  // "Thank you !"
-  Pause(1500);
+  // Four of one kind are dealt, so clicking them in order removes two pairs.
+  ASSERT_TRUE(ClickInWindow(*window, kTileColumns[0], kTileRow));
+  const auto first_chosen = WaitForStillPicture(
+      *window,
+      [&](const ui::Picture& shot) {
+        return ChangedShare(*dealt, shot, TileBox(kTileColumns[0])) > 0.1;
+      },
+      kBoardArea, sandbox.root() / "first_chosen.png");
+  ASSERT_TRUE(first_chosen) << "the first click did not mark the tile";
+  ASSERT_TRUE(ClickInWindow(*window, kTileColumns[1], kTileRow));
+  const auto first_pair_gone = WaitForStillPicture(
+      *window,
+      [](const ui::Picture& shot) {
+        return !ShowsTileAt(shot, kTileColumns[0]) && !ShowsTileAt(shot, kTileColumns[1]);
+      },
+      kBoardArea, sandbox.root() / "first_pair_gone.png");
+  ASSERT_TRUE(first_pair_gone) << "the first pair was not removed";
+  ASSERT_TRUE(ClickInWindow(*window, kTileColumns[2], kTileRow));
+  const auto third_chosen = WaitForStillPicture(
+      *window,
+      [&](const ui::Picture& shot) {
+        return ChangedShare(*first_pair_gone, shot, TileBox(kTileColumns[2])) > 0.1;
+      },
+      kBoardArea, sandbox.root() / "third_chosen.png");
+  ASSERT_TRUE(third_chosen) << "the third click did not mark the tile";
+  ASSERT_TRUE(ClickInWindow(*window, kTileColumns[3], kTileRow));
+  const auto game_over = WaitForStillPicture(
+      *window,
+      [&](const ui::Picture& shot) {
+        return ChangedShare(*third_chosen, shot, kGameOverBox) > 0.5;
+      },
+      kBoardArea, sandbox.root() / "game_over.png");
+  ASSERT_TRUE(game_over) << "no game-over box after the last pair";
 
-  // The Hall of Fame window opens with the name field ready: replace "Player1".
-  for (int i = 0; i < 7; ++i) KeyInWindow(*window, "BackSpace");
-  KeyInWindow(*window, "A n n space L e e");
-  Pause(400);
-  Screenshot(*window, sandbox.root() / "hall.png");
-  KeyInWindow(*window, "Return");
-  Pause(800);
+  ASSERT_TRUE(KeyInWindow(*window, "Return"));  // "Thank you !"
+  const auto hall = WaitForStillPicture(
+      *window,
+      [&](const ui::Picture& shot) { return ChangedShare(*game_over, shot, kScoreList) > 0.5; },
+      kScoreList, sandbox.root() / "hall.png");
+  ASSERT_TRUE(hall) << "the Hall of Fame window did not open";
+
+  // The window opens with the name field ready: replace "Player1".
+  ASSERT_TRUE(KeyInWindow(*window,
+                          "BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace "
+                          "BackSpace A n n space L e e"));
+  const auto named = WaitForStillPicture(
+      *window,
+      [&](const ui::Picture& shot) { return ChangedShare(*hall, shot, kNameField) > 0.05; },
+      kScoreList, sandbox.root() / "named.png");
+  ASSERT_TRUE(named) << "the typed name did not show";
+  ASSERT_TRUE(KeyInWindow(*window, "Return"));
+  ASSERT_TRUE(WaitForPicture(
+      *window,
+      [&](const ui::Picture& shot) { return ChangedShare(*named, shot, kScoreList) > 0.5; },
+      sandbox.root() / "hall_closed.png"))
+      << "the Hall of Fame window stayed open";
 
   ASSERT_TRUE(RequestWindowClose(*window));
   const auto status = program.WaitForExit();
@@ -45,8 +122,7 @@ TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEn
   const std::string file = ReadFileText(sandbox.program_folder() / "Hallfame.ini");
   const auto section = file.find("[FourCorners]");
   ASSERT_NE(section, std::string::npos) << file.substr(0, 400);
-  EXPECT_NE(file.find("Rank1=Ann_Lee ", section), std::string::npos)
-      << file.substr(section, 200);
+  EXPECT_NE(file.find("Rank1=Ann_Lee ", section), std::string::npos) << file.substr(section, 200);
 }
 
 }  // namespace

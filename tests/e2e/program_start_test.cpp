@@ -2,22 +2,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <set>
-#include <thread>
-
 #include "support/e2e_program.h"
 
 namespace mizuto::testing {
 namespace {
-
-int DistinctColours(const ui::Picture& picture) {
-  std::set<ui::Colour> colours;
-  for (int y = 0; y < picture.height(); y += 2) {
-    for (int x = 0; x < picture.width(); x += 2) colours.insert(picture.GetPixel(x, y));
-  }
-  return static_cast<int>(colours.size());
-}
 
 TEST(ProgramStartTest, ShowsAPictureRefusesASecondInstanceAndClosesWithStatusZero) {
   ProgramSandbox sandbox;
@@ -25,11 +13,10 @@ TEST(ProgramStartTest, ShowsAPictureRefusesASecondInstanceAndClosesWithStatusZer
   const auto window = first.WaitForWindow();
   ASSERT_TRUE(window) << "the game window never appeared";
 
-  // The splash needs a few frames to be on screen.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const ui::Picture shot = Screenshot(*window, sandbox.root() / "first.png");
-  ASSERT_FALSE(shot.empty());
-  EXPECT_GT(DistinctColours(shot), 8) << "the window looks blank";
+  EXPECT_TRUE(WaitForPicture(
+      *window, [](const ui::Picture& shot) { return DistinctColours(shot) > 8; },
+      sandbox.root() / "first.png"))
+      << "the window looks blank";
 
   {
     const auto config_before =
@@ -37,9 +24,11 @@ TEST(ProgramStartTest, ShowsAPictureRefusesASecondInstanceAndClosesWithStatusZer
     RunningProgram second(sandbox);
     const auto box = WaitForWindowNamed("Application already running");
     ASSERT_TRUE(box) << "the second instance showed no message";
-    const ui::Picture box_shot = Screenshot(*box, sandbox.root() / "box.png");
-    EXPECT_GT(DistinctColours(box_shot), 2) << "the message box shows no text";
-    KeyInWindow(*box, "Return");
+    EXPECT_TRUE(WaitForPicture(
+        *box, [](const ui::Picture& shot) { return DistinctColours(shot) > 2; },
+        sandbox.root() / "box.png"))
+        << "the message box shows no text";
+    ASSERT_TRUE(KeyInWindow(*box, "Return"));
     const auto status = second.WaitForExit();
     ASSERT_TRUE(status);
     EXPECT_NE(*status, 0);

@@ -9,23 +9,27 @@ namespace {
 TEST(StartupOptionsTest, TheFirstStartAsksTheLanguageAndOkWritesItWithFirstLaunch) {
   ProgramSandbox sandbox(/*first_start=*/true);
   RunningProgram program(sandbox);
+  // The dialog's own loop is the first to answer, after the content scan.
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window);
-  // The dialog comes after the content scan and its opening animation.
-  Pause(3000);
-  const ui::Picture asked = Screenshot(*window, sandbox.root() / "asked.png");
+  const auto asked = WaitUntilStill(*window, kWholeWindow, sandbox.root() / "asked.png");
+  ASSERT_TRUE(asked) << "the dialog never came to rest";
 
   // The dialog is centred in the 1024 x 768 client area: its list holds English, French and
   // German; OK is at its bottom right.
-  ClickInWindow(*window, 277, 341);
-  Pause(600);
-  const ui::Picture french = Screenshot(*window, sandbox.root() / "french.png");
-  ASSERT_FALSE(asked.empty());
-  ASSERT_FALSE(french.empty());
+  ASSERT_TRUE(ClickInWindow(*window, 277, 341));
   // The dialog translates itself at once: its title row changes.
-  EXPECT_GT(ChangedShare(asked, french, {330, 257, 280, 24}), 0.05) << "the title did not change";
-  ClickInWindow(*window, 635, 536);
-  Pause(800);
+  const ui::Rect title{330, 257, 280, 24};
+  const auto french = WaitForStillPicture(
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*asked, shot, title) > 0.05; },
+      kWholeWindow, sandbox.root() / "french.png");
+  ASSERT_TRUE(french) << "the title did not change";
+  ASSERT_TRUE(ClickInWindow(*window, 635, 536));
+  const ui::Rect dialog{240, 300, 450, 200};
+  EXPECT_TRUE(WaitForPicture(
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*french, shot, dialog) > 0.3; },
+      sandbox.root() / "closed.png"))
+      << "the dialog stayed after OK";
 
   ASSERT_TRUE(RequestWindowClose(*window));
   const auto status = program.WaitForExit();

@@ -1,18 +1,17 @@
-// Starts the real program with posix_spawn and talks to its window through X tools.
+// Starts the real program with posix_spawn; only input goes through another program (xdotool).
 #include "support/e2e_program.h"
 
-#include <X11/Xlib.h>
-#include <cairo.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -32,27 +31,23 @@ constexpr std::array kProgramEntries{
     "Languages", "Help",          "Savegame",     "Favelay.ini",
 };
 
-void Sleep(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
 
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
+// Runs a program found on PATH with the test's own environment; true when it exits with 0.
+bool RunTool(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
   }
-  return quoted + "'";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
-
-void Pause(int ms) {
-  Sleep(ms);
-}
 
 ProgramSandbox::ProgramSandbox(bool first_start) {
   std::string pattern = (fs::temp_directory_path() / "mizuto-e2e-XXXXXX").string();
@@ -91,6 +86,9 @@ std::map<std::string, std::string> ProgramSandbox::Environment() const {
   env["XDG_RUNTIME_DIR"] = runtime_folder().string();
   env["XDG_CONFIG_HOME"] = config_folder().string();
   env["SDL_AUDIODRIVER"] = "dummy";
+  // Never the developer's session bus (screen saver, input methods), and no bus autolaunched
+  // on the test display to outlive the test: the address leads nowhere, so SDL goes without.
+  env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (runtime_folder() / "no-session-bus").string();
   return env;
 }
 
@@ -131,109 +129,51 @@ bool RunningProgram::Running() {
 }
 
 std::optional<int> RunningProgram::WaitForExit(int timeout_ms) {
-  for (int waited = 0; waited <= timeout_ms; waited += 50) {
-    if (!Running()) return status_;
-    Sleep(50);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (Running()) {
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kPollInterval);
   }
-  return std::nullopt;
+  return status_;
 }
 
-std::optional<std::string> RunningProgram::WaitForWindow(int timeout_ms) {
-  for (int waited = 0; waited <= timeout_ms; waited += 100) {
-    if (!Running()) return std::nullopt;
-    int code = 0;
-    std::string found = RunCommand(
-        "xdotool search --onlyvisible --pid " + std::to_string(pid_) + " 2>/dev/null", &code);
-    if (code == 0 && !found.empty()) return found.substr(0, found.find('\n'));
-    Sleep(100);
-  }
-  return std::nullopt;
-}
-
-std::string RunCommand(const std::string& command, int* exit_code) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) {
-    if (exit_code) *exit_code = -1;
-    return output;
-  }
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  if (exit_code) *exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  while (!output.empty() && output.back() == '\n') output.pop_back();
-  return output;
-}
-
-std::optional<std::string> WaitForWindowNamed(const std::string& name, int timeout_ms) {
-  // xwininfo also sees windows that set only the EWMH name, as SDL's message box does.
-  for (int waited = 0; waited <= timeout_ms; waited += 100) {
-    int code = 0;
-    std::string found = RunCommand(
-        "xwininfo -name " + Quote(name) + " 2>/dev/null | awk '/Window id:/ {print $4}'", &code);
-    if (code == 0 && !found.empty()) return found;
-    Sleep(100);
-  }
-  return std::nullopt;
-}
-
-void ClickInWindow(const std::string& window, int x, int y, int button) {
-  RunCommand("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
-             std::to_string(y) + " click " + std::to_string(button));
-}
-
-void KeyInWindow(const std::string& window, const std::string& keys) {
-  // Real key presses (XTEST) to the focused window: some windows ignore synthetic events.
-  RunCommand("xdotool windowfocus --sync " + window + " 2>/dev/null; xdotool key " + keys);
-}
-
-bool RequestWindowClose(const std::string& window) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return false;
-  const Window id = static_cast<Window>(std::strtoul(window.c_str(), nullptr, 0));
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = id;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  const bool sent = XSendEvent(display, id, False, NoEventMask, &event) != 0;
-  XFlush(display);
-  XCloseDisplay(display);
-  return sent;
-}
-
-ui::Picture Screenshot(const std::string& window, const fs::path& path) {
-  int code = 0;
-  RunCommand("import -window " + window + " " + Quote(path.string()) + " 2>/dev/null", &code);
-  if (code != 0) return {};
-  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-  ui::Picture picture;
-  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
-    picture = ui::Picture(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
-    cairo_t* cr = cairo_create(picture.surface());
-    cairo_set_source_surface(cr, png, 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(picture.surface());
-  }
-  cairo_surface_destroy(png);
-  return picture;
-}
-
-double ChangedShare(const ui::Picture& a, const ui::Picture& b, const ui::Rect& area, int step) {
-  int differing = 0;
-  int total = 0;
-  for (int y = area.y; y < area.y + area.height; y += step) {
-    for (int x = area.x; x < area.x + area.width; x += step) {
-      ++total;
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) ++differing;
+std::optional<WindowId> RunningProgram::WaitForWindow(int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (Running()) {
+    if (const auto window = FindViewableWindowOf(pid_)) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      // The window shows while the program still loads; it answers once its loop runs.
+      if (WaitUntilResponsive(*window, static_cast<int>(std::max<std::int64_t>(0, left.count())))) {
+        return window;
+      }
     }
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kPollInterval);
   }
-  return total ? static_cast<double>(differing) / total : 0.0;
+  return std::nullopt;
+}
+
+std::optional<WindowId> WaitForWindowNamed(const std::string& title, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (true) {
+    if (const auto window = FindViewableWindowNamed(title)) return window;
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+bool ClickInWindow(WindowId window, int x, int y, int button) {
+  return RunTool({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
+                  std::to_string(y), "click", std::to_string(button)});
+}
+
+bool KeyInWindow(WindowId window, const std::string& keys) {
+  if (!FocusWindow(window)) return false;
+  std::vector<std::string> args{"xdotool", "key"};
+  std::istringstream names(keys);
+  for (std::string name; names >> name;) args.push_back(name);
+  return RunTool(args);
 }
 
 std::string ReadFileText(const fs::path& path) {

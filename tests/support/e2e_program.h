@@ -1,5 +1,5 @@
 // End-to-end helper: the real program in a copy of its folder, under the test's X display,
-// driven with xdotool and photographed with ImageMagick.
+// watched and photographed in-process and driven with xdotool.
 #pragma once
 
 #include <sys/types.h>
@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/picture.h"
+#include "support/picture_compare.h"
+#include "support/picture_wait.h"
+#include "support/x_capture.h"
+#include "support/x_display.h"
+#include "support/x_windows.h"
 
 namespace mizuto::testing {
 
@@ -28,7 +32,7 @@ class ProgramSandbox {
   std::filesystem::path program_folder() const { return root_ / "program"; }
   std::filesystem::path config_folder() const { return root_ / "config"; }
   std::filesystem::path runtime_folder() const { return root_ / "run"; }
-  // Environment for the program: display, sandbox folders, silent audio.
+  // Environment for the program: display, sandbox folders, silent audio, no session bus.
   std::map<std::string, std::string> Environment() const;
 
  private:
@@ -43,10 +47,11 @@ class RunningProgram {
   RunningProgram& operator=(const RunningProgram&) = delete;
 
   pid_t pid() const { return pid_; }
-  // Waits until a visible window of this process exists; returns its X id.
-  std::optional<std::string> WaitForWindow(int timeout_ms = 20000);
+  // Waits until a visible window of this process exists and its event loop runs, i.e. the
+  // start-up is over and input reaches it; returns the window.
+  std::optional<WindowId> WaitForWindow(int timeout_ms = kProgramDeadlineMs);
   // Waits for the process to end; its exit status, or nullopt on time-out.
-  std::optional<int> WaitForExit(int timeout_ms = 20000);
+  std::optional<int> WaitForExit(int timeout_ms = kProgramDeadlineMs);
   bool Running();
 
  private:
@@ -54,21 +59,14 @@ class RunningProgram {
   std::optional<int> status_;
 };
 
-// Lets the program under test catch up (frames, animations, a window opening).
-void Pause(int ms);
-// Runs a shell command and returns its standard output (trailing newline removed).
-std::string RunCommand(const std::string& command, int* exit_code = nullptr);
-// Waits for a window with exactly this name; returns its X id.
-std::optional<std::string> WaitForWindowNamed(const std::string& name, int timeout_ms = 20000);
-// xdotool input on a window, coordinates relative to it.
-void ClickInWindow(const std::string& window, int x, int y, int button = 1);
-void KeyInWindow(const std::string& window, const std::string& keys);
-// Asks the window to close as its close button would (WM_DELETE_WINDOW).
-bool RequestWindowClose(const std::string& window);
-// A screenshot of the window as a picture (empty on failure); also saved to path.
-ui::Picture Screenshot(const std::string& window, const std::filesystem::path& path);
-// Share of the pixels of area, sampled every `step` pixels, that differ between two pictures.
-double ChangedShare(const ui::Picture& a, const ui::Picture& b, const ui::Rect& area, int step = 2);
+// Waits for a visible window with exactly this title.
+std::optional<WindowId> WaitForWindowNamed(const std::string& title,
+                                           int timeout_ms = kProgramDeadlineMs);
+// xdotool input on a window, coordinates relative to it; false when xdotool failed.
+bool ClickInWindow(WindowId window, int x, int y, int button = 1);
+// Real key presses (XTEST) to the window, which gets the focus first: some windows ignore
+// synthetic events. `keys` are xdotool key names separated by spaces ("A n n space L e e").
+bool KeyInWindow(WindowId window, const std::string& keys);
 // A whole file as bytes ("" when it cannot be read).
 std::string ReadFileText(const std::filesystem::path& path);
 
