@@ -2,9 +2,13 @@
 // the window keeps the picture it had.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "support/e2e_program.h"
+#include "support/picture_compare.h"
+#include "support/picture_wait.h"
+#include "support/x_capture.h"
 
 namespace mizuto::testing {
 namespace {
@@ -31,43 +35,30 @@ TEST(IdleRedrawTest, TheClockRedrawsTheStatusBarWhileTheBoardKeepsItsPicture) {
       << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nStartDirectly=1\r\n"
          "ShowTime=1\r\nFirstLaunch=2\r\n";
   // The pointer stays off the window, so nothing is pointed at.
-  RunCommand("xdotool mousemove 0 0");
+  ASSERT_EQ(std::system("xdotool mousemove 0 0"), 0);
   RunningProgram program(sandbox);
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window);
+  const ui::Picture size_probe = CaptureWindow(*window);
+  ASSERT_FALSE(size_probe.empty());
   // The status bar holds the last 25 rows; the board lies between the toolbar and it, left of
   // the Hall of Fame panel.
-  // The board is dealt and stands still once two pictures of it in a row are the same.
-  ui::Picture first;
-  ui::Rect status;
-  ui::Rect board;
-  bool board_still = false;
-  for (int attempt = 0; attempt < 80 && !board_still; ++attempt) {
-    Pause(250);
-    const ui::Picture shot = Screenshot(*window, sandbox.root() / "first.png");
-    if (shot.empty()) continue;
-    status = {0, shot.height() - 25, shot.width(), 25};
-    board = {0, 80, shot.width() - 100, shot.height() - 120};
-    board_still = ShowsTiles(shot, board) && ShowsTiles(first, board) &&
-                  ChangedShare(first, shot, board, 2) == 0.0;
-    first = shot;
-  }
-  ASSERT_TRUE(board_still) << "the board was never drawn, or never stood still";
+  const ui::Rect status{0, size_probe.height() - 25, size_probe.width(), 25};
+  const ui::Rect board{0, 80, size_probe.width() - 100, size_probe.height() - 120};
+  const auto first = WaitForStillPicture(
+      *window, [&](const ui::Picture& shot) { return ShowsTiles(shot, board); }, board,
+      sandbox.root() / "first.png");
+  ASSERT_TRUE(first) << "the board was never drawn, or never stood still";
 
-  ui::Picture later;
-  bool time_moved = false;
-  for (int attempt = 0; attempt < 40 && !time_moved; ++attempt) {
-    Pause(250);
-    later = Screenshot(*window, sandbox.root() / "later.png");
-    time_moved = !later.empty() && ChangedShare(first, later, status, 1) > 0.0;
-  }
-  ASSERT_TRUE(time_moved) << "the time on the status bar never changed";
-  EXPECT_EQ(ChangedShare(first, later, board, 2), 0.0) << "the board's picture changed";
-  EXPECT_TRUE(ShowsTiles(later, board)) << "an empty canvas around the status bar";
+  const auto later = WaitForPicture(
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*first, shot, status, 1) > 0.0; },
+      sandbox.root() / "later.png");
+  ASSERT_TRUE(later) << "the time on the status bar never changed";
+  EXPECT_EQ(ChangedShare(*first, *later, board, 2), 0.0) << "the board's picture changed";
+  EXPECT_TRUE(ShowsTiles(*later, board)) << "an empty canvas around the status bar";
 
-  KeyInWindow(*window, "Escape");  // ends the game
-  Pause(300);
-  KeyInWindow(*window, "Escape");  // closes the program
+  ASSERT_TRUE(KeyInWindow(*window, "Escape"));  // ends the game
+  ASSERT_TRUE(KeyInWindow(*window, "Escape"));  // closes the program
   const auto status_code = program.WaitForExit();
   ASSERT_TRUE(status_code);
   EXPECT_EQ(*status_code, 0);
