@@ -2,9 +2,14 @@
 #include "platform/system_message_box.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 
 namespace mizuto::platform {
 
@@ -34,6 +39,31 @@ class DefaultTerminationSignals {
   struct sigaction old_term_ {};
 };
 
+// SDL draws its box in a forked child. Were that child to outlive us (a termination signal while
+// the box is up), the box would stay on the screen with nobody to answer it, holding our output
+// open: the child is bound to end with us.
+std::atomic<pid_t> box_owner{0};
+
+void BindChildToBoxOwner() {
+  const pid_t owner = box_owner.load();
+  if (owner == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // The owner may have died before the line above took effect.
+  if (getppid() != owner) _exit(1);
+}
+
+class BoxChildBinding {
+ public:
+  BoxChildBinding() {
+    static std::once_flag registered;
+    std::call_once(registered, [] { pthread_atfork(nullptr, nullptr, BindChildToBoxOwner); });
+    box_owner = getpid();
+  }
+  ~BoxChildBinding() { box_owner = 0; }
+  BoxChildBinding(const BoxChildBinding&) = delete;
+  BoxChildBinding& operator=(const BoxChildBinding&) = delete;
+};
+
 }  // namespace
 
 void ShowSystemMessage(SystemMessageKind kind, const std::string& title, const std::string& text) {
@@ -56,6 +86,7 @@ void ShowSystemMessage(SystemMessageKind kind, const std::string& title, const s
   int result = 0;
   {
     const DefaultTerminationSignals signals;
+    const BoxChildBinding binding;
     result = SDL_ShowMessageBox(&data, &pressed);
   }
   if (started_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);

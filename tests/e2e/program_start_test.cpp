@@ -52,10 +52,12 @@ TEST(ProgramStartTest, TerminationSignalsEndTheRefusalBoxAndTheGameCleanly) {
   ASSERT_TRUE(first.WaitForWindow());
   {
     RunningProgram second(sandbox);
-    ASSERT_TRUE(WaitForWindowNamed("Application already running"));
+    const auto box = WaitForWindowNamed("Application already running");
+    ASSERT_TRUE(box);
     ASSERT_EQ(kill(second.pid(), SIGTERM), 0);
     const auto status = second.WaitForExit();
-    ASSERT_TRUE(status) << "the box outlived SIGTERM";
+    ASSERT_TRUE(status) << "the program outlived SIGTERM";
+    EXPECT_TRUE(WaitForWindowGone(*box)) << "the box stayed on the screen";
   }
   ASSERT_TRUE(first.Running());
   const auto settings = sandbox.program_folder() / "Miz20.00.ini";

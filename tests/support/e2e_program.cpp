@@ -105,16 +105,25 @@ RunningProgram::RunningProgram(const ProgramSandbox& sandbox,
   std::vector<char*> envp;
   for (auto& e : env_text) envp.push_back(e.data());
   envp.push_back(nullptr);
-  if (posix_spawn(&pid_, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+  // A process group of its own, so that whatever the program leaves behind can be ended with it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  if (posix_spawn(&pid_, exe.c_str(), nullptr, &attributes, argv.data(), envp.data()) != 0) {
     pid_ = -1;
   }
+  posix_spawnattr_destroy(&attributes);
 }
 
 RunningProgram::~RunningProgram() {
+  if (pid_ <= 0) return;
   if (Running()) {
     kill(pid_, SIGKILL);
-    WaitForExit(5000);
+    WaitForExit();
   }
+  // A leftover child would keep the test's output open and the test runner waiting for it.
+  kill(-pid_, SIGKILL);
 }
 
 bool RunningProgram::Running() {
@@ -161,6 +170,15 @@ std::optional<WindowId> WaitForWindowNamed(const std::string& title, int timeout
     if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     std::this_thread::sleep_for(kPollInterval);
   }
+}
+
+bool WaitForWindowGone(WindowId window, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (WindowExists(window)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return true;
 }
 
 bool ClickInWindow(WindowId window, int x, int y, int button) {

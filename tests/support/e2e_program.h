@@ -42,7 +42,7 @@ class ProgramSandbox {
 class RunningProgram {
  public:
   RunningProgram(const ProgramSandbox& sandbox, const std::vector<std::string>& args = {});
-  ~RunningProgram();  // kills the program if it still runs
+  ~RunningProgram();  // kills the program if it still runs, and whatever it left behind
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
@@ -62,6 +62,8 @@ class RunningProgram {
 // Waits for a visible window with exactly this title.
 std::optional<WindowId> WaitForWindowNamed(const std::string& title,
                                            int timeout_ms = kProgramDeadlineMs);
+// Waits until the window no longer exists; false when it still does at the deadline.
+bool WaitForWindowGone(WindowId window, int timeout_ms = kProgramDeadlineMs);
 // xdotool input on a window, coordinates relative to it; false when xdotool failed.
 bool ClickInWindow(WindowId window, int x, int y, int button = 1);
 // Real key presses (XTEST) to the window, which gets the focus first: some windows ignore
