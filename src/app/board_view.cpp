@@ -129,7 +129,7 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, float fram
   frame.frame_factor = frame_factor;
   frame.paused_or_over = paused;
   frame.game_running = !paused;
-  frame.follow_game = FollowsPointer(look.mode);
+  frame.follow_game = look.follows_pointer;
   frame.camera_animations = camera_animations_;
   frame.tile_animations = tile_animations();
   frame.no_effects = options_.effect == render::SpecialEffect::kNone;
@@ -180,11 +180,6 @@ void BoardView::Wheel(int notches, bool tilt) {
 
 void BoardView::ResetPosition() {
   render::ResetBoardPosition(scene_.camera);
-}
-
-bool FollowsPointer(core::GameMode playing) {
-  const auto mode = static_cast<int>(playing);
-  return mode >= 1 && mode <= 9 && playing != core::GameMode::kHashira;
 }
 
 }  // namespace mizuto::app

@@ -101,7 +101,4 @@ class BoardView {
   void ApplyCameraModes(const render::RenderOptions& options);
 };
 
-// The games whose board follows the pointer in the Follow Me modes: all but Hashira.
-bool FollowsPointer(core::GameMode playing);
-
 }  // namespace mizuto::app

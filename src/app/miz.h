@@ -30,6 +30,8 @@
 #include "core/random.h"
 #include "core/run_layout.h"
 #include "core/solitaire.h"
+#include "games/registry.h"
+#include "games/solitaire/solitaire.h"
 #include "persist/hall_of_fame.h"
 #include "persist/lang.h"
 #include "persist/player_record.h"
@@ -85,6 +87,11 @@ class TMz final : public platform::AppHandler,
   // Chooses the layout at position of the Layout menu and starts a game on it.
   void LoadLayoutClick(int position);
   void GameOver();
+  // Starts a game other than Solitaire in the variant of the stored difficulty.
+  void StartGame(games::Game& game);
+  // "Rivers" and "Memory" of the Play menu.
+  void FourRivers() { StartGame(*games_.OfMode(core::GameMode::kRivers)); }
+  void Memory() { StartGame(*games_.OfMode(core::GameMode::kMemory)); }
 
   // ---- clock, pause and focus (miz_clock.cpp)
   void Temps();
@@ -153,8 +160,15 @@ class TMz final : public platform::AppHandler,
   int game_number() const { return game_number_; }
   void set_game_number(int number) { game_number_ = number; }
   bool specific_game() const { return specific_game_; }
-  const core::SolitaireGame& solitaire() const { return solitaire_; }
-  core::SolitaireGame& solitaire() { return solitaire_; }
+  // Solitaire's own tiles, selection, history and clock.
+  const core::SolitaireGame& solitaire() const { return games_.solitaire().table(); }
+  core::SolitaireGame& solitaire() { return games_.solitaire().table(); }
+  // The game last started (Solitaire before any), and its tile table.
+  games::Game& game() { return *game_; }
+  const games::Game& game() const { return *game_; }
+  core::SolitaireGame& table() { return game_->table(); }
+  const core::SolitaireGame& table() const { return game_->table(); }
+  const games::GameSet& games() const { return games_; }
   const StatusLine& status() const { return status_; }
   const std::string& game_type() const { return game_type_; }
   const LayoutList& layouts() const { return layouts_; }
@@ -282,8 +296,16 @@ class TMz final : public platform::AppHandler,
   uint32_t Now() const { return host_.clock().TickCount(); }
   uint64_t RandomizeCounter() const { return host_.clock().Counter(); }
   int SolitaireLayoutPosition() const;
+  // What the game in play works with: host, random generator, options (miz_services.cpp).
+  games::Services GameServices();
+  // The capabilities of the game in play; none while paused, between games or in the editor.
+  games::Capabilities PlayingCapabilities() const;
+  // The game's stored difficulty (null for Solitaire, which has none of its own).
+  int* StoredDifficulty(const games::Game& game);
   void RunLayoutSafely(const std::string& path);
   void Render();
+  // The game in play moves on by one frame (only while it moves by itself).
+  void StepGame(float frame_factor);
   // The background, board, splash, bars and pointer of one frame (miz_render.cpp).
   void DrawScreen(render::ScreenPainter& painter, int width, int height, bool panel_shown,
                   const ui::WindowFrame* window);
@@ -374,7 +396,11 @@ class TMz final : public platform::AppHandler,
   core::GameMode paused_mode_ = core::GameMode::kNoGame;
   core::GameMode focus_mode_ = core::GameMode::kNoGame;
   core::RandomGenerator random_;
-  core::SolitaireGame solitaire_;
+  games::GameSet games_;
+  games::Game* game_ = &games_.solitaire();
+  core::CoreOptions service_options_;
+  // The faces the game in play shows, by tile number, for the board's look.
+  std::array<core::TileFace, core::kMaxTiles + 1> face_table_{};
   core::CurrentLayout layout_;
   LayoutList layouts_;
   int layout_key_ = 1;

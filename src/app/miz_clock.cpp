@@ -6,27 +6,16 @@ namespace mizuto::app {
 
 using core::GameMode;
 
-namespace {
-
-bool HasNoMovesState(GameMode mode) {
-  return mode == GameMode::kSolitaire || mode == GameMode::kTwoPlayer || mode == GameMode::kRivers;
-}
-
-bool IsTimedMode(GameMode mode) {
-  const auto m = static_cast<int>(mode);
-  return m >= 1 && m <= 4;
-}
-
-}  // namespace
-
 void TMz::Temps() {
   if (closing_ || !started_ || !ready_) return;
   windows_->CheckCursorBlink();
-  status_.Tick(options().cool_status, solitaire_.no_moves_state, HasNoMovesState(game_mode_));
+  const games::Capabilities game = PlayingCapabilities();
+  status_.Tick(options().cool_status, table().no_moves_state, game.no_moves_state);
   ++clock_ticks_;
-  if (IsTimedMode(game_mode_)) {
-    solitaire_.clock.elapsed_seconds = (Now() - start_tick_) / 1000;
-    if (core::TimeLimitExceeded(game_mode_, solitaire_.clock)) {
+  if (game.timed) {
+    core::ClockValues& clock = table().clock;
+    clock.elapsed_seconds = (Now() - start_tick_) / 1000;
+    if (core::TimeLimitExceeded(clock)) {
       Stop();
       return;
     }
@@ -35,32 +24,23 @@ void TMz::Temps() {
 }
 
 void TMz::WriteScore() {
-  const auto m = static_cast<int>(game_mode_);
-  const bool scored = (m >= 1 && m <= 6) || game_mode_ == GameMode::kKumika;
-  if (!scored) {
+  const games::Capabilities game = PlayingCapabilities();
+  if (game_mode_ != game_->mode()) {
     score_tiles_.clear();
     score_moves_.clear();
     score_time_.clear();
     return;
   }
-  if (solitaire_.game_ended) return;
-  if (game_mode_ == GameMode::kSolitaire || game_mode_ == GameMode::kTwoPlayer) {
-    solitaire_.RefreshMoves(options().core);
-  }
-  std::string tiles = std::to_string(solitaire_.board.tiles_left);
+  if (table().game_ended) return;
+  game_->RefreshMoves(options().core);
+  std::string tiles = std::to_string(table().board.tiles_left);
   std::string moves;
-  const bool counts_moves = game_mode_ == GameMode::kSolitaire ||
-                            game_mode_ == GameMode::kTwoPlayer || game_mode_ == GameMode::kRivers ||
-                            game_mode_ == GameMode::kClicks || game_mode_ == GameMode::kKumika;
-  if (options().show_moves_left && counts_moves) {
-    moves = std::to_string(solitaire_.analysis.moves_left);
+  if (options().show_moves_left && game.shows_moves) {
+    moves = std::to_string(table().analysis.moves_left);
   }
   std::string time;
-  const bool shows_time = game_mode_ == GameMode::kSolitaire || game_mode_ == GameMode::kRivers ||
-                          game_mode_ == GameMode::kMemory;
-  if (options().show_elapsed_time && shows_time)
-    time = core::FormatMinSec(solitaire_.clock.Total());
-  if (game_mode_ == GameMode::kSolitaire) solitaire_.CheckNoMoreMoves(*this);
+  if (options().show_elapsed_time && game.timed) time = core::FormatMinSec(table().clock.Total());
+  game_->CheckNoMoreMoves(*this);
   score_tiles_ = std::move(tiles);
   score_moves_ = std::move(moves);
   score_time_ = std::move(time);

@@ -27,6 +27,8 @@ const TMz::CommandTable& TMz::Commands() {
       {"NewClick", [](TMz& f, auto*) { f.NewGame(); }},
       {"LastGame1Click", [](TMz& f, auto*) { f.NewGame(); }},
       {"RandomSolitaireGame1Click", [](TMz& f, auto*) { f.RandomSolitaireGame1Click(); }},
+      {"Rivers1Click", [](TMz& f, auto*) { f.FourRivers(); }},
+      {"Memory1Click", [](TMz& f, auto*) { f.Memory(); }},
       {"NewSpecificGame1Click", [](TMz& f, auto*) { f.NewSpecificGame1Click(); }},
       // The mark has already flipped; the game asks first and flips it back when refused.
       {"VerticalClick",
@@ -146,9 +148,9 @@ void TMz::ToggleTotalImmersion() {
 }
 
 ui::CommandStates TMz::EnabledCommands() const {
-  const bool back_available = solitaire_.board.tiles_left != 0 &&
-                              solitaire_.board.tiles_left != solitaire_.board.tile_count;
-  return ui::CommandsEnabled(game_mode_, back_available);
+  const core::Board& board = table().board;
+  const bool back_available = board.tiles_left != 0 && board.tiles_left != board.tile_count;
+  return ui::CommandsEnabled(game_mode_, PlayingCapabilities(), back_available);
 }
 
 void TMz::SetButtonStates() {
@@ -197,19 +199,20 @@ void TMz::AboutClick() {
 }
 
 void TMz::BackClick() {
-  const auto mode = game_mode_;
-  if (mode != GameMode::kSolitaire && mode != GameMode::kTwoPlayer) return;
-  solitaire_.Back(*this);
+  if (!PlayingCapabilities().back) return;
+  games::Services services = GameServices();
+  game_->Back(services);
   tiles_stale_ = true;
 }
 
 void TMz::HintClick() {
-  if (game_mode_ != GameMode::kSolitaire) return;
-  solitaire_.Hint(options().core, *this);
+  if (!PlayingCapabilities().hint) return;
+  games::Services services = GameServices();
+  game_->Hint(services);
 }
 
 void TMz::ShuffleClick() {
-  if (game_mode_ != GameMode::kSolitaire && game_mode_ != GameMode::kTwoPlayer) return;
+  if (!PlayingCapabilities().shuffle) return;
   render::ShuffleSpin& spin = board_view_.scene().spin;
   if (spin.Running()) return;
   // Frames drive the spin, so without a screen the board is shuffled at once.
@@ -222,13 +225,15 @@ void TMz::ShuffleClick() {
 }
 
 void TMz::ShuffleNow() {
-  solitaire_.Shuffle(random_, RandomizeCounter(), options().core, *this);
+  games::Services services = GameServices();
+  game_->Shuffle(services);
   tiles_stale_ = true;
 }
 
 void TMz::RestartClick() {
-  if (game_mode_ != GameMode::kSolitaire) return;
-  solitaire_.Restart(*this);
+  if (!PlayingCapabilities().restart) return;
+  games::Services services = GameServices();
+  game_->Restart(services);
   tiles_stale_ = true;
 }
 

@@ -7,7 +7,6 @@
 #include "core/layout_file.h"
 #include "persist/hall_date.h"
 #include "persist/hall_result.h"
-#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
@@ -45,17 +44,33 @@ void TMz::IM(GameMode mode) {
 
 void TMz::NewGame() {
   // The remembered key keeps "New" on the kind of game last played, even from the start screen.
-  const OtherGame* game = GameToRestart(game_mode_, layout_key_);
-  // A game not built yet never starts: "New" deals Solitaire instead until it is.
-  if (game == nullptr || ui::IsUnbuilt(game->start_command)) {
+  games::Game* game = games_.OfMode(game_mode_);
+  if (game == nullptr) game = games_.OfKey(layout_key_);
+  // Solitaire, and any game not built yet, deal a Solitaire board.
+  if (game == nullptr || game == &games_.solitaire()) {
     RandomSolitaireGame1Click(GameCaller::kNone);
     return;
   }
-  // Each other game starts here as it is built.
-  IM(game->mode);
+  StartGame(*game);
+}
+
+void TMz::StartGame(games::Game& game) {
+  if (core::InGame(game_mode_)) RefreshSidePanel();
+  const int* stored = StoredDifficulty(game);
+  const games::Variant* variant = games::VariantForDifficulty(game, stored ? *stored : 0);
+  // The Solitaire layout in play is kept for the next Solitaire game.
+  if (layout_key_ < kFirstGameKey) default_layout_key_ = layout_key_;
+  if (variant != nullptr) layout_key_ = variant->layout_key;
+  game_ = &game;
   InitVar();
+  games::Services services = GameServices();
+  const std::string started = game.Start({.variant = variant}, services);
+  tiles_stale_ = true;
+  IM(game.mode());
   board_view_.StartNewBoard();
   start_tick_ = Now();
+  if (!started.empty()) ShowStatus(started);
+  RefreshSidePanel();
   UpdateGameType();
 }
 
@@ -101,7 +116,8 @@ int TMz::SolitaireLayoutPosition() const {
 
 void TMz::BeginGame(GameCaller caller) {
   // The pulsing no-moves message belongs to the old board; any other message may finish.
-  const bool no_moves_message = solitaire_.no_moves_state;
+  const bool no_moves_message = table().no_moves_state;
+  game_ = &games_.solitaire();
   InitVar();
   if (layout_key_ >= kFirstGameKey) layout_key_ = SolitaireLayoutPosition();
   if (options().random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
@@ -110,11 +126,13 @@ void TMz::BeginGame(GameCaller caller) {
     CheckLayoutEntry(position);
     RunLayoutSafely(layouts_.Path(position) + std::string(core::kRandomLayoutMarker));
   }
-  const core::DealSeed seed{game_number_, specific_game_, RandomizeCounter()};
-  const core::StackRule rule{options().core.allow_stacked_matching, false};
-  const core::DealReport report = core::DealBoard(layout_.cells, solitaire_.board, random_, seed,
-                                                  options().core.winnable_layouts, rule);
-  solitaire_.mode = GameMode::kSolitaire;
+  games::StartRequest request;
+  request.layout = &layout_.cells;
+  request.seed = core::DealSeed{game_number_, specific_game_, RandomizeCounter()};
+  request.winnable = options().core.winnable_layouts;
+  request.rule = core::StackRule{options().core.allow_stacked_matching, false};
+  games::Services services = GameServices();
+  const std::string deal_note = game_->Start(request, services);
   tiles_stale_ = true;
   if (game_mode_ != GameMode::kEditor) IM(GameMode::kSolitaire);
   board_view_.StartNewBoard();
@@ -122,7 +140,6 @@ void TMz::BeginGame(GameCaller caller) {
     ShowStatus(Translate("Specific Board started. Random Seed #") + std::to_string(game_number_));
   }
   RefreshSidePanel();
-  const std::string deal_note = core::DealReportText(report, *this);
   if (!deal_note.empty()) {
     ShowStatus(deal_note);
   } else if (!status_.Fading() || no_moves_message) {
@@ -133,19 +150,19 @@ void TMz::BeginGame(GameCaller caller) {
 }
 
 void TMz::InitVar() {
-  solitaire_.ResetForNewGame();
-  solitaire_.board = core::Board{};
+  table().ResetForNewGame();
+  table().board = core::Board{};
   paused_elapsed_ms_ = 0;
   // A spin still turning belongs to the old board: it must not reshuffle the new one.
   shuffle_pending_ = false;
 }
 
 void TMz::UpdateGameType() {
-  const auto mode = static_cast<int>(game_mode_);
   std::string text;
-  if (mode >= 1 && mode <= 8) {
+  if (core::InGame(game_mode_) && game_mode_ != GameMode::kPaused) {
     if (layout_key_ >= kFirstGameKey) {
-      text = Translate(GameKeyName(layout_key_));
+      const games::Variant* variant = games::VariantOfKey(*game_, layout_key_);
+      text = variant != nullptr ? Translate(variant->caption) : std::string();
     } else {
       text = Translate("Layout") + " : " + layout_.comment;
     }
@@ -178,9 +195,9 @@ void TMz::SetLayoutKey(int key) {
 
 void TMz::GameOver() {
   if (game_mode_ == GameMode::kNoGame) return;
-  if (solitaire_.end_processed) return;
+  if (table().end_processed) return;
   WriteScore();
-  const auto result = solitaire_.FinishGame(*this);
+  const auto result = table().FinishGame(*this);
   if (!result) return;
   IM(GameMode::kGameOver);
   const persist::HallResult hall_result = persist::HallResultForGame(
@@ -201,7 +218,7 @@ void TMz::GameOver() {
     // Launch has dealt the next game: this one must not end it.
     if (ShowHallWindow(/*after_insertion=*/true)) return;
   }
-  solitaire_.game_ended = false;
+  table().game_ended = false;
   IM(GameMode::kNoGame);
   paused_mode_ = GameMode::kNoGame;
 }

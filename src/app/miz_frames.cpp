@@ -43,12 +43,13 @@ ShownState TMz::ShownNow() const {
   s.panel_stale = panel_stale_;
   s.panel_revision = panel_revision_;
   s.pointer_shape = static_cast<int>(pointer_shape_);
-  s.tiles_left = solitaire_.board.tiles_left;
-  s.current_tile = solitaire_.current_tile;
-  s.first_selected = solitaire_.first_selected;
-  s.second_selected = solitaire_.second_selected;
-  s.hint_first = solitaire_.hint.first;
-  s.hint_second = solitaire_.hint.second;
+  const core::SolitaireGame& played = table();
+  s.tiles_left = played.board.tiles_left;
+  s.current_tile = played.current_tile;
+  s.first_selected = played.first_selected;
+  s.second_selected = played.second_selected;
+  s.hint_first = played.hint.first;
+  s.hint_second = played.hint.second;
   return s;
 }
 
@@ -60,7 +61,9 @@ bool TMz::Moving() const {
     return true;
   }
   // The hint pair pulses.
-  if (solitaire_.hint.first != 0) return true;
+  if (table().hint.first != 0) return true;
+  // A game that moves by itself (a slide) draws every frame until it rests.
+  if (game_->Moving()) return true;
   return board_view_.Moving();
 }
 

@@ -8,24 +8,10 @@
 #include "ui/hall_mood.h"
 #include "ui/hall_panel.h"
 #include "ui/picture_file.h"
-#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
 using core::GameMode;
-
-namespace {
-
-void SetDifficultyOfKey(persist::Difficulties& difficulty, int key, int level) {
-  if (KeyIn(key, kRiversEasy, kRiversHard)) difficulty.rivers = level;
-  if (KeyIn(key, kMemoryEasy, kMemoryHard)) difficulty.memory = level;
-  if (KeyIn(key, kClicksEasy, kClicksNormal)) difficulty.clicks = level;
-  if (KeyIn(key, kSliderEasy, kSliderHard)) difficulty.slider = level;
-  if (KeyIn(key, kHashiraEasy, kHashiraHard)) difficulty.hashira = level;
-  if (KeyIn(key, kKumikaEasy, kKumikaHard)) difficulty.kumika = level;
-}
-
-}  // namespace
 
 void TMz::BuildMoodPictures() {
   mood_pictures_ = ui::BuildMoodPictures([this](int number) {
@@ -72,9 +58,9 @@ bool TMz::ShowHallWindow(bool after_insertion) {
     RefreshSidePanel();
   };
   links.translate = [this](const std::string& english) { return Translate(english); };
-  links.launchable = [](int key) {
-    const OtherGame* game = GameToRestart(GameMode::kNoGame, key);
-    return game == nullptr || !ui::IsUnbuilt(game->start_command);
+  // A game not built yet has its table but cannot be started from it.
+  links.launchable = [this](int key) {
+    return key < kFirstGameKey || games_.OfKey(key) != nullptr;
   };
   auto form = std::make_shared<ui::THallForm>(std::move(setup), std::move(links));
   TranslateForm(*form);
@@ -108,7 +94,9 @@ void TMz::WriteHallOfFame() {
 
 bool TMz::LaunchFromHall(const ui::HallLaunch& launch) {
   if (launch.key <= 0) return false;
-  if (launch.difficulty > 0) SetDifficultyOfKey(settings_.difficulty, launch.key, launch.difficulty);
+  const games::Game* game = games_.OfKey(launch.key);
+  int* stored = game != nullptr ? StoredDifficulty(*game) : nullptr;
+  if (launch.difficulty > 0 && stored != nullptr) *stored = launch.difficulty;
   Stop();
   layout_key_ = launch.key;
   if (launch.key < persist::kFirstFixedTable) {
@@ -147,13 +135,11 @@ bool TMz::PaintSidePanel() {
   pictures.old_panel = &old_panel_picture_;
   const auto mood = [this] {
     const GameMode mode = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
-    ui::MoodValues values;
-    values.game = mode;
-    values.moves_left = solitaire_.analysis.moves_left;
-    values.tiles_left = solitaire_.board.tiles_left;
-    values.tile_count = solitaire_.board.tile_count;
-    values.seconds = solitaire_.clock.Total();
-    return ui::ChooseMoodPicture(values, random_);
+    if (mode != game_->mode()) return 1;
+    const core::SolitaireGame& played = table();
+    const games::Progress progress{played.analysis.moves_left, played.board.tiles_left,
+                                   played.board.tile_count, played.clock.Total()};
+    return game_->MoodPicture(progress, random_);
   };
   const auto translate = [this](const std::string& english) { return Translate(english); };
   // When nothing may be drawn the panel keeps its last picture.
@@ -166,13 +152,17 @@ bool TMz::PaintSidePanel() {
 }
 
 void TMz::DrawCurrentTilePreview() {
-  const int tile = solitaire_.current_tile;
+  const core::SolitaireGame& played = table();
+  const int tile = played.current_tile;
   previewed_tile_ = 0;
-  if (game_mode_ != GameMode::kSolitaire || !settings_.flags[persist::MenuFlag::kShowTile]) return;
-  if (tile <= 0 || !solitaire_.board.OnBoard(tile)) return;
-  const core::Position at = solitaire_.board.positions[tile];
+  if (!PlayingCapabilities().current_tile_preview ||
+      !settings_.flags[persist::MenuFlag::kShowTile]) {
+    return;
+  }
+  if (tile <= 0 || !played.board.OnBoard(tile)) return;
+  const core::Position at = played.board.positions[tile];
   // A covered tile shows only its top: no preview of a face the player cannot see.
-  if (at.z < core::kBoardLayers && solitaire_.board.grid.at(at.x, at.y, at.z + 1) != 0) return;
+  if (at.z < core::kBoardLayers && played.board.grid.at(at.x, at.y, at.z + 1) != 0) return;
   const ui::Picture& tile_set = board_view_.tile_set();
   if (tile_set.empty()) return;
   const core::CellDimensions cell = core::CellSize(tile_set.width(), tile_set.height());

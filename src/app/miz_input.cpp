@@ -1,8 +1,6 @@
 // TMz: pointer and keyboard routing — menus first, then windows, the toolbar, the caption
 // buttons, the camera and finally the game in play.
 #include "app/miz.h"
-#include "core/free_rule.h"
-#include "core/move_analysis.h"
 #include "platform/key_codes.h"
 
 namespace mizuto::app {
@@ -16,11 +14,6 @@ constexpr uint32_t kTouchPadIntervalMs = 1000;
 
 bool Contains(const ui::Rect& rect, int x, int y) {
   return x >= rect.x && y >= rect.y && x < rect.x + rect.width && y < rect.y + rect.height;
-}
-
-bool PlaysOnBoard(GameMode mode) {
-  const auto m = static_cast<int>(mode);
-  return (m >= 1 && m <= 6) || mode == GameMode::kKumika || mode == GameMode::kEditor;
 }
 
 bool InGameOrEditor(GameMode mode) {
@@ -73,31 +66,29 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   if (!InGameOrEditor(game_mode_)) return;
   const int board_x = event.x - rects.board.x;
   const int board_y = event.y - rects.board.y;
-  const GameMode played = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
-  board_view_.FollowPointer(board_x, board_y, FollowsPointer(played));
+  const bool follows = game_mode_ == GameMode::kEditor || game_->capabilities().follows_pointer;
+  board_view_.FollowPointer(board_x, board_y, follows);
   if (right_drag_ && event.button != MouseButton::kRight) right_drag_ = false;
   if (right_drag_ && view_3d_) {
     board_view_.DragCamera(event.x - right_press_x_, board_y - right_press_y_);
   }
 
-  const auto mode = static_cast<int>(game_mode_);
-  if ((mode >= 1 && mode <= 4) || game_mode_ == GameMode::kEditor) {
-    const FlowOptions flow = options();
-    // "Only Possible Moves" belongs to the highlight: without it every tile may be pointed at.
-    const int tile = core::HighlightedTile(
-        solitaire_.board, Contains(rects.board, event.x, event.y) ? TileAt(event.x, event.y) : 0,
-        game_mode_, flow.core.vertical_variation,
-        flow.highlight_current && flow.only_possible_moves);
-    if (tile != solitaire_.current_tile) {
-      solitaire_.current_tile = static_cast<core::TileNumber>(tile);
-      if (settings_.flags[persist::MenuFlag::kShowTile]) RefreshSidePanel();
-    }
-    // "Cool Mouse": the open hand over what can be taken, closed while the button is held.
-    if (settings_.flags[persist::MenuFlag::kCoolMouse] && tile != 0 &&
-        core::Dispo(solitaire_.board, tile, game_mode_, options().core.vertical_variation)) {
-      pointer_shape_ = event.button == MouseButton::kLeft ? ui::PointerShape::kPressedHand
-                                                          : ui::PointerShape::kHand;
-    }
+  if (!PlayingCapabilities().tiles_on_board) return;
+  const FlowOptions flow = options();
+  const int under = Contains(rects.board, event.x, event.y) ? TileAt(event.x, event.y) : 0;
+  // "Only Possible Moves" belongs to the highlight: without it every tile may be pointed at.
+  const bool only_free = flow.highlight_current && flow.only_possible_moves;
+  const int tile = under != 0 && (!only_free || game_->Free(under, flow.core)) ? under : 0;
+  core::SolitaireGame& played = table();
+  if (tile != played.current_tile) {
+    played.current_tile = static_cast<core::TileNumber>(tile);
+    if (settings_.flags[persist::MenuFlag::kShowTile]) RefreshSidePanel();
+  }
+  // "Cool Mouse": the open hand over what can be taken, closed while the button is held.
+  if (settings_.flags[persist::MenuFlag::kCoolMouse] && tile != 0 &&
+      game_->Free(tile, flow.core)) {
+    pointer_shape_ = event.button == MouseButton::kLeft ? ui::PointerShape::kPressedHand
+                                                        : ui::PointerShape::kHand;
   }
 }
 
@@ -163,21 +154,18 @@ void TMz::HandUp(const platform::PointerEvent& event) {
       return;
     }
   }
-  if (!PlaysOnBoard(game_mode_)) return;
-  if (game_mode_ != GameMode::kEditor && event.button != MouseButton::kLeft) return;
+  if (!PlayingCapabilities().tiles_on_board) return;
+  if (event.button != MouseButton::kLeft) return;
   if (settings_.flags[persist::MenuFlag::kTouchPad]) {
     if (has_clicked_ && Now() - last_click_tick_ < kTouchPadIntervalMs) return;
   }
   has_clicked_ = true;
   last_click_tick_ = Now();
-  solitaire_.hint = core::HintState{solitaire_.hint.hint_index, 0, 0};
-
-  const auto mode = static_cast<int>(game_mode_);
-  if (mode >= 1 && mode <= 4) {
-    const core::PickResult result = solitaire_.ChoisitPai(options().core, random_, *this);
-    tiles_stale_ = true;
-    if (result == core::PickResult::kGameEnded) GameOver();
-  }
+  table().hint = core::HintState{table().hint.hint_index, 0, 0};
+  games::Services services = GameServices();
+  const core::PickResult result = game_->Click(services);
+  tiles_stale_ = true;
+  if (result == core::PickResult::kGameEnded) GameOver();
 }
 
 void TMz::FormMouseWheel(const platform::WheelEvent& event) {

@@ -21,6 +21,14 @@ void TMz::OnFrame() {
   Render();
 }
 
+void TMz::StepGame(float frame_factor) {
+  if (game_mode_ != game_->mode() || !game_->Moving()) return;
+  games::Services services = GameServices();
+  game_->Frame(frame_factor, services);
+  // The last pair may leave the board at the end of its own animation.
+  if (table().game_ended && !table().end_processed) GameOver();
+}
+
 void TMz::Render() {
   if (!started_ || !visible_) return;
   // A frame asked for by nothing but the status values (the clock's second, the status fade)
@@ -29,6 +37,7 @@ void TMz::Render() {
   const float factor = frames_.BeginFrame(ShownNow(), host_.clock().Counter(),
                                           host_.clock().CounterFrequency());
   last_frame_factor_ = factor;
+  StepGame(factor);
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
@@ -162,9 +171,12 @@ void TMz::DrawWindow(render::ScreenPainter& painter, const ui::WindowFrame& fram
 
 void TMz::RenderBoard(int width, int height, float factor) {
   render::BoardLook look;
-  look.mode = game_mode_ == GameMode::kPaused || game_mode_ == GameMode::kFocusPaused
-                  ? solitaire_.mode
-                  : game_mode_;
+  const games::FaceLook faces = game_->face_look();
+  look.face_down = faces.face_down || game_mode_ == GameMode::kEditor;
+  look.free_rule_look = faces.free_rule_look && game_mode_ != GameMode::kEditor;
+  for (int tile = 0; tile <= core::kMaxTiles; ++tile) face_table_[tile] = game_->FaceOf(tile);
+  look.faces = face_table_.data();
+  look.follows_pointer = game_->capabilities().follows_pointer;
   const FlowOptions flow = options();
   look.vertical_variation = flow.core.vertical_variation;
   look.hide_impossible_moves = flow.hide_impossible_moves;
@@ -173,13 +185,14 @@ void TMz::RenderBoard(int width, int height, float factor) {
   look.time_ms = static_cast<double>(Now() - start_tick_);
   const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
   board_view_.set_camera_animations(settings_.flags[persist::MenuFlag::kAnimateCamera]);
-  const bool removal_was_running = solitaire_.animation.active;
+  core::SolitaireGame& played = table();
+  const bool removal_was_running = played.animation.active;
   const render::ShuffleSpin::Step step =
-      board_view_.Frame(solitaire_, factor, paused, look, width, height);
+      board_view_.Frame(played, factor, paused, look, width, height);
   // The pair has flown off: the mood picture follows the board it leaves.
-  if (removal_was_running && !solitaire_.animation.active &&
+  if (removal_was_running && !played.animation.active &&
       settings_.flags[persist::MenuFlag::kShowGirls]) {
-    solitaire_.RefreshMoves(options().core);
+    game_->RefreshMoves(options().core);
     RefreshSidePanel();
   }
   // The spin turns the faces away; the board is reshuffled halfway, unseen.
@@ -267,7 +280,7 @@ void TMz::UpdateBoardGeometry() {
   if (!tiles_stale_) return;
   const ui::Rect& area = bars_.rects().board;
   board_view_.SetArea(area.x, area.y, area.width, area.height);
-  board_view_.RebuildTiles(solitaire_.board);
+  board_view_.RebuildTiles(table().board);
   tiles_stale_ = false;
 }
 

@@ -27,6 +27,22 @@ void TMz::ShowMessage(core::MessageKind kind, const std::string& text) {
   Ask(kind, text, MessageButtons::kOk);
 }
 
+games::Services TMz::GameServices() {
+  const FlowOptions flow = options();
+  service_options_ = flow.core;
+  return {*this,           random_,  service_options_, RandomizeCounter(),
+          board_view_.has_renderer() && board_view_.render_options().animations, view_3d_};
+}
+
+games::Capabilities TMz::PlayingCapabilities() const {
+  if (game_mode_ != game_->mode()) return {};
+  return game_->capabilities();
+}
+
+int* TMz::StoredDifficulty(const games::Game& game) {
+  return persist::DifficultyNamed(settings_.difficulty, game.difficulty_setting());
+}
+
 MessageAnswer TMz::Ask(core::MessageKind kind, const std::string& text, MessageButtons buttons) {
   // An open box pauses the game like a lost focus.
   CheckPause();

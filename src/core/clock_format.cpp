@@ -21,10 +21,8 @@ std::string FormatMinSec(std::uint64_t total_seconds) {
   return out;
 }
 
-bool TimeLimitExceeded(GameMode mode, const ClockValues& clock) {
-  const bool timed = mode == GameMode::kSolitaire || mode == GameMode::kTwoPlayer ||
-                     mode == GameMode::kRivers || mode == GameMode::kMemory;
-  return timed && clock.Total() > kTimeLimitSeconds;
+bool TimeLimitExceeded(const ClockValues& clock) {
+  return clock.Total() > kTimeLimitSeconds;
 }
 
 }  // namespace mizuto::core

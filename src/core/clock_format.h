@@ -23,8 +23,7 @@ inline constexpr std::uint64_t kTimeLimitSeconds = 5999;  // 99:59
 // Minutes and seconds, each as the last two digits of the value plus 100.
 std::string FormatMinSec(std::uint64_t total_seconds);
 
-// True when the game must stop without a result: Solitaire, two-player, Rivers or Memory with
-// elapsed time plus penalties beyond 99:59.
-bool TimeLimitExceeded(GameMode mode, const ClockValues& clock);
+// True when a timed game must stop without a result: elapsed time plus penalties beyond 99:59.
+bool TimeLimitExceeded(const ClockValues& clock);
 
 }  // namespace mizuto::core

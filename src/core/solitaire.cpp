@@ -95,7 +95,13 @@ PickResult SolitaireGame::ChoisitPai(const CoreOptions& options, RandomGenerator
 bool SolitaireGame::RemoveTiles(TileNumber first, TileNumber second, const CoreOptions& options,
                                 RandomGenerator& rng, Host& host) {
   // Pairs also arrive from the network and saved games: only a matching pair on the board.
-  if (!TilesMatch(first, second) || !board.OnBoard(first) || !board.OnBoard(second) ||
+  if (!TilesMatch(first, second)) return false;
+  return RemovePair(first, second, options, rng, host);
+}
+
+bool SolitaireGame::RemovePair(TileNumber first, TileNumber second, const CoreOptions& options,
+                               RandomGenerator& rng, Host& host) {
+  if (first == second || !board.OnBoard(first) || !board.OnBoard(second) ||
       board.tiles_left < 2) {
     return false;
   }

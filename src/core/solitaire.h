@@ -79,6 +79,10 @@ class SolitaireGame {
   // Removes a matching pair that is on the board; false (and nothing changed) otherwise.
   bool RemoveTiles(TileNumber first, TileNumber second, const CoreOptions& options,
                    RandomGenerator& rng, Host& host);
+  // The removal itself, for games that pair tiles by a rule of their own: two different tiles
+  // on the board.
+  bool RemovePair(TileNumber first, TileNumber second, const CoreOptions& options,
+                  RandomGenerator& rng, Host& host);
 
   // Undoes the last removed pair (selection, hint pair and animation are cleared).
   bool BackHistory(Host& host);

@@ -19,6 +19,8 @@ constexpr std::string_view kMessages[] = {
     "Specific Board started. Random Seed #",
     "New game started.",
     "Game restarted.",
+    "Devozidu Rivers started.",
+    "Devozidu Memory started.",
     "Layout",
     "selected.",
     "Cannot read the layout file",

@@ -26,6 +26,18 @@ auto DifficultyFields(D& d) {
                     &d.slider,    &d.hashira, &d.kumika};
 }
 
+}  // namespace
+
+int* DifficultyNamed(Difficulties& difficulties, std::string_view key) {
+  const auto fields = DifficultyFields(difficulties);
+  for (std::size_t i = 0; i < kDifficultyKeys.size(); ++i) {
+    if (key == kDifficultyKeys[i]) return fields[i];
+  }
+  return nullptr;
+}
+
+namespace {
+
 // Flags written with the keys that close the save rather than in the main pass.
 constexpr std::array<MenuFlag, 5> kFlagsWrittenLast = {MenuFlag::kDirectMusic, MenuFlag::kHideMoves,
                                                        MenuFlag::kTouchPad, MenuFlag::kCameraBased,

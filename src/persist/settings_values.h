@@ -57,6 +57,9 @@ struct Difficulties {
   bool operator==(const Difficulties&) const = default;
 };
 
+// The field stored under a key "Difficulty<Game>"; null for any other key.
+int* DifficultyNamed(Difficulties& difficulties, std::string_view key);
+
 struct AnimationSettings {
   int type = 4;             // AnimationType: item 0 Nucleus ... 4 Ghost
   int speed = 1;            // AnimationSpeed: item 0 Slow ... 4 Lightspeed

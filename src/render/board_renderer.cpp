@@ -12,6 +12,11 @@ namespace mizuto::render {
 
 namespace {
 
+core::TileFace FaceOf(const BoardLook& look, int tile) {
+  if (look.faces != nullptr && tile >= 0 && tile <= core::kMaxTiles) return look.faces[tile];
+  return core::FaceOfTile(tile);
+}
+
 bool Contains(const std::array<int, 2>& pair, int tile) {
   return tile != 0 && (pair[0] == tile || pair[1] == tile);
 }
@@ -84,15 +89,16 @@ void BoardRenderer::Upload(const BoardScene& scene) {
 BoardRenderer::FaceChoice BoardRenderer::ChooseFace(const core::Board& board, int tile,
                                                     const BoardMarks& marks, const BoardLook& look,
                                                     int layer_material, int base) const {
-  FaceChoice choice{core::FaceOfTile(tile), layer_material};
-  const bool memory = look.mode == core::GameMode::kMemory;
-  if (memory || look.mode == core::GameMode::kEditor) {
-    // Face down, except the tiles turned up in Memory.
-    if (!(memory && Contains(marks.selected, tile))) choice.face = core::kBlankFace;
+  FaceChoice choice{FaceOf(look, tile), layer_material};
+  if (look.face_down) {
+    if (!Contains(marks.selected, tile)) choice.face = core::kBlankFace;
     return choice;
   }
-  choice.face =
-      core::FaceShown(board, tile, look.mode, look.vertical_variation, look.hide_impossible_moves);
+  if (look.free_rule_look &&
+      core::FaceShown(board, tile, core::GameMode::kSolitaire, look.vertical_variation,
+                      look.hide_impossible_moves) == core::kBlankFace) {
+    choice.face = core::kBlankFace;
+  }
   if (choice.face == core::kBlankFace) choice.material = base + kDarkenedMaterial;
   if (Contains(marks.opponent_selected, tile)) choice.material = base + kOpponentMaterial;
   if (Contains(marks.selected, tile)) choice.material = base + kDarkenedMaterial;
@@ -310,7 +316,7 @@ void BoardRenderer::DrawRemovalTile(const BoardScene& scene, const core::Board& 
   BindBorder(look);
   dynamic_.Draw(GL_TRIANGLES, 0, kBoxVertices);
   shader_.SetTexturing(textures_.empty() ? Texturing::kNone : Texturing::kFaceArray,
-                       core::FaceOfTile(removal.tiles[index]));
+                       FaceOf(look, removal.tiles[index]));
   dynamic_.Draw(GL_TRIANGLE_STRIP, kBoxVertices, kFaceVertices);
   if (!fading_) glDisable(GL_BLEND);
   // The layer's own material comes back with the next layer; restore it for what follows here.

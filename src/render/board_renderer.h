@@ -30,7 +30,15 @@ struct BoardMarks {
 
 // The options that change how the board looks.
 struct BoardLook {
-  core::GameMode mode = core::GameMode::kSolitaire;
+  // Every tile shows its back but the selected ones (Memory, the editor).
+  bool face_down = false;
+  // "Hide Impossible Moves" blanks the tiles the free rule holds (Solitaire).
+  bool free_rule_look = true;
+  // The face of each tile number, 0..144, when the game pairs its own faces; null: the tile
+  // set's order.
+  const core::TileFace* faces = nullptr;
+  // "Follow Me" turns the board after the pointer in this game.
+  bool follows_pointer = true;
   bool vertical_variation = false;
   bool hide_impossible_moves = false;
   bool colored_layers = false;

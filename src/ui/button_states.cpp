@@ -7,23 +7,19 @@
 
 namespace mizuto::ui {
 
-CommandStates CommandsEnabled(core::GameMode mode, bool back_available) {
-  using core::GameMode;
-  const int m = static_cast<int>(mode);
-  const bool editor = mode == GameMode::kEditor;
-  const bool playing = (m >= 1 && m <= 8) || mode == GameMode::kPaused;
+CommandStates CommandsEnabled(core::GameMode mode, const games::Capabilities& game,
+                              bool back_available) {
+  const bool editor = mode == core::GameMode::kEditor;
+  const bool playing = core::InGame(mode);
   CommandStates s;
   s.new_game = !editor;
-  s.back = mode == GameMode::kSolitaire || mode == GameMode::kRivers || mode == GameMode::kClicks ||
-           ((mode == GameMode::kSlider || mode == GameMode::kKumika) && back_available);
-  s.hint = mode == GameMode::kSolitaire || mode == GameMode::kRivers;
-  s.shuffle = s.hint;
+  s.back = game.back && (!game.back_needs_move || back_available);
+  s.hint = game.hint;
+  s.shuffle = game.shuffle;
   s.pause = playing;
-  s.restart =
-      mode == GameMode::kSolitaire || mode == GameMode::kRivers || mode == GameMode::kClicks;
+  s.restart = game.restart;
   s.stop = playing;
-  s.save_game = mode == GameMode::kSolitaire || mode == GameMode::kRivers ||
-                mode == GameMode::kSlider || mode == GameMode::kKumika;
+  s.save_game = game.save;
   s.select = !editor;
   s.go_3d = !editor;
   return s;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_mode.h"
+#include "games/game.h"
 
 namespace mizuto::ui {
 
@@ -22,8 +23,10 @@ struct CommandStates {
   bool go_3d = false;  // toolbar "2D-3D" and menu "Go 3D !!"
 };
 
-// back_available: Slider and Kumika allow Back only after a move that can be taken back.
-CommandStates CommandsEnabled(core::GameMode mode, bool back_available);
+// game: what the game in play offers (nothing while paused or between games); back_available:
+// a move can be taken back, for the games that offer Back only then.
+CommandStates CommandsEnabled(core::GameMode mode, const games::Capabilities& game,
+                              bool back_available);
 
 // Applies the states to the popup entries, the menu entries and the toolbar buttons, and ticks
 // "Go 3D !!" in the 3D view. Commands not built yet stay greyed in every mode.

@@ -24,18 +24,6 @@ using NumberedBitmap = std::function<Picture(int number)>;
 // as transparent. A missing base leaves its three pictures empty.
 std::vector<Picture> BuildMoodPictures(const NumberedBitmap& bitmap);
 
-// What the choice looks at. game is the game played (while paused, the game that was paused).
-struct MoodValues {
-  core::GameMode game = core::GameMode::kNoGame;
-  int moves_left = 0;
-  int tiles_left = 0;
-  int tile_count = 0;
-  std::uint64_t seconds = 0;  // ElapsedSeconds + PenaltySeconds
-};
-
-// The picture 0..14 for the game; Hashira draws from the shared generator at every call.
-int ChooseMoodPicture(const MoodValues& values, core::RandomGenerator& random);
-
 // Draws the picture at (x, y) with its top-left colour as transparent; nothing when empty.
 void DrawMoodPicture(Picture& target, const Picture& mood, int x, int y);
 

@@ -12,10 +12,8 @@ namespace mizuto::ui {
 namespace {
 
 constexpr std::string_view kUnbuilt[] = {
-    // The games other than one-player Solitaire.
+    // The games still to come.
     "TwoPlayerGame1Click",
-    "Rivers1Click",
-    "Memory1Click",
     "Clicks1Click",
     "Slider1Click",
     "DevOziduColumnsClick",

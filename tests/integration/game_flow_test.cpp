@@ -31,19 +31,32 @@ std::array<core::Position, core::kMaxTiles + 1> PositionsOf(const app::TMz& form
   return copy;
 }
 
-TEST_F(GameFlowTest, NewAndLastGameDealSolitaireWhileTheRememberedGameIsUnbuilt) {
+TEST_F(GameFlowTest, NewAndLastGameRestartTheRememberedGameOrSolitaireWhileItIsUnbuilt) {
   form().LoadLayoutClick(2);
-  const int keys[] = {app::kHashiraNormal, app::kKumikaHard, app::kSliderEasy,
-                      app::kClicksNormal,  app::kMemoryHard, app::kRiversEasy};
-  for (const int key : keys) {
+  form().settings().difficulty.memory = 3;
+  form().settings().difficulty.rivers = 1;
+  const struct {
+    int key;
+    GameMode mode;
+    int key_after;
+  } cases[] = {
+      {app::kHashiraNormal, GameMode::kSolitaire, 2}, {app::kKumikaHard, GameMode::kSolitaire, 2},
+      {app::kSliderEasy, GameMode::kSolitaire, 2},    {app::kClicksNormal, GameMode::kSolitaire, 2},
+      {app::kMemoryHard, GameMode::kMemory, app::kMemoryHard},
+      {app::kRiversEasy, GameMode::kRivers, app::kRiversEasy},
+  };
+  for (const auto& c : cases) {
     for (const char* command : {"NewClick", "LastGame1Click"}) {
       form().Stop();
-      form().set_layout_key(key);
+      form().set_layout_key(c.key);
       ASSERT_TRUE(form().RunCommand(command)) << command;
-      EXPECT_EQ(form().game_mode(), GameMode::kSolitaire) << key << " " << command;
-      EXPECT_EQ(form().layout_key(), 2) << key << " " << command;
+      EXPECT_EQ(form().game_mode(), c.mode) << c.key << " " << command;
+      EXPECT_EQ(form().layout_key(), c.key_after) << c.key << " " << command;
     }
   }
+  // Solitaire after another game goes back to the layout played before it.
+  form().RandomSolitaireGame1Click();
+  EXPECT_EQ(form().layout_key(), 2);
 }
 
 TEST_F(GameFlowTest, ASpecificGameNumberReproducesItsDealAndSaysSo) {

@@ -180,7 +180,7 @@ TEST_F(UnbuiltCommandsTest, ABuiltEntryStillRunsWhenChosenWithThePointer) {
   ClickEntry(menus().Item("RandomSolitaireGame1"));
   EXPECT_EQ(form().game_mode(), GameMode::kSolitaire);
   ClickEntry(menus().Item("Rivers1"));
-  EXPECT_EQ(form().game_mode(), GameMode::kSolitaire);
+  EXPECT_EQ(form().game_mode(), GameMode::kRivers);
 }
 
 TEST_F(UnbuiltCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBuilt) {
@@ -199,7 +199,9 @@ TEST_F(UnbuiltCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBui
   ASSERT_EQ(static_cast<int>(launchable.size()), form().layouts().Count() + 14);
   for (size_t i = 0; i < launchable.size(); ++i) {
     const bool layout = static_cast<int>(i) < form().layouts().Count();
-    EXPECT_EQ(launchable[i].second, layout) << launchable[i].first;
+    const std::string& caption = launchable[i].first;
+    const bool built = caption.starts_with("Rivers") || caption.starts_with("Memory");
+    EXPECT_EQ(launchable[i].second, layout || built) << caption;
   }
 }
 

@@ -210,12 +210,11 @@ TEST(ClockFormat, MinutesAndSecondsAsTwoDigits) {
   for (const auto& c : cases) EXPECT_EQ(FormatMinSec(c.seconds), c.text) << c.seconds;
 }
 
-TEST(ClockFormat, TimeLimitCountsPenaltiesInTimedGames) {
-  EXPECT_FALSE(TimeLimitExceeded(GameMode::kSolitaire, {5999, 0}));
-  EXPECT_TRUE(TimeLimitExceeded(GameMode::kSolitaire, {5960, 40}));
-  EXPECT_TRUE(TimeLimitExceeded(GameMode::kMemory, {6000, 0}));
-  EXPECT_FALSE(TimeLimitExceeded(GameMode::kClicks, {9000, 0}));
-  EXPECT_TRUE(TimeLimitExceeded(GameMode::kRivers, {0xFFFFFFFFu, 0xFFFFFFFFu}));
+TEST(ClockFormat, TimeLimitCountsPenalties) {
+  EXPECT_FALSE(TimeLimitExceeded({5999, 0}));
+  EXPECT_TRUE(TimeLimitExceeded({5960, 40}));
+  EXPECT_TRUE(TimeLimitExceeded({6000, 0}));
+  EXPECT_TRUE(TimeLimitExceeded({0xFFFFFFFFu, 0xFFFFFFFFu}));
 }
 
 TEST(RemovalAnimation, LengthBySpeedWithGhostOverriding) {

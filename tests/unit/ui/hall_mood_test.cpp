@@ -53,48 +53,5 @@ TEST(HallMood, EachBaseGivesThreePicturesWithItsOverlaysAtItsOffset) {
   for (int i : {6, 7, 8}) EXPECT_TRUE(moods[i].empty()) << i;
 }
 
-TEST(HallMood, ChoiceFollowsHowTheGameGoes) {
-  using core::GameMode;
-  struct Case {
-    MoodValues values;  // game, moves left, tiles left, tile count, seconds
-    int picture;
-  };
-  const Case cases[] = {
-      {{GameMode::kSolitaire, 10, 100, 144, 0}, 10},  // r = 0.1 > 7/144
-      {{GameMode::kSolitaire, 1, 100, 144, 0}, 11},   // r = 0.01 < 3/144
-      {{GameMode::kSolitaire, 4, 100, 144, 0}, 9},
-      {{GameMode::kSolitaire, 0, 0, 144, 0}, 9},
-      {{GameMode::kRivers, 0, 0, 0, 120}, 7},
-      {{GameMode::kRivers, 0, 0, 0, 240}, 6},
-      {{GameMode::kRivers, 0, 0, 0, 241}, 8},
-      {{GameMode::kMemory, 0, 0, 0, 61}, 6},
-      {{GameMode::kMemory, 0, 0, 0, 121}, 8},
-      {{GameMode::kClicks, 25, 216, 216, 0}, 4},  // r >= 25/216
-      {{GameMode::kClicks, 6, 216, 216, 0}, 5},
-      {{GameMode::kClicks, 10, 216, 216, 0}, 3},
-      {{GameMode::kClicks, 0, 0, 216, 0}, 3},
-      {{GameMode::kSlider, 0, 29, 0, 0}, 10},
-      {{GameMode::kSlider, 0, 61, 0, 0}, 11},
-      {{GameMode::kSlider, 0, 60, 0, 0}, 9},
-      {{GameMode::kKumika, 3, 64, 64, 0}, 2},
-      {{GameMode::kKumika, 7, 64, 64, 0}, 1},
-      {{GameMode::kKumika, 5, 64, 64, 0}, 0},
-      {{GameMode::kTwoPlayer, 5, 64, 64, 0}, 1},
-      {{GameMode::kNoGame, 5, 64, 64, 0}, 1},
-  };
-  core::RandomGenerator random(1);
-  for (const Case& c : cases) {
-    EXPECT_EQ(ChooseMoodPicture(c.values, random), c.picture)
-        << static_cast<int>(c.values.game) << " " << c.values.moves_left;
-  }
-  // Hashira draws 12 + Random(3) from the shared generator at each call.
-  core::RandomGenerator expected(77);
-  core::RandomGenerator shared(77);
-  for (int i = 0; i < 20; ++i) {
-    const int picture = ChooseMoodPicture({GameMode::kHashira, 0, 0, 0, 0}, shared);
-    EXPECT_EQ(picture, 12 + static_cast<int>(expected.Random(3)));
-  }
-}
-
 }  // namespace
 }  // namespace mizuto::ui

@@ -13,32 +13,31 @@ namespace {
 
 using core::GameMode;
 
-TEST(CommandsEnabled, TableByGameMode) {
+TEST(CommandsEnabled, TheGameInPlayOffersItsCommands) {
+  const games::Capabilities all{.back = true, .hint = true, .shuffle = true, .restart = true,
+                                .save = true};
+  const games::Capabilities back_after_move{.back = true, .back_needs_move = true, .save = true};
+  const games::Capabilities none{};
   // Columns: new, back, hint, shuffle, pause, restart, stop, save, select, 2D-3D.
   struct Case {
     GameMode mode;
+    games::Capabilities game;
     bool back_available;
     CommandStates expected;
   } cases[] = {
-      {GameMode::kSolitaire, false, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {GameMode::kTwoPlayer, false, {1, 0, 0, 0, 1, 0, 1, 0, 1, 1}},
-      {GameMode::kRivers, false, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {GameMode::kMemory, false, {1, 0, 0, 0, 1, 0, 1, 0, 1, 1}},
-      {GameMode::kClicks, false, {1, 1, 0, 0, 1, 1, 1, 0, 1, 1}},
-      {GameMode::kSlider, false, {1, 0, 0, 0, 1, 0, 1, 1, 1, 1}},
-      {GameMode::kSlider, true, {1, 1, 0, 0, 1, 0, 1, 1, 1, 1}},
-      {GameMode::kHashira, true, {1, 0, 0, 0, 1, 0, 1, 0, 1, 1}},
-      {GameMode::kKumika, false, {1, 0, 0, 0, 1, 0, 1, 1, 1, 1}},
-      {GameMode::kKumika, true, {1, 1, 0, 0, 1, 0, 1, 1, 1, 1}},
-      {GameMode::kEditor, false, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {GameMode::kNoGame, false, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
-      {GameMode::kPaused, false, {1, 0, 0, 0, 1, 0, 1, 0, 1, 1}},
-      {GameMode::kFocusPaused, false, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
-      {GameMode::kGameOver, false, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+      {GameMode::kSolitaire, all, false, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {GameMode::kMemory, none, false, {1, 0, 0, 0, 1, 0, 1, 0, 1, 1}},
+      {GameMode::kSlider, back_after_move, false, {1, 0, 0, 0, 1, 0, 1, 1, 1, 1}},
+      {GameMode::kSlider, back_after_move, true, {1, 1, 0, 0, 1, 0, 1, 1, 1, 1}},
+      {GameMode::kEditor, none, false, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {GameMode::kNoGame, none, false, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+      {GameMode::kPaused, none, false, {1, 0, 0, 0, 1, 0, 1, 0, 1, 1}},
+      {GameMode::kFocusPaused, none, false, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+      {GameMode::kGameOver, none, false, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.back_available);
-    const CommandStates s = CommandsEnabled(c.mode, c.back_available);
+    const CommandStates s = CommandsEnabled(c.mode, c.game, c.back_available);
     const CommandStates& e = c.expected;
     EXPECT_EQ(s.new_game, e.new_game);
     EXPECT_EQ(s.back, e.back);
@@ -53,22 +52,26 @@ TEST(CommandsEnabled, TableByGameMode) {
   }
 }
 
-TEST(SetButtonStates, KumikaBackFollowsTheSwapOnPopupAndToolbar) {
+TEST(SetButtonStates, BackAfterAMoveFollowsItOnPopupAndToolbar) {
+  const games::Capabilities back_after_move{.back = true, .back_needs_move = true, .save = true};
+  const games::Capabilities all{.back = true, .hint = true, .shuffle = true, .restart = true,
+                                .save = true};
   MenuModel menus;
   Toolbar toolbar;
-  SetButtonStates(CommandsEnabled(GameMode::kKumika, false), false, menus, toolbar);
+  SetButtonStates(CommandsEnabled(GameMode::kKumika, back_after_move, false), false, menus,
+                  toolbar);
   EXPECT_FALSE(menus.Item("Back1").enabled);
   EXPECT_FALSE(toolbar.Enabled(ToolButton::kBack));
   EXPECT_FALSE(menus.Item("Restart1").enabled);
   EXPECT_TRUE(menus.Item("Stop1").enabled);
   // After a successful swap.
-  SetButtonStates(CommandsEnabled(GameMode::kKumika, true), true, menus, toolbar);
+  SetButtonStates(CommandsEnabled(GameMode::kKumika, back_after_move, true), true, menus, toolbar);
   EXPECT_TRUE(menus.Item("Back1").enabled);
   EXPECT_TRUE(toolbar.Enabled(ToolButton::kBack));
   EXPECT_TRUE(menus.Checked(menus.Item("Go3D1")));
   // Buttons outside the table keep what the caller gave them.
   toolbar.SetEnabled(ToolButton::kMusic, false);
-  SetButtonStates(CommandsEnabled(GameMode::kSolitaire, false), false, menus, toolbar);
+  SetButtonStates(CommandsEnabled(GameMode::kSolitaire, all, false), false, menus, toolbar);
   EXPECT_FALSE(toolbar.Enabled(ToolButton::kMusic));
   EXPECT_FALSE(menus.Checked(menus.Item("Go3D1")));
 }
@@ -79,7 +82,9 @@ TEST(SetButtonStates, CommandsNotBuiltStayGreyedWhateverTheMode) {
   Toolbar toolbar;
   int greyed = 0;
   for (const GameMode mode : {GameMode::kSolitaire, GameMode::kNoGame, GameMode::kKumika}) {
-    SetButtonStates(CommandsEnabled(mode, true), false, menus, toolbar);
+    const games::Capabilities all{.back = true, .hint = true, .shuffle = true, .restart = true,
+                                  .save = true};
+    SetButtonStates(CommandsEnabled(mode, all, true), false, menus, toolbar);
     for (const MenuItem* root : {&menus.main(), &menus.popup(), &menus.editor()}) {
       std::vector<const MenuItem*> pending{root};
       while (!pending.empty()) {

@@ -1,0 +1,129 @@
+// One interface for every game: the program asks the game in play instead of testing which
+// game runs.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/deal.h"
+#include "core/game_mode.h"
+#include "core/host.h"
+#include "core/random.h"
+#include "core/solitaire.h"
+#include "core/tiles.h"
+
+namespace mizuto::games {
+
+// One variant of a game: its Hall of Fame table and caption, and the stored difficulty that
+// selects it.
+struct Variant {
+  int layout_key = 0;
+  const char* caption = "";  // English: "Rivers (Easy)"
+  int difficulty = 0;
+};
+
+// What the program around a game offers while it runs.
+struct Capabilities {
+  bool back = false;
+  bool back_needs_move = false;  // Back only once a move can be taken back
+  bool hint = false;
+  bool shuffle = false;
+  bool restart = false;
+  bool save = false;
+  bool timed = false;           // the clock runs; the result is elapsed plus penalty seconds
+  bool shows_moves = false;     // the status bar's moves-left count
+  bool no_moves_state = false;  // "SORRY, NO MORE MOVES !!" while tiles remain and none can go
+  bool tiles_on_board = false;  // stacked Mahjong tiles: pointer highlight and Cool Mouse
+  bool current_tile_preview = false;  // "Show Current Tile" on the side panel
+  bool follows_pointer = true;        // "Follow Me" turns the board after the pointer
+};
+
+// How the tiles of the board are drawn.
+struct FaceLook {
+  bool face_down = false;      // every tile shows its back, but the selected ones
+  bool free_rule_look = false;  // "Hide Impossible Moves" blanks the tiles that are not free
+};
+
+// The figures the side panel's mood picture is chosen from.
+struct Progress {
+  int moves_left = 0;
+  int tiles_left = 0;
+  int tile_count = 0;
+  std::uint64_t seconds = 0;
+};
+
+// What a game uses while it runs.
+struct Services {
+  core::Host& host;
+  core::RandomGenerator& random;
+  const core::CoreOptions& options;
+  std::uint64_t randomize_counter = 0;  // a clock reading, to seed deals that are not numbered
+  bool animate = false;                 // frames are drawn and animations are on
+  bool view_3d = false;
+};
+
+// What starts a game: a variant of the fixed games, or Solitaire's layout and seed.
+struct StartRequest {
+  const Variant* variant = nullptr;
+  const core::LayoutCells* layout = nullptr;
+  core::DealSeed seed{};
+  bool winnable = true;
+  core::StackRule rule{};
+};
+
+class Game {
+ public:
+  virtual ~Game() = default;
+
+  virtual core::GameMode mode() const = 0;
+  // The menu command that starts it ("Rivers1Click").
+  virtual const char* start_command() const = 0;
+  // The stored difficulty's key ("DifficultyRivers").
+  virtual const char* difficulty_setting() const = 0;
+  virtual std::span<const Variant> variants() const = 0;
+  virtual Capabilities capabilities() const = 0;
+  virtual FaceLook face_look() const { return {}; }
+
+  // The tile table the Mahjong-tile games share: board, selection, history, clock.
+  virtual core::SolitaireGame& table() = 0;
+  const core::SolitaireGame& table() const { return const_cast<Game*>(this)->table(); }
+
+  // Deals a new game; returns the status text that announces it (empty: the caller's own).
+  virtual std::string Start(const StartRequest& request, Services& services) = 0;
+  // A left click on the board; table().current_tile is the tile under the pointer (0: none).
+  virtual core::PickResult Click(Services& services) = 0;
+  virtual void Back(Services& /*services*/) {}
+  virtual void Hint(Services& /*services*/) {}
+  virtual void Shuffle(Services& /*services*/) {}
+  virtual void Restart(Services& /*services*/) {}
+  // Counts the moves left for the status bar.
+  virtual void RefreshMoves(const core::CoreOptions& /*options*/) {}
+  // The clock's check: enters or leaves the no-more-moves state.
+  virtual void CheckNoMoreMoves(core::Host& /*host*/) {}
+  // The tile may be taken now (the pointer's highlight and hand follow it).
+  virtual bool Free(int tile, const core::CoreOptions& /*options*/) const {
+    return table().board.OnBoard(tile);
+  }
+  // One drawn frame; true while the game moves by itself (a slide, a fall).
+  virtual bool Frame(float /*frame_factor*/, Services& /*services*/) { return false; }
+  // The game moves by itself: clicks wait, and every frame is drawn.
+  virtual bool Moving() const { return false; }
+  // The face tile shows when turned up.
+  virtual core::TileFace FaceOf(int tile) const { return core::FaceOfTile(tile); }
+  // Index of the side panel's mood picture.
+  virtual int MoodPicture(const Progress& progress, core::RandomGenerator& random) const = 0;
+};
+
+// The variant the stored difficulty selects (the last one when none names it); null for a game
+// without variants.
+const Variant* VariantForDifficulty(const Game& game, int stored_difficulty);
+// The variant of a layout key; null when the game has no such key.
+const Variant* VariantOfKey(const Game& game, int layout_key);
+// Mood pictures by the time taken: 7 up to `good` seconds, 6 up to `fair`, 8 beyond.
+int MoodByTime(const Progress& progress, std::uint64_t good, std::uint64_t fair);
+// Mood pictures by moves per tile left: neutral + 1 above well / TileCount, neutral + 2 below
+// badly / TileCount.
+int MoodByRatio(const Progress& progress, double well, double badly, int neutral);
+
+}  // namespace mizuto::games

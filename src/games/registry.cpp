@@ -1,0 +1,40 @@
+#include "games/registry.h"
+
+#include "games/memory/memory_game.h"
+#include "games/rivers/rivers_game.h"
+#include "games/solitaire/solitaire.h"
+
+namespace mizuto::games {
+
+GameSet::GameSet() {
+  auto solitaire = std::make_unique<Solitaire>();
+  solitaire_ = solitaire.get();
+  games_.push_back(std::move(solitaire));
+  games_.push_back(std::make_unique<Rivers>());
+  games_.push_back(std::make_unique<Memory>());
+}
+
+GameSet::~GameSet() = default;
+
+Game* GameSet::OfMode(core::GameMode mode) const {
+  for (const auto& game : games_) {
+    if (game->mode() == mode) return game.get();
+  }
+  return nullptr;
+}
+
+Game* GameSet::OfKey(int layout_key) const {
+  for (const auto& game : games_) {
+    if (VariantOfKey(*game, layout_key) != nullptr) return game.get();
+  }
+  return nullptr;
+}
+
+Game* GameSet::OfCommand(std::string_view command) const {
+  for (const auto& game : games_) {
+    if (command == game->start_command()) return game.get();
+  }
+  return nullptr;
+}
+
+}  // namespace mizuto::games

@@ -1,0 +1,57 @@
+#include "games/solitaire/solitaire.h"
+
+#include "core/free_rule.h"
+
+namespace mizuto::games {
+
+Capabilities Solitaire::capabilities() const {
+  return {.back = true,
+          .hint = true,
+          .shuffle = true,
+          .restart = true,
+          .save = true,
+          .timed = true,
+          .shows_moves = true,
+          .no_moves_state = true,
+          .tiles_on_board = true,
+          .current_tile_preview = true};
+}
+
+std::string Solitaire::Start(const StartRequest& request, Services& services) {
+  table_.mode = core::GameMode::kSolitaire;
+  if (request.layout == nullptr) return {};
+  const core::DealReport report = core::DealBoard(*request.layout, table_.board, services.random,
+                                                  request.seed, request.winnable, request.rule);
+  return core::DealReportText(report, services.host);
+}
+
+core::PickResult Solitaire::Click(Services& services) {
+  return table_.ChoisitPai(services.options, services.random, services.host);
+}
+
+void Solitaire::Back(Services& services) {
+  table_.Back(services.host);
+}
+
+void Solitaire::Hint(Services& services) {
+  table_.Hint(services.options, services.host);
+}
+
+void Solitaire::Shuffle(Services& services) {
+  table_.Shuffle(services.random, services.randomize_counter, services.options, services.host);
+}
+
+void Solitaire::Restart(Services& services) {
+  table_.Restart(services.host);
+}
+
+bool Solitaire::Free(int tile, const core::CoreOptions& options) const {
+  return core::Dispo(table_.board, tile, table_.mode, options.vertical_variation);
+}
+
+int Solitaire::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {
+  // "Well" needs r > 7 / TileCount, "badly" r < 3 / TileCount.
+  return MoodByRatio(progress, 7, 3, 9);
+}
+
+}  // namespace mizuto::games
