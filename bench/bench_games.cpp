@@ -1,0 +1,67 @@
+// Benchmarks of the games' rules: the Rivers route probe and its moves-left count.
+#include <benchmark/benchmark.h>
+
+#include <utility>
+
+#include "games/rivers/rivers_deal.h"
+#include "games/rivers/rivers_moves.h"
+#include "games/rivers/rivers_route.h"
+
+namespace {
+
+using namespace mizuto;
+using games::rivers::Difficulty;
+
+core::Board Dealt(Difficulty difficulty, std::uint32_t seed) {
+  core::Board b;
+  core::RandomGenerator rng(seed);
+  games::rivers::Deal(b, difficulty, rng);
+  return b;
+}
+
+// Puts tile t at p, sending the tile that stood there to t's old cell.
+void SwapInto(core::Board& b, core::TileNumber t, core::Position p) {
+  const core::Position old = b.positions[t];
+  const core::TileNumber other = b.grid.at(p.x, p.y, p.z);
+  b.Place(other, old);
+  b.Place(t, p);
+}
+
+// A full Easy block with tiles 1 and 2 at the two ends of the top row: the search combs the
+// free columns on the left before it finds the way over the block.
+void BM_RiversFindRouteLong(benchmark::State& state) {
+  core::Board b = Dealt(Difficulty::kEasy, 7);
+  SwapInto(b, 1, core::MakePosition(6, 4, 1));
+  SwapInto(b, 2, core::MakePosition(28, 4, 1));
+  const auto route = games::rivers::FindRoute(b, 1, 2);
+  if (!route || route->point_count != 4) {
+    state.SkipWithError("the long route was not found");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(games::rivers::FindRoute(b, 1, 2));
+}
+BENCHMARK(BM_RiversFindRouteLong);
+
+// Argument: 0 Easy, 1 Hard; full block as dealt.
+void BM_RiversCountMovesFull(benchmark::State& state) {
+  const core::Board b = Dealt(state.range(0) == 0 ? Difficulty::kEasy : Difficulty::kHard, 11);
+  for (auto _ : state) benchmark::DoNotOptimize(games::rivers::CountMoves(b).moves_left);
+}
+BENCHMARK(BM_RiversCountMovesFull)->Arg(0)->Arg(1);
+
+// Half the Easy block gone (two tiles of every group), so routes run long through open space.
+void BM_RiversCountMovesHalfCleared(benchmark::State& state) {
+  core::Board b = Dealt(Difficulty::kEasy, 11);
+  for (int t = 1; t <= 84; t += 4) {
+    for (const int u : {t, t + 1}) {
+      const core::Position p = b.positions[u];
+      b.grid.at(p.x, p.y, p.z) = 0;
+      b.positions[u] = {};
+    }
+  }
+  b.tiles_left = 42;
+  for (auto _ : state) benchmark::DoNotOptimize(games::rivers::CountMoves(b).moves_left);
+}
+BENCHMARK(BM_RiversCountMovesHalfCleared);
+
+}  // namespace
