@@ -141,26 +141,20 @@ ShuffleReport ShuffleNow(Board& board, RandomGenerator& rng, std::uint64_t rando
     ShuffleBoard(board, rng, randomize_counter,
                  StackRule{.allow_stacked_matching = options.allow_stacked_matching});
   } else {
-    RandomShuffle(board, rng, mode == GameMode::kRivers, count_moves);
+    RandomShuffle(board, rng, /*rivers=*/false, count_moves);
   }
 
   ShuffleReport report;
-  if (mode == GameMode::kRivers) {
-    report.status = host.Translate("Tiles shuffled. 40 seconds penalty.");
-    report.penalty = 40;
+  report.moves = count_moves(board);
+  if (report.moves >= 2) {
+    report.status = host.Translate("Tiles shuffled.") + " " + std::to_string(report.moves) + " " +
+                    host.Translate("new moves found.");
+  } else if (report.moves == 1) {
+    report.status = host.Translate("Tiles shuffled. 1 new move found.");
   } else {
-    report.moves = count_moves(board);
-    if (report.moves >= 2) {
-      report.status = host.Translate("Tiles shuffled.") + " " + std::to_string(report.moves) + " " +
-                      host.Translate("new moves found.");
-    } else if (report.moves == 1) {
-      report.status = host.Translate("Tiles shuffled. 1 new move found.");
-    } else {
-      report.status = host.Translate("No moves found. Try to press Back a few times.");
-    }
-    if (mode != GameMode::kTwoPlayer)
-      report.penalty = 10u * static_cast<std::uint32_t>(report.moves);
+    report.status = host.Translate("No moves found. Try to press Back a few times.");
   }
+  if (mode != GameMode::kTwoPlayer) report.penalty = 10u * static_cast<std::uint32_t>(report.moves);
   host.ShowStatus(report.status);
   host.RebuildTiles();
   host.Redraw();

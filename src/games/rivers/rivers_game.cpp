@@ -96,14 +96,17 @@ bool Rivers::Frame(float frame_factor, Services& services) {
   if (!slide_.active) return false;
   // A frame factor of 1 stands for 1/83 s.
   slide_.elapsed_ms += frame_factor * (1000.0f / 83.0f);
-  while (slide_.next < slide_.steps.size() && slide_.elapsed_ms >= kStepMilliseconds) {
+  // The tile stands one step's time on each cell, the last one included, before the pair goes.
+  while (slide_.elapsed_ms >= kStepMilliseconds) {
     slide_.elapsed_ms -= kStepMilliseconds;
+    if (slide_.next == slide_.steps.size()) {
+      RemoveSlidPair(services);
+      return false;
+    }
     rivers::MoveRiverTile(table_.board, slide_.moving, slide_.steps[slide_.next++]);
     services.host.RebuildTiles();
   }
-  if (slide_.next < slide_.steps.size()) return true;
-  RemoveSlidPair(services);
-  return false;
+  return true;
 }
 
 void Rivers::FinishSlide(Services& services) {

@@ -124,7 +124,6 @@ TEST(Shuffle, ShuffleNowReportsAndCharges) {
       {GameMode::kSolitaire, false, 1, "Tiles shuffled. 1 new move found.", 10},
       {GameMode::kSolitaire, true, 0, "No moves found. Try to press Back a few times.", 0},
       {GameMode::kTwoPlayer, true, 4, "Tiles shuffled. 4 new moves found.", 0},
-      {GameMode::kRivers, false, 3, "Tiles shuffled. 40 seconds penalty.", 40},
   };
   for (const auto& c : cases) {
     Board b = PartlyPlayedPagoda(4, 6);

@@ -1,0 +1,199 @@
+// The games behind the one interface: every variant deals, takes a move and ends; Rivers' slide
+// by frames; Memory's faces.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "games/memory/memory_game.h"
+#include "games/memory/memory_rules.h"
+#include "games/registry.h"
+#include "games/rivers/rivers_game.h"
+#include "games/rivers/rivers_moves.h"
+#include "unit/core/core_test_support.h"
+#include "unit/games/rivers_test_board.h"
+
+namespace mizuto::games {
+namespace {
+
+using core::testing::RecordingHost;
+
+struct Table {
+  RecordingHost host;
+  core::RandomGenerator random;
+  core::CoreOptions options;
+  Services Make(std::uint64_t clock_reading, bool animate = false) {
+    return Services{host, random, options, clock_reading, animate, false};
+  }
+};
+
+// A pair the game would take: Rivers' first counted move, Memory's first pair on the board.
+std::pair<int, int> SomePair(Game& game) {
+  const core::Board& board = game.table().board;
+  if (game.mode() == core::GameMode::kRivers) {
+    const rivers::Moves moves = rivers::CountMoves(board);
+    return moves.pairs.empty() ? std::pair{0, 0}
+                               : std::pair<int, int>{moves.pairs[0].first, moves.pairs[0].second};
+  }
+  for (int t = 1; t < core::kMaxTiles; t += 2) {
+    if (board.OnBoard(t) && board.OnBoard(t + 1)) return {t, t + 1};
+  }
+  return {0, 0};
+}
+
+TEST(Games, EveryVariantDealsTheSameBoardForTheSameClockTakesPairsAndEnds) {
+  GameSet games;
+  int variants = 0;
+  for (const auto& owned : games.all()) {
+    Game& game = *owned;
+    for (const Variant& variant : game.variants()) {
+      SCOPED_TRACE(variant.caption);
+      ++variants;
+      EXPECT_EQ(games.OfKey(variant.layout_key), &game);
+      EXPECT_EQ(VariantForDifficulty(game, variant.difficulty), &variant);
+      Table t;
+      Services services = t.Make(12345);
+      EXPECT_FALSE(game.Start({.variant = &variant}, services).empty());
+      const core::Board first = game.table().board;
+      EXPECT_GT(first.tile_count, 0);
+      EXPECT_EQ(first.tiles_left, first.tile_count);
+      game.Start({.variant = &variant}, services);
+      EXPECT_EQ(game.table().board, first);
+      Services other_clock = t.Make(999);
+      game.Start({.variant = &variant}, other_clock);
+      EXPECT_NE(game.table().board, first);
+
+      core::PickResult last = core::PickResult::kIgnored;
+      for (int moves = 0; moves < core::kMaxTiles && game.table().board.tiles_left > 0; ++moves) {
+        const auto [a, b] = SomePair(game);
+        if (a == 0) {
+          game.Shuffle(services);
+          continue;
+        }
+        game.table().current_tile = static_cast<core::TileNumber>(a);
+        EXPECT_EQ(game.Click(services), core::PickResult::kSelected);
+        game.table().current_tile = static_cast<core::TileNumber>(b);
+        last = game.Click(services);
+      }
+      EXPECT_EQ(game.table().board.tiles_left, 0);
+      EXPECT_EQ(last, core::PickResult::kGameEnded);
+      EXPECT_TRUE(game.table().game_ended);
+    }
+  }
+  EXPECT_EQ(variants, 4);
+}
+
+using rivers::testing::At;
+using rivers::testing::MakeBoard;
+
+// Tiles 1 and 2 of one group with a wall between them: the route goes down, across below the
+// wall and up.
+core::Board WalledPair() {
+  core::Board b = MakeBoard({{1, 6, 8, 1}, {2, 12, 8, 1}});
+  rivers::testing::AddColumn(b, 8, 1, 4, 12, 5, 4);
+  rivers::testing::AddColumn(b, 10, 1, 4, 12, 6, 4);
+  return b;
+}
+
+TEST(RiversGame, TheFirstTileSlidesAlongItsRouteByFramesAtAnyRate) {
+  std::vector<core::Board> ends;
+  for (const float factor : {0.5f, 1.0f, 2.0f}) {
+    SCOPED_TRACE(factor);
+    Rivers rivers;
+    Table t;
+    Services services = t.Make(1, /*animate=*/true);
+    rivers.table().board = WalledPair();
+    const core::Board start = rivers.table().board;
+    rivers.table().current_tile = 1;
+    rivers.Click(services);
+    rivers.table().current_tile = 2;
+    EXPECT_EQ(rivers.Click(services), core::PickResult::kRemoved);
+    EXPECT_TRUE(rivers.Moving());
+    EXPECT_EQ(t.host.sounds.back(), "done");
+    // Clicks wait for the slide.
+    rivers.table().current_tile = 5;
+    EXPECT_EQ(rivers.Click(services), core::PickResult::kIgnored);
+    std::set<std::pair<int, int>> visited;
+    int frames = 0;
+    while (rivers.Frame(factor, services)) {
+      const core::Position p = rivers.table().board.positions[1];
+      visited.emplace(p.x, p.y);
+      ASSERT_LT(++frames, 1000);
+    }
+    EXPECT_FALSE(rivers.Moving());
+    EXPECT_FALSE(rivers.table().board.OnBoard(1));
+    EXPECT_FALSE(rivers.table().board.OnBoard(2));
+    // Down from (6, 8), across below the wall, up to beside tile 2: every cell on the way.
+    const std::set<std::pair<int, int>> route = {{6, 8},   {6, 10},  {6, 12},  {6, 14}, {8, 14},
+                                                 {10, 14}, {12, 14}, {12, 12}, {12, 10}};
+    // A frame longer than a step may pass a cell unseen.
+    if (factor <= 1.0f) {
+      EXPECT_EQ(visited, route);
+    } else {
+      EXPECT_TRUE(std::includes(route.begin(), route.end(), visited.begin(), visited.end()));
+      EXPECT_TRUE(visited.contains({12, 10}));
+    }
+    ends.push_back(rivers.table().board);
+    // Back puts the slid tile where it stood before it slid.
+    rivers.Back(services);
+    EXPECT_EQ(rivers.table().board, start);
+  }
+  EXPECT_EQ(ends[0], ends[1]);
+  EXPECT_EQ(ends[1], ends[2]);
+}
+
+TEST(RiversGame, WithoutAnimationsThePairLeavesAtOnceAndHintAndShuffleCharge) {
+  Rivers rivers;
+  Table t;
+  Services services = t.Make(1);
+  rivers.table().board = WalledPair();
+  rivers.table().current_tile = 1;
+  rivers.Click(services);
+  rivers.table().current_tile = 2;
+  EXPECT_EQ(rivers.Click(services), core::PickResult::kRemoved);
+  EXPECT_FALSE(rivers.Moving());
+  EXPECT_FALSE(rivers.table().board.OnBoard(1));
+  // A pair of one group without a route is refused: the second tile becomes the selection.
+  rivers.table().board = MakeBoard({{1, 6, 8, 1}, {2, 12, 16, 1}});
+  rivers::testing::AddColumn(rivers.table().board, 8, 1, 0, 20, 9, 4);
+  rivers.table().current_tile = 1;
+  rivers.Click(services);
+  rivers.table().current_tile = 2;
+  EXPECT_EQ(rivers.Click(services), core::PickResult::kSelected);
+  EXPECT_EQ(rivers.table().first_selected, 2);
+  EXPECT_TRUE(rivers.table().board.OnBoard(1));
+
+  rivers.table().board = WalledPair();
+  rivers.Hint(services);
+  EXPECT_EQ(rivers.table().hint.first, 1);
+  EXPECT_EQ(rivers.table().hint.second, 2);
+  EXPECT_EQ(rivers.table().clock.penalty_seconds, 40u);
+  rivers.Shuffle(services);
+  EXPECT_EQ(rivers.table().clock.penalty_seconds, 80u);
+  EXPECT_EQ(t.host.statuses.back(), "Tiles shuffled. 40 seconds penalty.");
+}
+
+TEST(MemoryRules, EasyDealsFifteenHonoursAndOneCircleEachOnOnePairOnly) {
+  Table t;
+  core::Board board;
+  memory::Deal(board, memory::Difficulty::kEasy, t.random);
+  std::set<core::TileFace> faces;
+  for (int tile = 1; tile <= 32; tile += 2) {
+    ASSERT_TRUE(board.OnBoard(tile) && board.OnBoard(tile + 1));
+    EXPECT_EQ(memory::MemoryFace(tile), memory::MemoryFace(tile + 1));
+    faces.insert(memory::MemoryFace(tile));
+  }
+  std::set<core::TileFace> expected{1};
+  for (int face = 28; face <= 42; ++face) expected.insert(face);
+  EXPECT_EQ(faces, expected);
+  // Hard: thirty pairs, thirty different faces.
+  faces.clear();
+  for (int tile = 1; tile <= 60; tile += 2) faces.insert(memory::MemoryFace(tile));
+  EXPECT_EQ(faces.size(), 30u);
+  EXPECT_TRUE(memory::IsPair(3, 4));
+  EXPECT_FALSE(memory::IsPair(4, 5));
+  EXPECT_FALSE(memory::IsPair(4, 4));
+}
+
+}  // namespace
+}  // namespace mizuto::games
