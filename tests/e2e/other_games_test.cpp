@@ -1,0 +1,87 @@
+// Rivers and Memory started from the Play menu of the real program; a click on the board turns a
+// tile (Memory) or selects one (Rivers), and the board shows it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/e2e_program.h"
+#include "support/picture_compare.h"
+#include "support/picture_wait.h"
+
+namespace mizuto::testing {
+namespace {
+
+struct GameEntry {
+  const char* name;
+  const char* variant;  // of the default difficulty
+  int entry_y;          // in the New Game list: entries and separators 17 pixels each
+};
+
+class OtherGamesMenuTest : public ::testing::TestWithParam<GameEntry> {};
+
+TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
+  const GameEntry& game = GetParam();
+  ProgramSandbox sandbox;
+  // In window play the window's title names the game in play.
+  std::ofstream(sandbox.program_folder() / "Miz20.00.ini", std::ios::app) << "Windowed=1\r\n";
+  RunningProgram program(sandbox);
+  const auto window = program.WaitForWindow();
+  ASSERT_TRUE(window) << "the game window never appeared";
+  const auto before = WaitUntilStill(*window, kWholeWindow, sandbox.root() / "before.png");
+  ASSERT_TRUE(before);
+
+  // Without the game's own caption the menu bar is the window's first line.
+  ASSERT_TRUE(ClickInWindow(*window, 20, 9));  // "Play"
+  const ui::Rect under_play{4, 22, 140, 60};
+  const auto menu_open = WaitForStillPicture(
+      *window,
+      [&](const ui::Picture& shot) { return ChangedShare(*before, shot, under_play, 4) > 0.5; },
+      kWholeWindow, sandbox.root() / "menu.png");
+  ASSERT_TRUE(menu_open) << "no drop-down under Play";
+  ASSERT_TRUE(ClickInWindow(*window, 30, 28));  // "New Game"
+  const ui::Rect around_entry{160, game.entry_y - 7, 80, 14};
+  const auto submenu = WaitForStillPicture(
+      *window,
+      [&](const ui::Picture& shot) { return ChangedShare(*menu_open, shot, around_entry) > 0.3; },
+      kWholeWindow, sandbox.root() / "submenu.png");
+  ASSERT_TRUE(submenu) << "the New Game list did not open";
+  ASSERT_TRUE(ClickInWindow(*window, 200, game.entry_y));
+
+  const auto named = WaitForWindowNamed(std::string("Mizuto Devozidu 20.00 - ") + game.variant);
+  EXPECT_TRUE(named) << "the title does not name " << game.variant;
+  const ui::Rect board{60, 80, 600, 420};
+  const auto dealt = WaitForStillPicture(
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*before, shot, board, 4) > 0.3; },
+      board, sandbox.root() / "game.png");
+  ASSERT_TRUE(dealt) << "no " << game.name << " board after choosing it";
+
+  // The middle of the board always holds a tile in both games.
+  const int x = board.x + board.width / 2;
+  const int y = board.y + board.height / 2;
+  ASSERT_TRUE(ClickInWindow(*window, x, y));
+  const ui::Rect around_click{x - 40, y - 40, 80, 80};
+  const auto clicked = WaitForStillPicture(
+      *window,
+      [&](const ui::Picture& shot) { return ChangedShare(*dealt, shot, around_click, 8) > 0.05; },
+      board, sandbox.root() / "clicked.png");
+  EXPECT_TRUE(clicked) << "the tile under the pointer did not change in " << game.name;
+
+  ASSERT_TRUE(RequestWindowClose(*window));  // ends the game
+  ASSERT_TRUE(WaitForPicture(
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*dealt, shot, board, 4) > 0.3; },
+      sandbox.root() / "ended.png"));
+  ASSERT_TRUE(RequestWindowClose(*window));  // closes the program
+  const auto status = program.WaitForExit();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 0);
+}
+
+// "Last Game" 26, separator, three Solitaire entries, separator, "Rivers" 128, separator,
+// "Memory" 162.
+INSTANTIATE_TEST_SUITE_P(Games, OtherGamesMenuTest,
+                         ::testing::Values(GameEntry{"Rivers", "Rivers (Hard)", 128},
+                                           GameEntry{"Memory", "Memory (Easy)", 162}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mizuto::testing
