@@ -125,6 +125,7 @@ bool TMz::PaintSidePanel() {
   state.old_style = settings_.flags[persist::MenuFlag::kOldHOF];
   state.show_girls = settings_.flags[persist::MenuFlag::kShowGirls];
   state.show_current_tile = settings_.flags[persist::MenuFlag::kShowTile];
+  state.game_previews_tile = PlayingCapabilities().current_tile_preview;
   state.charset = charset_;
   state.table_key = layout_key_;
   state.table = &hall_.Table(layout_key_);

@@ -39,6 +39,17 @@ struct Capabilities {
   bool follows_pointer = true;        // "Follow Me" turns the board after the pointer
 };
 
+// Solitaire's commands, for the games that take pairs off a board as it does.
+inline constexpr Capabilities kPairGameCapabilities{.back = true,
+                                                    .hint = true,
+                                                    .shuffle = true,
+                                                    .restart = true,
+                                                    .save = true,
+                                                    .timed = true,
+                                                    .shows_moves = true,
+                                                    .no_moves_state = true,
+                                                    .tiles_on_board = true};
+
 // How the tiles of the board are drawn.
 struct FaceLook {
   bool face_down = false;      // every tile shows its back, but the selected ones

@@ -69,9 +69,8 @@ int HallPanelOffset(const HallPanelState& state) {
   const int h = state.height;
   if (h < 468) return 92;
   if (h >= 568) return 30;
-  const bool solitaire_preview =
-      state.mode == core::GameMode::kSolitaire && state.show_current_tile;
-  if (state.show_girls && state.mode != core::GameMode::kTwoPlayer && !solitaire_preview) {
+  const bool tile_preview = state.game_previews_tile && state.show_current_tile;
+  if (state.show_girls && state.mode != core::GameMode::kTwoPlayer && !tile_preview) {
     return 90;
   }
   if (state.mode == core::GameMode::kTwoPlayer) return 20;

@@ -25,6 +25,7 @@ struct HallPanelState {
   bool old_style = false;          // "Old Style Hall of Fame"
   bool show_girls = true;          // "Show Manga Girls"
   bool show_current_tile = false;  // "Show Current Tile"
+  bool game_previews_tile = false;  // the game in play shows the current tile's face
   int charset = kDefaultCharset;   // of the main font
   int table_key = 0;               // the current table
   const persist::HallTable* table = nullptr;

@@ -5,18 +5,6 @@
 
 namespace mizuto::games {
 
-Capabilities Rivers::capabilities() const {
-  return {.back = true,
-          .hint = true,
-          .shuffle = true,
-          .restart = true,
-          .save = true,
-          .timed = true,
-          .shows_moves = true,
-          .no_moves_state = true,
-          .tiles_on_board = true};
-}
-
 std::string Rivers::Start(const StartRequest& request, Services& services) {
   const bool easy = request.variant != nullptr && request.variant->layout_key == kVariants[0].layout_key;
   table_.mode = core::GameMode::kRivers;

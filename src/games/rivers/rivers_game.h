@@ -20,7 +20,7 @@ class Rivers final : public Game {
   const char* start_command() const override { return "Rivers1Click"; }
   const char* difficulty_setting() const override { return "DifficultyRivers"; }
   std::span<const Variant> variants() const override { return kVariants; }
-  Capabilities capabilities() const override;
+  Capabilities capabilities() const override { return kPairGameCapabilities; }
   using Game::table;
   core::SolitaireGame& table() override { return table_; }
 

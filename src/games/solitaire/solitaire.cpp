@@ -5,16 +5,9 @@
 namespace mizuto::games {
 
 Capabilities Solitaire::capabilities() const {
-  return {.back = true,
-          .hint = true,
-          .shuffle = true,
-          .restart = true,
-          .save = true,
-          .timed = true,
-          .shows_moves = true,
-          .no_moves_state = true,
-          .tiles_on_board = true,
-          .current_tile_preview = true};
+  Capabilities c = kPairGameCapabilities;
+  c.current_tile_preview = true;
+  return c;
 }
 
 std::string Solitaire::Start(const StartRequest& request, Services& services) {

@@ -33,6 +33,7 @@ TEST(HallPanel, OffsetFollowsHeightGameAndOptions) {
     state.mode = c.mode;
     state.show_girls = c.girls;
     state.show_current_tile = c.current_tile;
+    state.game_previews_tile = c.mode == GameMode::kSolitaire;
     EXPECT_EQ(HallPanelOffset(state), c.offset) << c.height << " " << static_cast<int>(c.mode);
   }
 }
