@@ -139,7 +139,8 @@ TEST_F(HallPanelTest, MoodPictureIsChosenOnlyWhenShownAndSitsAtTheBottom) {
   ASSERT_TRUE(Show(panel, choose));
   state_.show_girls = true;
   state_.height = 500;
-  state_.show_current_tile = true;  // offset 10
+  state_.show_current_tile = true;  // offset 10 where the game shows the current tile
+  state_.game_previews_tile = true;
   ASSERT_TRUE(Show(panel, choose));
   EXPECT_EQ(asked, 1);
 }
