@@ -65,3 +65,45 @@ void BM_RiversCountMovesHalfCleared(benchmark::State& state) {
 BENCHMARK(BM_RiversCountMovesHalfCleared);
 
 }  // namespace
+
+#include "games/slider/slider_board.h"
+
+// Slider: 60 tiles with no line among them and one winding corridor of 21 empty cells from the
+// selection in the top left corner to the target, so the search walks nearly every empty cell.
+namespace slider_bench {
+
+namespace slider = mizuto::games::slider;
+
+constexpr slider::Cell kSelected{1, 1}, kTarget{2, 5};
+
+slider::Board CrowdedBoard() {
+  slider::Board board;
+  for (int b = 1; b <= slider::kSize; ++b)
+    for (int a = 1; a <= slider::kSize; ++a)
+      board.at({a, b}) = static_cast<std::uint8_t>((a + 2 * b) % 6 + 1);
+  const slider::Cell corridor[] = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1},
+                                   {9, 1}, {9, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3},
+                                   {6, 3}, {7, 3}, {8, 3}, {9, 3}, {1, 4}, {1, 5}, {2, 5}};
+  for (const slider::Cell c : corridor) board.at(c) = 0;
+  return board;
+}
+
+void BM_SliderFindPathCrowded(benchmark::State& state) {
+  const slider::Board board = CrowdedBoard();
+  if (slider::Occupied(board) != 60 || slider::FindPath(board, kSelected, kTarget).size() != 22) {
+    state.SkipWithError("the crowded board or its corridor is not as intended");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(slider::FindPath(board, kSelected, kTarget));
+}
+BENCHMARK(BM_SliderFindPathCrowded);
+
+// Nothing to remove, so every pass reads every run from every tile.
+void BM_SliderRemoveLinesCrowded(benchmark::State& state) {
+  slider::Board board = CrowdedBoard();
+  for (auto _ : state) benchmark::DoNotOptimize(slider::RemoveLines(board));
+  if (slider::Occupied(board) != 60) state.SkipWithError("a line was removed");
+}
+BENCHMARK(BM_SliderRemoveLinesCrowded);
+
+}  // namespace slider_bench
