@@ -1,8 +1,10 @@
-// Benchmarks of the games' rules: the Rivers route probe and its moves-left count.
+// Benchmarks of the games' rules: the Rivers route probe and its moves-left count, and a Clicks
+// click with its settling.
 #include <benchmark/benchmark.h>
 
 #include <utility>
 
+#include "games/clicks/clicks_wall.h"
 #include "games/rivers/rivers_deal.h"
 #include "games/rivers/rivers_moves.h"
 #include "games/rivers/rivers_route.h"
@@ -63,6 +65,60 @@ void BM_RiversCountMovesHalfCleared(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(games::rivers::CountMoves(b).moves_left);
 }
 BENCHMARK(BM_RiversCountMovesHalfCleared);
+
+namespace clicks = games::clicks;
+
+struct ClicksCell {
+  int column = 0, row = 0;
+};
+
+// The cell of the largest group on the wall, so the click empties the most and settles longest.
+ClicksCell LargestGroup(const clicks::Wall& wall) {
+  ClicksCell best;
+  int best_size = 0;
+  for (int c = 1; c <= clicks::kColumns; ++c) {
+    for (int r = 1; r <= clicks::kRows; ++r) {
+      clicks::Wall probe = wall;
+      const int size = clicks::RemoveGroup(probe, c, r);
+      if (size > best_size) best = {c, r}, best_size = size;
+    }
+  }
+  return best;
+}
+
+clicks::Wall DealtClicksWall(std::uint32_t seed) {
+  clicks::Wall wall;
+  core::RandomGenerator rng(seed);
+  clicks::Deal(wall, clicks::KindsOf(clicks::Difficulty::kHard), rng);
+  return wall;
+}
+
+// One click on a full Hard wall: the group removed, the wall settled, the groups recounted. The
+// copy of the dealt wall that every iteration starts from is measured on its own below.
+void BM_ClicksClickFullWall(benchmark::State& state) {
+  const clicks::Wall dealt = DealtClicksWall(5);
+  const ClicksCell cell = LargestGroup(dealt);
+  if (cell.column == 0) {
+    state.SkipWithError("the dealt wall has no group");
+    return;
+  }
+  for (auto _ : state) {
+    clicks::Wall wall = dealt;
+    benchmark::DoNotOptimize(clicks::RemoveGroup(wall, cell.column, cell.row));
+    benchmark::DoNotOptimize(clicks::Settle(wall));
+    benchmark::DoNotOptimize(clicks::CountGroups(wall));
+  }
+}
+BENCHMARK(BM_ClicksClickFullWall);
+
+void BM_ClicksCopyWall(benchmark::State& state) {
+  const clicks::Wall dealt = DealtClicksWall(5);
+  for (auto _ : state) {
+    clicks::Wall wall = dealt;
+    benchmark::DoNotOptimize(wall);
+  }
+}
+BENCHMARK(BM_ClicksCopyWall);
 
 }  // namespace
 
