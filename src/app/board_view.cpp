@@ -6,6 +6,7 @@
 #include "core/tiles.h"
 #include "render/camera.h"
 #include "render/device_info.h"
+#include "render/grid_look.h"
 #include "render/test_tile_set.h"
 
 namespace mizuto::app {
@@ -21,6 +22,7 @@ std::string BoardView::InitRenderer() {
   renderer_ = std::move(renderer);
   software_device_ = render::CurrentContextIsSoftware();
   UploadTileSet();
+  if (!small_set_.empty()) renderer_->SetSmallTileSet(small_set_, false, options_.anti_aliased);
   UploadScenePictures();
   return {};
 }
@@ -122,7 +124,8 @@ void BoardView::RebuildTiles(const core::Board& board) {
   scene_.RebuildTiles(board);
 }
 
-render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, float frame_factor,
+render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game,
+                                           const games::GridLook* grid, float frame_factor,
                                            bool paused, const render::BoardLook& look,
                                            int client_width, int client_height) {
   render::SceneFrame frame;
@@ -137,6 +140,13 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, float fram
       software_device_ || options_.effect == render::SpecialEffect::kBumpEmboss;
   const render::ShuffleSpin::Step step = scene_.FrameMove(frame, game.board, &game.animation);
   if (!renderer_) return step;
+  if (grid != nullptr) {
+    render::BoardLook full_look = look;
+    render::ApplyRenderOptions(options_, full_look);
+    renderer_->SetGridBoard(render::GridBoardOf(*grid, scene_.factors()), scene_.factors());
+    renderer_->RenderGrid(scene_, full_look, client_width, client_height);
+    return step;
+  }
   render::BoardMarks marks;
   marks.selected = {game.first_selected, game.second_selected};
   marks.hint = {game.hint.first, game.hint.second};
@@ -158,6 +168,28 @@ bool BoardView::FaceCentre(int tile, int* x, int* y) const {
   *x = static_cast<int>(centre->x);
   *y = static_cast<int>(centre->y);
   return true;
+}
+
+std::optional<games::GridCell> BoardView::PickCell(const games::GridLook& grid, int x,
+                                                   int y) const {
+  return render::PickGridCell(grid, scene_.factors(), scene_.transforms().WorldViewProjection(),
+                              scene_.area(), glm::vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
+bool BoardView::CellCentre(const games::GridLook& grid, games::GridCell cell, int* x,
+                           int* y) const {
+  const auto centre = render::GridCellCentre(grid, cell, scene_.factors(),
+                                             scene_.transforms().WorldViewProjection(),
+                                             scene_.area());
+  if (!centre) return false;
+  *x = static_cast<int>(centre->x);
+  *y = static_cast<int>(centre->y);
+  return true;
+}
+
+void BoardView::SetSmallTileSet(ui::Picture small_set) {
+  small_set_ = std::move(small_set);
+  if (renderer_) renderer_->SetSmallTileSet(small_set_, false, options_.anti_aliased);
 }
 
 void BoardView::TurnCamera(float yaw, float pitch) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/solitaire.h"
+#include "games/game.h"
 #include "render/board_renderer.h"
 #include "render/board_scene.h"
 #include "render/render_options.h"
@@ -36,6 +38,8 @@ class BoardView {
   void SetTileSet(ui::Picture tile_set);
   // The tile-set picture the faces are cut from.
   const ui::Picture& tile_set() const { return tile_set_; }
+  // The small tiles of the grid games.
+  void SetSmallTileSet(ui::Picture small_set);
   void SetArea(int x, int y, int width, int height);
   void SetGo3D(bool go_3d);
   // The 3D menu's options: tile model, borders, platform, shadows, contemplation, and the face
@@ -52,14 +56,18 @@ class BoardView {
   void RebuildTiles(const core::Board& board);
   // One frame: motion by the frame factor, then drawing (when a renderer exists).
   // Returns the shuffle spin's step: when to reshuffle, when it has ended.
-  render::ShuffleSpin::Step Frame(core::SolitaireGame& game, float frame_factor, bool paused,
-                                  const render::BoardLook& look, int client_width,
-                                  int client_height);
+  // A grid game draws its grid in place of the tiles.
+  render::ShuffleSpin::Step Frame(core::SolitaireGame& game, const games::GridLook* grid,
+                                  float frame_factor, bool paused, const render::BoardLook& look,
+                                  int client_width, int client_height);
 
   // The topmost tile under a client point, 0 for none.
   int Pick(int x, int y) const;
   // Client position of a tile's face centre, for tests and the pointer.
   bool FaceCentre(int tile, int* x, int* y) const;
+  // The grid cell under a client point, and a cell's face centre.
+  std::optional<games::GridCell> PickCell(const games::GridLook& grid, int x, int y) const;
+  bool CellCentre(const games::GridLook& grid, games::GridCell cell, int* x, int* y) const;
 
   // The stored camera as the settings hold it, put back at start as it was left: the rules of
   // changing the contemplation mode do not apply.
@@ -90,6 +98,7 @@ class BoardView {
   render::BoardScene scene_;
   std::unique_ptr<render::BoardRenderer> renderer_;
   ui::Picture tile_set_;
+  ui::Picture small_set_;
   render::RenderOptions options_;
   render::FaceTextureOptions face_options_;
   bool software_device_ = false;

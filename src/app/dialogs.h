@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/run_layout.h"
+#include "ui/dialog_game_over.h"
 #include "ui/dialog_lang.h"
 #include "ui/hall_form.h"
 
@@ -35,10 +36,10 @@ class Dialogs {
   virtual MessageAnswer ShowMessage(core::MessageKind kind, const std::string& text,
                                     MessageButtons buttons) = 0;
   virtual GameNumberAnswer AskGameNumber(int current) = 0;
-  // The game-over dialog: its centred text, the final time (MM:SS) it names and, when not empty,
-  // the translated Hall of Fame line.
-  virtual void ShowGameOver(const std::string& text, const std::string& final_time,
-                            const std::string& hall_of_fame_line) = 0;
+  // The game-over dialog: a time, a score or a cleared wall; the final line, the value it names
+  // (MM:SS or the score) and, when not empty, the translated Hall of Fame line.
+  virtual void ShowGameOver(ui::GameOverKind kind, const std::string& text,
+                            const std::string& value, const std::string& hall_of_fame_line) = 0;
   // The start-up options dialog; on_language runs for every language the player clicks (and
   // for the default one on the very first start). Returns what OK leaves.
   virtual ui::LangFormChoice ShowStartupOptions(

@@ -14,6 +14,8 @@ FlowOptions FlowOptionsOf(const persist::Settings& settings, bool hardware_devic
   options.core.winnable_shuffles = f[MenuFlag::kShuffable];
   options.core.allow_stacked_matching = f[MenuFlag::kStacked];
   options.core.show_manga_girls = f[MenuFlag::kShowGirls];
+  options.core.animate_clicks = f[MenuFlag::kAnimateClicks];
+  options.core.animate_slider = f[MenuFlag::kAnimateSlider];
   options.core.tile_animations = f[MenuFlag::kAnimations3D] && hardware_device;
   options.core.animation_speed =
       static_cast<core::AnimationSpeed>(std::clamp(settings.animation.speed, 0, 4));

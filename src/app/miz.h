@@ -91,11 +91,14 @@ class TMz final : public platform::AppHandler,
   void StartGame(games::Game& game);
   // "Rivers" and "Memory" of the Play menu.
   void FourRivers() { StartGame(*games_.OfMode(core::GameMode::kRivers)); }
+  void DevOziduClicks() { StartGame(*games_.OfMode(core::GameMode::kClicks)); }
   void Memory() { StartGame(*games_.OfMode(core::GameMode::kMemory)); }
 
   // ---- clock, pause and focus (miz_clock.cpp)
   void Temps();
   void WriteScore();
+  // The end check of the games whose end is a question (Clicks): asked once per clock tick.
+  void CheckGameEnd();
   void PauseClick();
   void Stop();
   void FormActivate();
@@ -387,6 +390,7 @@ class TMz final : public platform::AppHandler,
   persist::HallOfFame hall_;
   int charset_ = 1;
   uint64_t tile_set_revision_shown_ = 0;
+  uint64_t small_set_revision_shown_ = 0;
   bool view_3d_ = false;
   std::unique_ptr<persist::SettingsStore> settings_store_;
   std::unique_ptr<persist::PlayerRecord> player_;
@@ -435,7 +439,8 @@ class TMz final : public platform::AppHandler,
   bool ready_ = false;
   bool closing_ = false;
   bool tiles_stale_ = true;
-  bool shuffle_pending_ = false;  // the spin reshuffles the board when halfway
+  bool shuffle_pending_ = false;
+  bool end_prompt_open_ = false;  // the end-of-game box is shown: the clock must not ask again  // the spin reshuffles the board when halfway
   uint64_t frames_drawn_ = 0;
   uint64_t status_bar_frames_ = 0;
   FrameSchedule frames_;

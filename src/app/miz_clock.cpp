@@ -21,6 +21,30 @@ void TMz::Temps() {
     }
   }
   WriteScore();
+  CheckGameEnd();
+}
+
+void TMz::CheckGameEnd() {
+  if (end_prompt_open_ || game_mode_ != game_->mode() || table().end_processed) return;
+  const games::EndCheck end = game_->CheckEnd();
+  if (end == games::EndCheck::kPlaying) return;
+  end_prompt_open_ = true;
+  if (end == games::EndCheck::kCleared) {
+    Ask(core::MessageKind::kInformation, Translate("You reached the top ! Great !"),
+        MessageButtons::kOk);
+    table().game_ended = true;
+    GameOver();
+  } else if (Ask(core::MessageKind::kConfirmation,
+                 Translate("No more moves. Do you want to give up ? (If you reply Yes and made a "
+                           "good score, you'll enter the hall of fame. If you reply No, the game "
+                           "will go back one move)"),
+                 MessageButtons::kYesNo) == MessageAnswer::kYes) {
+    table().game_ended = true;
+    GameOver();
+  } else {
+    BackClick();
+  }
+  end_prompt_open_ = false;
 }
 
 void TMz::WriteScore() {

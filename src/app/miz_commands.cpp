@@ -29,6 +29,7 @@ const TMz::CommandTable& TMz::Commands() {
       {"RandomSolitaireGame1Click", [](TMz& f, auto*) { f.RandomSolitaireGame1Click(); }},
       {"Rivers1Click", [](TMz& f, auto*) { f.FourRivers(); }},
       {"Memory1Click", [](TMz& f, auto*) { f.Memory(); }},
+      {"Clicks1Click", [](TMz& f, auto*) { f.DevOziduClicks(); }},
       {"NewSpecificGame1Click", [](TMz& f, auto*) { f.NewSpecificGame1Click(); }},
       // The mark has already flipped; the game asks first and flips it back when refused.
       {"VerticalClick",

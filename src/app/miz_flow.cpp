@@ -12,6 +12,22 @@ namespace mizuto::app {
 
 using core::GameMode;
 
+namespace {
+
+ui::GameOverKind GameOverKindOf(games::OutcomeKind kind) {
+  switch (kind) {
+    case games::OutcomeKind::kScore:
+      return ui::GameOverKind::kScore;
+    case games::OutcomeKind::kCleared:
+      return ui::GameOverKind::kClicksCleared;
+    case games::OutcomeKind::kTime:
+      break;
+  }
+  return ui::GameOverKind::kTime;
+}
+
+}  // namespace
+
 void TMz::IM(GameMode mode) {
   const GameMode old = game_mode_;
   const auto old_value = static_cast<int>(old);
@@ -197,22 +213,24 @@ void TMz::GameOver() {
   if (game_mode_ == GameMode::kNoGame) return;
   if (table().end_processed) return;
   WriteScore();
-  const auto result = table().FinishGame(*this);
-  if (!result) return;
+  if (!table().FinishGame(*this)) return;
+  const games::Outcome outcome = game_->Result(*this);
   IM(GameMode::kGameOver);
   const persist::HallResult hall_result = persist::HallResultForGame(
-      layout_key_, {result->clock.elapsed_seconds, result->clock.penalty_seconds});
+      layout_key_, {.elapsed_seconds = outcome.figure,
+                    .penalty_seconds = outcome.penalty,
+                    .clicks_cleared = outcome.cleared});
   const persist::HallGameOver hall =
       persist::GameOverHall(hall_, options().time_tracking, layout_key_, hall_result);
   CheckPause();
-  dialogs_->ShowGameOver(result->final_time_text, core::FormatMinSec(result->clock.Total()),
+  dialogs_->ShowGameOver(GameOverKindOf(outcome.kind), outcome.text, outcome.value,
                          hall.enters ? Translate("And you enter the Hall of Fame !") : "");
   UnCheckPause();
   if (hall.enters) {
     const bool day_first = settings_.flags[persist::MenuFlag::kFrenchDateFormat];
-    hall_.AddHall(
-        core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1, result->clock),
-        persist::TodayHallDate(day_first));
+    hall_.AddHall(core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1,
+                                               {outcome.figure, outcome.penalty}),
+                  persist::TodayHallDate(day_first));
     WriteHallOfFame();
     RefreshSidePanel();
     // Launch has dealt the next game: this one must not end it.

@@ -154,7 +154,8 @@ void TMz::HandUp(const platform::PointerEvent& event) {
       return;
     }
   }
-  if (!PlayingCapabilities().tiles_on_board) return;
+  const games::GridLook* grid = game_mode_ == game_->mode() ? game_->grid_look() : nullptr;
+  if (!PlayingCapabilities().tiles_on_board && grid == nullptr) return;
   if (event.button != MouseButton::kLeft) return;
   if (settings_.flags[persist::MenuFlag::kTouchPad]) {
     if (has_clicked_ && Now() - last_click_tick_ < kTouchPadIntervalMs) return;
@@ -163,7 +164,13 @@ void TMz::HandUp(const platform::PointerEvent& event) {
   last_click_tick_ = Now();
   table().hint = core::HintState{table().hint.hint_index, 0, 0};
   games::Services services = GameServices();
-  const core::PickResult result = game_->Click(services);
+  core::PickResult result = core::PickResult::kIgnored;
+  if (grid != nullptr) {
+    const auto cell = board_view_.PickCell(*grid, event.x, event.y);
+    if (cell) result = game_->ClickCell(*cell, services);
+  } else {
+    result = game_->Click(services);
+  }
   tiles_stale_ = true;
   if (result == core::PickResult::kGameEnded) GameOver();
 }

@@ -41,6 +41,10 @@ void TMz::Render() {
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
+  if (pictures_.small_set_revision() != small_set_revision_shown_) {
+    board_view_.SetSmallTileSet(pictures_.small_set());
+    small_set_revision_shown_ = pictures_.small_set_revision();
+  }
   if (pictures_.tile_set_revision() != tile_set_revision_shown_ && !pictures_.tile_set().empty()) {
     board_view_.SetTileSet(pictures_.tile_set());
     tile_set_revision_shown_ = pictures_.tile_set_revision();
@@ -188,7 +192,7 @@ void TMz::RenderBoard(int width, int height, float factor) {
   core::SolitaireGame& played = table();
   const bool removal_was_running = played.animation.active;
   const render::ShuffleSpin::Step step =
-      board_view_.Frame(played, factor, paused, look, width, height);
+      board_view_.Frame(played, game_->grid_look(), factor, paused, look, width, height);
   // The pair has flown off: the mood picture follows the board it leaves.
   if (removal_was_running && !played.animation.active &&
       settings_.flags[persist::MenuFlag::kShowGirls]) {

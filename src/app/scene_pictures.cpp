@@ -34,6 +34,7 @@ std::string ScenePictures::LoadSmallSet(const std::filesystem::path& path) {
   ui::PictureResult loaded = ui::LoadSmallSet(path);
   if (!loaded.ok()) return loaded.error;
   small_set_ = std::move(loaded.picture);
+  ++small_set_revision_;
   return {};
 }
 

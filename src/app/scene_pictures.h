@@ -30,6 +30,7 @@ class ScenePictures {
   bool small_set_complete() const;
   // Grows when the tile set changes, so the board view knows to cut new faces.
   std::uint64_t tile_set_revision() const { return tile_set_revision_; }
+  std::uint64_t small_set_revision() const { return small_set_revision_; }
 
   // The background texture, uploaded again after a change (needs a GL context).
   const render::ScreenTexture& BackgroundTexture();
@@ -40,6 +41,7 @@ class ScenePictures {
   ui::Picture tile_set_;
   ui::Picture small_set_;
   std::uint64_t tile_set_revision_ = 0;
+  std::uint64_t small_set_revision_ = 0;
   render::ScreenTexture background_texture_;
   bool background_uploaded_ = false;
 };

@@ -55,13 +55,13 @@ GameNumberAnswer WindowDialogs::AskGameNumber(int current) {
   return {result == ui::ModalResult::kOk, form->game_number()};
 }
 
-void WindowDialogs::ShowGameOver(const std::string& /*text*/, const std::string& final_time,
-                                 const std::string& hall_of_fame_line) {
+void WindowDialogs::ShowGameOver(ui::GameOverKind kind, const std::string& /*text*/,
+                                 const std::string& value, const std::string& hall_of_fame_line) {
   auto form = std::make_shared<ui::TGameOverForm>();
   translate_form_(*form);
   ui::GameOverResult result;
-  result.kind = ui::GameOverKind::kTime;
-  result.value = final_time;
+  result.kind = kind;
+  result.value = value;
   result.enters_hall_of_fame = !hall_of_fame_line.empty();
   ui::FillGameOver(*form, result, translate_);
   windows_.SetModal(form, pump_);

@@ -20,7 +20,7 @@ class WindowDialogs final : public Dialogs {
   MessageAnswer ShowMessage(core::MessageKind kind, const std::string& text,
                             MessageButtons buttons) override;
   GameNumberAnswer AskGameNumber(int current) override;
-  void ShowGameOver(const std::string& text, const std::string& final_time,
+  void ShowGameOver(ui::GameOverKind kind, const std::string& text, const std::string& value,
                     const std::string& hall_of_fame_line) override;
   ui::LangFormChoice ShowStartupOptions(
       const ui::LangFormInput& input,

@@ -45,6 +45,8 @@ struct CoreOptions {
   AnimationSpeed animation_speed = AnimationSpeed::kNormal;
   AnimationType animation_type = AnimationType::kGhost;
   bool show_manga_girls = false;
+  bool animate_clicks = false;  // "Animate Falling Tiles in Clicks"
+  bool animate_slider = false;  // "Animate Sliding Tiles in Slider"
 };
 
 }  // namespace mizuto::core

@@ -1,6 +1,8 @@
 // Variant lookup and the mood rules the games share.
 #include "games/game.h"
 
+#include "core/clock_format.h"
+
 namespace mizuto::games {
 
 const Variant* VariantForDifficulty(const Game& game, int stored_difficulty) {
@@ -17,6 +19,12 @@ const Variant* VariantOfKey(const Game& game, int layout_key) {
     if (v.layout_key == layout_key) return &v;
   }
   return nullptr;
+}
+
+Outcome Game::Result(core::Host& host) const {
+  const core::ClockValues& clock = table().clock;
+  return {OutcomeKind::kTime,     core::FinalTimeText(clock, host), core::FormatMinSec(clock.Total()),
+          clock.elapsed_seconds, clock.penalty_seconds,             false};
 }
 
 int MoodByTime(const Progress& progress, std::uint64_t good, std::uint64_t fair) {

@@ -2,6 +2,7 @@
 // game runs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -83,6 +84,43 @@ struct StartRequest {
   core::StackRule rule{};
 };
 
+// How a finished game is told: a time, a score, or Clicks' cleared wall.
+enum class OutcomeKind { kTime, kScore, kCleared };
+
+// The end of a finished game, as the game-over dialog and the Hall of Fame take it.
+struct Outcome {
+  OutcomeKind kind = OutcomeKind::kTime;
+  std::string text;   // the final line: "Your final time is 01:05"
+  std::string value;  // what the dialog shows: "01:05", or the score
+  std::uint32_t figure = 0;   // seconds, tiles left or points, as the game's table ranks them
+  std::uint32_t penalty = 0;  // penalty seconds or points
+  bool cleared = false;       // Clicks' wall was cleared
+};
+
+// The clock's end check of the games whose end is a question to the player.
+enum class EndCheck { kPlaying, kCleared, kNoMoreMoves };
+
+// Which row of the board projection places the cells of a grid game.
+enum class GridProjection : std::uint8_t { kNone, kWall };
+
+struct GridCell {
+  int column = 0;
+  int row = 0;
+  friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// What a grid game shows: the kind in each cell (0 empty), columns from the left and rows
+// from the top, both from 1.
+struct GridLook {
+  static constexpr int kMaxCells = 216;
+  GridProjection projection = GridProjection::kNone;
+  int columns = 0;
+  int rows = 0;
+  std::array<std::uint8_t, kMaxCells> kinds{};
+  std::uint8_t at(int column, int row) const { return kinds[(column - 1) * rows + (row - 1)]; }
+  std::uint8_t& at(int column, int row) { return kinds[(column - 1) * rows + (row - 1)]; }
+};
+
 class Game {
  public:
   virtual ~Game() = default;
@@ -124,6 +162,17 @@ class Game {
   virtual core::TileFace FaceOf(int tile) const { return core::FaceOfTile(tile); }
   // Index of the side panel's mood picture.
   virtual int MoodPicture(const Progress& progress, core::RandomGenerator& random) const = 0;
+  // The finished game's result; by default the time, elapsed plus penalty seconds.
+  virtual Outcome Result(core::Host& host) const;
+  // Asked at every clock tick.
+  virtual EndCheck CheckEnd() { return EndCheck::kPlaying; }
+
+  // Grid games: what the board shows (null for the games on Mahjong tiles), and a left click
+  // on a cell.
+  virtual const GridLook* grid_look() const { return nullptr; }
+  virtual core::PickResult ClickCell(GridCell /*cell*/, Services& /*services*/) {
+    return core::PickResult::kIgnored;
+  }
 };
 
 // The variant the stored difficulty selects (the last one when none names it); null for a game

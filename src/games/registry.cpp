@@ -1,5 +1,6 @@
 #include "games/registry.h"
 
+#include "games/clicks/clicks_game.h"
 #include "games/memory/memory_game.h"
 #include "games/rivers/rivers_game.h"
 #include "games/solitaire/solitaire.h"
@@ -12,6 +13,7 @@ GameSet::GameSet() {
   games_.push_back(std::move(solitaire));
   games_.push_back(std::make_unique<Rivers>());
   games_.push_back(std::make_unique<Memory>());
+  games_.push_back(std::make_unique<Clicks>());
 }
 
 GameSet::~GameSet() = default;

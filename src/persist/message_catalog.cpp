@@ -21,6 +21,9 @@ constexpr std::string_view kMessages[] = {
     "Game restarted.",
     "Devozidu Rivers started.",
     "Devozidu Memory started.",
+    "Devozidu Clicks started.",
+    "No more moves. Do you want to give up ? (If you reply Yes and made a good score, you'll "
+    "enter the hall of fame. If you reply No, the game will go back one move)",
     "Layout",
     "selected.",
     "Cannot read the layout file",

@@ -200,7 +200,8 @@ TEST_F(UnbuiltCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBui
   for (size_t i = 0; i < launchable.size(); ++i) {
     const bool layout = static_cast<int>(i) < form().layouts().Count();
     const std::string& caption = launchable[i].first;
-    const bool built = caption.starts_with("Rivers") || caption.starts_with("Memory");
+    const bool built = caption.starts_with("Rivers") || caption.starts_with("Memory") ||
+                       caption.starts_with("Clicks");
     EXPECT_EQ(launchable[i].second, layout || built) << caption;
   }
 }

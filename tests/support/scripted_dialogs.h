@@ -30,8 +30,9 @@ class ScriptedDialogs final : public app::Dialogs {
     if (game_number) return {true, *game_number};
     return {false, drawn_before_cancel.value_or(current)};
   }
-  void ShowGameOver(const std::string& text, const std::string& /*final_time*/,
+  void ShowGameOver(ui::GameOverKind kind, const std::string& text, const std::string& /*value*/,
                     const std::string& hall_line) override {
+    game_over_kinds.push_back(kind);
     game_over_texts.push_back(text);
     hall_lines.push_back(hall_line);
   }
@@ -61,6 +62,7 @@ class ScriptedDialogs final : public app::Dialogs {
   std::optional<int> drawn_before_cancel;
   std::vector<std::string> messages;
   std::vector<int> asked_numbers;
+  std::vector<ui::GameOverKind> game_over_kinds;
   std::vector<std::string> game_over_texts;
   std::vector<std::string> hall_lines;
   std::vector<ui::LangFormInput> startup_inputs;

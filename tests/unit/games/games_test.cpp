@@ -46,6 +46,8 @@ TEST(Games, EveryVariantDealsTheSameBoardForTheSameClockTakesPairsAndEnds) {
   int variants = 0;
   for (const auto& owned : games.all()) {
     Game& game = *owned;
+    // The games that take pairs of Mahjong tiles; the grid games have tests of their own.
+    if (!game.capabilities().tiles_on_board) continue;
     for (const Variant& variant : game.variants()) {
       SCOPED_TRACE(variant.caption);
       ++variants;

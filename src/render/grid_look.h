@@ -1,0 +1,28 @@
+// A grid game's look, as the game describes it, turned into boxes and picked by the pointer
+// through the projection row it names.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <optional>
+
+#include "games/game.h"
+#include "render/grid_boards.h"
+#include "render/picking.h"
+
+namespace mizuto::render {
+
+GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f);
+
+// The cell holding a piece whose face contains the pointer; none elsewhere.
+std::optional<games::GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f,
+                                            const glm::mat4& world_view_projection,
+                                            const Viewport& viewport, glm::vec2 pointer);
+
+// Client position of a cell's face centre; none for a projection without cells.
+std::optional<glm::vec2> GridCellCentre(const games::GridLook& look, games::GridCell cell,
+                                        const SceneFactors& f,
+                                        const glm::mat4& world_view_projection,
+                                        const Viewport& viewport);
+
+}  // namespace mizuto::render
