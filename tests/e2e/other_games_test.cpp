@@ -2,7 +2,9 @@
 // tile (Memory) or selects one (Rivers), and the board shows it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "support/e2e_program.h"
 #include "support/picture_compare.h"
@@ -11,10 +13,40 @@
 namespace mizuto::testing {
 namespace {
 
+using Point = std::pair<int, int>;
+
+// The middle of the board always holds a tile in Rivers and Memory.
+Point MiddleOfTheBoard(const ui::Picture& /*shot*/) {
+  return {360, 290};
+}
+
+int ColourDistance(ui::Colour a, ui::Colour b) {
+  int d = 0;
+  for (int shift : {0, 8, 16}) d += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+  return d;
+}
+
+// Clicks: the first of two neighbours across that show the same kind; every kind has its own
+// colour at the middle of its tile. The wall's 18 x 12 cells fill x 80..634, y 115..475.
+Point AGroupOfClicks(const ui::Picture& shot) {
+  const auto centre = [](int c, int r) {
+    return Point{80 + (2 * c + 1) * 554 / 36, 115 + (2 * r + 1) * 360 / 24};
+  };
+  for (int r = 0; r < 12; ++r) {
+    for (int c = 0; c + 1 < 18; ++c) {
+      const auto [x, y] = centre(c, r);
+      const auto [nx, ny] = centre(c + 1, r);
+      if (ColourDistance(shot.GetPixel(x, y), shot.GetPixel(nx, ny)) < 30) return {x, y};
+    }
+  }
+  return centre(8, 6);
+}
+
 struct GameEntry {
   const char* name;
   const char* variant;  // of the default difficulty
   int entry_y;          // in the New Game list: entries and separators 17 pixels each
+  Point (*target)(const ui::Picture& dealt);  // where a click changes the board
 };
 
 class OtherGamesMenuTest : public ::testing::TestWithParam<GameEntry> {};
@@ -55,9 +87,7 @@ TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
       board, sandbox.root() / "game.png");
   ASSERT_TRUE(dealt) << "no " << game.name << " board after choosing it";
 
-  // The middle of the board always holds a tile in both games.
-  const int x = board.x + board.width / 2;
-  const int y = board.y + board.height / 2;
+  const auto [x, y] = game.target(*dealt);
   ASSERT_TRUE(ClickInWindow(*window, x, y));
   const ui::Rect around_click{x - 40, y - 40, 80, 80};
   const auto clicked = WaitForStillPicture(
@@ -77,10 +107,12 @@ TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
 }
 
 // "Last Game" 26, separator, three Solitaire entries, separator, "Rivers" 128, separator,
-// "Memory" 162.
-INSTANTIATE_TEST_SUITE_P(Games, OtherGamesMenuTest,
-                         ::testing::Values(GameEntry{"Rivers", "Rivers (Hard)", 128},
-                                           GameEntry{"Memory", "Memory (Easy)", 162}),
+// "Memory" 162, separator, "Clicks" 196.
+INSTANTIATE_TEST_SUITE_P(
+    Games, OtherGamesMenuTest,
+    ::testing::Values(GameEntry{"Rivers", "Rivers (Hard)", 128, MiddleOfTheBoard},
+                      GameEntry{"Memory", "Memory (Easy)", 162, MiddleOfTheBoard},
+                      GameEntry{"Clicks", "Clicks (Normal)", 196, AGroupOfClicks}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
