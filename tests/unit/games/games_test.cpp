@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "games/clicks/clicks_game.h"
 #include "games/memory/memory_game.h"
 #include "games/memory/memory_rules.h"
 #include "games/registry.h"
@@ -195,6 +196,82 @@ TEST(MemoryRules, EasyDealsFifteenHonoursAndOneCircleEachOnOnePairOnly) {
   EXPECT_TRUE(memory::IsPair(3, 4));
   EXPECT_FALSE(memory::IsPair(4, 5));
   EXPECT_FALSE(memory::IsPair(4, 4));
+}
+
+}  // namespace
+}  // namespace mizuto::games
+
+namespace mizuto::games {
+namespace {
+
+// The first cell, column by column, whose group can be taken.
+GridCell FirstGroup(const clicks::Wall& wall) {
+  for (int c = 1; c <= clicks::kColumns; ++c) {
+    for (int r = 1; r <= clicks::kRows; ++r) {
+      if (clicks::Removable(wall, c, r)) return {c, r};
+    }
+  }
+  return {};
+}
+
+TEST(ClicksGame, FallingByFramesEndsOnTheSameWallAtAnyRate) {
+  const Variant hard{1021, "Clicks (Hard)", 3};
+  // Without animations the wall settles at once.
+  Clicks instant;
+  Table t;
+  Services at_once = t.Make(77);
+  instant.Start({.variant = &hard}, at_once);
+  const GridCell cell = FirstGroup(instant.wall());
+  ASSERT_NE(cell.column, 0);
+  EXPECT_EQ(instant.ClickCell(cell, at_once), core::PickResult::kRemoved);
+  EXPECT_FALSE(instant.Moving());
+  for (const float factor : {0.5f, 1.0f, 2.0f}) {
+    SCOPED_TRACE(factor);
+    Clicks animated;
+    Table a;
+    a.options.animate_clicks = true;
+    Services services = a.Make(77, /*animate=*/true);
+    animated.Start({.variant = &hard}, services);
+    EXPECT_EQ(animated.ClickCell(cell, services), core::PickResult::kRemoved);
+    EXPECT_TRUE(animated.Moving());
+    // Clicks wait for the wall to settle.
+    EXPECT_EQ(animated.ClickCell(cell, services), core::PickResult::kIgnored);
+    int frames = 0;
+    while (animated.Frame(factor, services)) ASSERT_LT(++frames, 10000);
+    EXPECT_EQ(animated.wall(), instant.wall());
+    EXPECT_EQ(animated.table().board.tiles_left, instant.table().board.tiles_left);
+    EXPECT_EQ(animated.table().analysis.moves_left, instant.table().analysis.moves_left);
+  }
+  // A lone tile is refused with "noway" and changes nothing.
+  const clicks::Wall before = instant.wall();
+  for (int c = 1; c <= clicks::kColumns; ++c) {
+    for (int r = 1; r <= clicks::kRows; ++r) {
+      if (before.at(c, r) != 0 && !clicks::Removable(before, c, r)) {
+        EXPECT_EQ(instant.ClickCell({c, r}, at_once), core::PickResult::kRefused);
+        EXPECT_EQ(t.host.sounds.back(), "noway");
+        EXPECT_EQ(instant.wall(), before);
+        return;
+      }
+    }
+  }
+}
+
+TEST(ClicksGame, TheResultIsTheTilesLeftOrTheTopReached) {
+  Clicks game;
+  Table t;
+  Services services = t.Make(5);
+  game.Start({}, services);
+  game.table().board.tiles_left = 17;
+  Outcome outcome = game.Result(t.host);
+  EXPECT_EQ(outcome.kind, OutcomeKind::kScore);
+  EXPECT_EQ(outcome.text, "Your final score is 17");
+  EXPECT_EQ(outcome.figure, 17u);
+  game.table().board.tiles_left = 0;
+  outcome = game.Result(t.host);
+  EXPECT_EQ(outcome.kind, OutcomeKind::kCleared);
+  EXPECT_EQ(outcome.text, "You reached the top ! Great !");
+  EXPECT_EQ(outcome.figure, 0u);
+  EXPECT_TRUE(outcome.cleared);
 }
 
 }  // namespace
