@@ -75,6 +75,25 @@ struct Cell {
 // Every cell enters the stack at most once, so the play area bounds its depth.
 using CellStack = std::array<Cell, kTileCount>;
 
+// Walks the cells joined to (column, row) by up, down, left and right steps that `take` accepts;
+// take marks each cell it accepts, so none is taken twice and the stack never overflows.
+template <class Take>
+void Flood(int column, int row, Take take) {
+  CellStack stack;
+  int size = 0;
+  auto push = [&](int c, int r) {
+    if (take(c, r)) stack[size++] = {static_cast<std::int8_t>(c), static_cast<std::int8_t>(r)};
+  };
+  push(column, row);
+  while (size > 0) {
+    const Cell cell = stack[--size];
+    push(cell.column + 1, cell.row);
+    push(cell.column, cell.row + 1);
+    push(cell.column - 1, cell.row);
+    push(cell.column, cell.row - 1);
+  }
+}
+
 }  // namespace
 
 int KindsOf(Difficulty difficulty) {
@@ -112,25 +131,15 @@ bool Removable(const Wall& wall, int column, int row) {
 int RemoveGroup(Wall& wall, int column, int row) {
   if (!Removable(wall, column, row)) return 0;
   const std::uint8_t kind = wall.at(column, row);
-  CellStack stack;
-  int size = 0;
   int removed = 0;
-  // A cell is emptied as it is pushed, so the border (always empty) and visited cells stop the
+  // A cell is emptied as it is taken, so the border (always empty) and taken cells stop the
   // fill alike.
-  auto push = [&](int c, int r) {
-    if (wall.at(c, r) != kind) return;
+  Flood(column, row, [&](int c, int r) {
+    if (wall.at(c, r) != kind) return false;
     wall.at(c, r) = 0;
     ++removed;
-    stack[size++] = {static_cast<std::int8_t>(c), static_cast<std::int8_t>(r)};
-  };
-  push(column, row);
-  while (size > 0) {
-    const Cell cell = stack[--size];
-    push(cell.column + 1, cell.row);
-    push(cell.column, cell.row + 1);
-    push(cell.column - 1, cell.row);
-    push(cell.column, cell.row - 1);
-  }
+    return true;
+  });
   return removed;
 }
 
@@ -150,27 +159,17 @@ int Settle(Wall& wall) {
 int CountGroups(const Wall& wall) {
   std::array<bool, (kColumns + 2) * (kRows + 2)> visited{};
   auto seen = [&](int c, int r) -> bool& { return visited[c * (kRows + 2) + r]; };
-  CellStack stack;
   int groups = 0;
   for (int c = 1; c <= kColumns; ++c) {
     for (int r = 1; r <= kRows; ++r) {
       if (seen(c, r) || !Removable(wall, c, r)) continue;
       ++groups;
       const std::uint8_t kind = wall.at(c, r);
-      int size = 0;
-      auto push = [&](int pc, int pr) {
-        if (seen(pc, pr) || wall.at(pc, pr) != kind) return;
+      Flood(c, r, [&](int pc, int pr) {
+        if (seen(pc, pr) || wall.at(pc, pr) != kind) return false;
         seen(pc, pr) = true;
-        stack[size++] = {static_cast<std::int8_t>(pc), static_cast<std::int8_t>(pr)};
-      };
-      push(c, r);
-      while (size > 0) {
-        const Cell cell = stack[--size];
-        push(cell.column + 1, cell.row);
-        push(cell.column, cell.row + 1);
-        push(cell.column - 1, cell.row);
-        push(cell.column, cell.row - 1);
-      }
+        return true;
+      });
     }
   }
   return groups;
