@@ -143,7 +143,9 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game,
   if (grid != nullptr) {
     render::BoardLook full_look = look;
     render::ApplyRenderOptions(options_, full_look);
-    renderer_->SetGridBoard(render::GridBoardOf(*grid, scene_.factors()), scene_.factors());
+    renderer_->SetGridBoard(render::GridBoardOf(*grid, scene_.factors(), scene_.view().go_3d,
+                                                options_.emphasize_3d),
+                            scene_.factors());
     renderer_->RenderGrid(scene_, full_look, client_width, client_height);
     return step;
   }
@@ -172,15 +174,16 @@ bool BoardView::FaceCentre(int tile, int* x, int* y) const {
 
 std::optional<games::GridCell> BoardView::PickCell(const games::GridLook& grid, int x,
                                                    int y) const {
-  return render::PickGridCell(grid, scene_.factors(), scene_.transforms().WorldViewProjection(),
-                              scene_.area(), glm::vec2(static_cast<float>(x), static_cast<float>(y)));
+  return render::PickGridCell(grid, scene_.factors(), scene_.view().go_3d, options_.emphasize_3d,
+                              scene_.transforms().WorldViewProjection(), scene_.area(),
+                              glm::vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
 bool BoardView::CellCentre(const games::GridLook& grid, games::GridCell cell, int* x,
                            int* y) const {
-  const auto centre = render::GridCellCentre(grid, cell, scene_.factors(),
-                                             scene_.transforms().WorldViewProjection(),
-                                             scene_.area());
+  const auto centre = render::GridCellCentre(
+      grid, cell, scene_.factors(), scene_.view().go_3d, options_.emphasize_3d,
+      scene_.transforms().WorldViewProjection(), scene_.area());
   if (!centre) return false;
   *x = static_cast<int>(centre->x);
   *y = static_cast<int>(centre->y);

@@ -92,6 +92,7 @@ class TMz final : public platform::AppHandler,
   // "Rivers" and "Memory" of the Play menu.
   void FourRivers() { StartGame(*games_.OfMode(core::GameMode::kRivers)); }
   void DevOziduClicks() { StartGame(*games_.OfMode(core::GameMode::kClicks)); }
+  void Sliders() { StartGame(*games_.OfMode(core::GameMode::kSlider)); }
   void Memory() { StartGame(*games_.OfMode(core::GameMode::kMemory)); }
 
   // ---- clock, pause and focus (miz_clock.cpp)
@@ -329,6 +330,10 @@ class TMz final : public platform::AppHandler,
   void ReturnToStartScreen() override {}
   void RenderBoard(int width, int height, float frame_factor);
   void DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height);
+  // The score, its labels and the next pieces beside a grid game's board.
+  void DrawGameTexts(render::ScreenPainter& painter);
+  // The digits and texts of the frame, with the small tiles of the grid games.
+  render::ScorePainter& Scores();
   // "Texture as Mouse cursor": the pointer drawn by the program, last over everything.
   void DrawOwnPointer(render::ScreenPainter& painter);
   int TileAt(int x, int y) const { return board_view_.Pick(x, y); }
@@ -459,6 +464,7 @@ class TMz final : public platform::AppHandler,
   int previewed_tile_ = 0;
   // "Show Benchmark": the frame rate line over the board.
   std::unique_ptr<render::ScorePainter> score_painter_;
+  std::uint64_t scores_small_set_revision_ = 0;
   render::FpsCounter fps_;
   std::string device_description_;
   std::array<ui::Picture, 3> pointer_pictures_;

@@ -30,6 +30,7 @@ const TMz::CommandTable& TMz::Commands() {
       {"Rivers1Click", [](TMz& f, auto*) { f.FourRivers(); }},
       {"Memory1Click", [](TMz& f, auto*) { f.Memory(); }},
       {"Clicks1Click", [](TMz& f, auto*) { f.DevOziduClicks(); }},
+      {"Slider1Click", [](TMz& f, auto*) { f.Sliders(); }},
       {"NewSpecificGame1Click", [](TMz& f, auto*) { f.NewSpecificGame1Click(); }},
       // The mark has already flipped; the game asks first and flips it back when refused.
       {"VerticalClick",
@@ -149,9 +150,7 @@ void TMz::ToggleTotalImmersion() {
 }
 
 ui::CommandStates TMz::EnabledCommands() const {
-  const core::Board& board = table().board;
-  const bool back_available = board.tiles_left != 0 && board.tiles_left != board.tile_count;
-  return ui::CommandsEnabled(game_mode_, PlayingCapabilities(), back_available);
+  return ui::CommandsEnabled(game_mode_, PlayingCapabilities(), game_->CanGoBack());
 }
 
 void TMz::SetButtonStates() {

@@ -1,4 +1,7 @@
 // TMz: the frame — background, board, bars and lists, or the splash while no game runs.
+#include <cmath>
+#include <vector>
+
 #include "app/miz.h"
 #include "app/render_settings.h"
 #include "render/benchmark_line.h"
@@ -92,6 +95,7 @@ void TMz::Render() {
 void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool panel_shown,
                      const ui::WindowFrame* window) {
   if (BoardShown()) {
+    DrawGameTexts(painter);
     DrawBenchmarkLine(painter, width, height);
   } else {
     if (splash_revision_ != splash_.revision()) {
@@ -131,20 +135,55 @@ void TMz::ApplyRenderOptions() {
   tiles_stale_ = true;
 }
 
-void TMz::DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height) {
-  if (!settings_.flags[persist::MenuFlag::kBenchmark3D] || game_mode_ == GameMode::kGameOver) {
-    return;
-  }
+render::ScorePainter& TMz::Scores() {
   if (!score_painter_) {
     score_painter_ = std::make_unique<render::ScorePainter>();
     ui::PictureResult digits = ui::LoadPictureFile(program_folder_ + "Textures/Digits.bmp");
     if (digits.ok()) score_painter_->SetDigits(digits.picture);
-    device_description_ = render::CurrentDeviceDescription();
+    scores_small_set_revision_ = ~std::uint64_t{0};
   }
+  if (scores_small_set_revision_ != pictures_.small_set_revision()) {
+    score_painter_->SetSmallTileSet(pictures_.small_set());
+    scores_small_set_revision_ = pictures_.small_set_revision();
+  }
+  return *score_painter_;
+}
+
+void TMz::DrawGameTexts(render::ScreenPainter& painter) {
+  const GameMode shown = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
+  if (shown != game_->mode() && game_mode_ != GameMode::kGameOver) return;
+  std::vector<games::BoardText> texts;
+  game_->Texts(texts, settings_.flags[persist::MenuFlag::kShowNext]);
+  if (texts.empty()) return;
+  const ui::Rect& area = bars_.rects().board;
+  const int x = area.x + static_cast<int>(std::lround(0.8 * area.width));
+  const int h = area.y + area.height / 2;
+  render::ScorePainter& scores = Scores();
+  for (const games::BoardText& text : texts) {
+    const int y = h + text.dy;
+    switch (text.kind) {
+      case games::BoardText::Kind::kLabel:
+        scores.OutText(painter, x, y, text.colour, text.label);
+        break;
+      case games::BoardText::Kind::kNumber:
+        scores.OutDigit(painter, x, y, text.size, text.number);
+        break;
+      case games::BoardText::Kind::kPieces:
+        scores.DrawNextTiles(painter, x + 16, y, text.pieces);
+        break;
+    }
+  }
+}
+
+void TMz::DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height) {
+  if (!settings_.flags[persist::MenuFlag::kBenchmark3D] || game_mode_ == GameMode::kGameOver) {
+    return;
+  }
+  if (device_description_.empty()) device_description_ = render::CurrentDeviceDescription();
   render::BufferFormat format;
   format.width = width;
   format.height = height;
-  score_painter_->OutText(painter, 4, bars_.rects().board.y + 2, ui::Rgb(255, 255, 0),
+  Scores().OutText(painter, 4, bars_.rects().board.y + 2, ui::Rgb(255, 255, 0),
                           render::BenchmarkLine(fps_.fps(), format, device_description_));
 }
 

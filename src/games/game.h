@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/deal.h"
 #include "core/game_mode.h"
@@ -101,7 +102,7 @@ struct Outcome {
 enum class EndCheck { kPlaying, kCleared, kNoMoreMoves };
 
 // Which row of the board projection places the cells of a grid game.
-enum class GridProjection : std::uint8_t { kNone, kWall };
+enum class GridProjection : std::uint8_t { kNone, kWall, kHoleBoard };
 
 struct GridCell {
   int column = 0;
@@ -117,8 +118,22 @@ struct GridLook {
   int columns = 0;
   int rows = 0;
   std::array<std::uint8_t, kMaxCells> kinds{};
+  GridCell selected{};  // {0, 0}: none
   std::uint8_t at(int column, int row) const { return kinds[(column - 1) * rows + (row - 1)]; }
   std::uint8_t& at(int column, int row) { return kinds[(column - 1) * rows + (row - 1)]; }
+};
+
+// A text or number a game shows beside its board: at 0.8 of the board area's width, dy pixels
+// below the middle of its height.
+struct BoardText {
+  enum class Kind { kLabel, kNumber, kPieces };
+  Kind kind = Kind::kLabel;
+  int dy = 0;
+  std::string label;
+  std::uint32_t colour = 0xFFFFFFFF;
+  int number = 0;
+  int size = 0;                     // digit height
+  std::array<int, 3> pieces{};      // kinds as the game stores them, 0-based
 };
 
 class Game {
@@ -166,6 +181,13 @@ class Game {
   virtual Outcome Result(core::Host& host) const;
   // Asked at every clock tick.
   virtual EndCheck CheckEnd() { return EndCheck::kPlaying; }
+
+  // Back would take a move back now.
+  virtual bool CanGoBack() const {
+    return table().board.tiles_left != 0 && table().board.tiles_left != table().board.tile_count;
+  }
+  // The texts and numbers beside the board; show_next: "Show Next Tiles".
+  virtual void Texts(std::vector<BoardText>& /*out*/, bool /*show_next*/) const {}
 
   // Grid games: what the board shows (null for the games on Mahjong tiles), and a left click
   // on a cell.

@@ -3,6 +3,7 @@
 #include "games/clicks/clicks_game.h"
 #include "games/memory/memory_game.h"
 #include "games/rivers/rivers_game.h"
+#include "games/slider/slider_game.h"
 #include "games/solitaire/solitaire.h"
 
 namespace mizuto::games {
@@ -14,6 +15,7 @@ GameSet::GameSet() {
   games_.push_back(std::make_unique<Rivers>());
   games_.push_back(std::make_unique<Memory>());
   games_.push_back(std::make_unique<Clicks>());
+  games_.push_back(std::make_unique<Slider>());
 }
 
 GameSet::~GameSet() = default;

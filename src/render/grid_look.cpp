@@ -14,12 +14,45 @@ ClicksGrid WallOf(const games::GridLook& look) {
   return grid;
 }
 
+SliderGrid HoleBoardOf(const games::GridLook& look) {
+  SliderGrid grid{};
+  for (int i = 1; i <= kSliderSize && i <= look.columns; ++i) {
+    for (int j = 1; j <= kSliderSize && j <= look.rows; ++j) grid[i - 1][j - 1] = look.at(i, j);
+  }
+  return grid;
+}
+
+TileBox CellBox(const games::GridLook& look, games::GridCell cell, const SceneFactors& f,
+                bool go_3d, bool emphasize_3d) {
+  if (look.projection == games::GridProjection::kHoleBoard) {
+    return SliderCell(cell.column, cell.row, look.at(cell.column, cell.row) == 0, f, go_3d,
+                      emphasize_3d);
+  }
+  return ClicksCell(cell.column, cell.row, f);
+}
+
 }  // namespace
 
-GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f) {
+GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f, bool go_3d,
+                      bool emphasize_3d) {
   switch (look.projection) {
     case games::GridProjection::kWall:
       return ClicksBoard(WallOf(look), f);
+    case games::GridProjection::kHoleBoard: {
+      GridBoard board = SliderBoard(HoleBoardOf(look), f, go_3d, emphasize_3d);
+      // The picked tile stands out of the board toward the player, and larger, which the
+      // 2D view shows too.
+      if (look.selected.column != 0) {
+        const TileBox picked = CellBox(look, look.selected, f, go_3d, emphasize_3d);
+        for (GridPiece& piece : board.pieces) {
+          if (piece.box.centre != picked.centre) continue;
+          piece.box.centre.z -= piece.box.half.z;
+          piece.box.half.x *= 1.2f;
+          piece.box.half.y *= 1.2f;
+        }
+      }
+      return board;
+    }
     case games::GridProjection::kNone:
       break;
   }
@@ -27,35 +60,33 @@ GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f) {
 }
 
 std::optional<games::GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f,
+                                            bool go_3d, bool emphasize_3d,
                                             const glm::mat4& world_view_projection,
                                             const Viewport& viewport, glm::vec2 pointer) {
+  std::optional<GridCell> cell;
   switch (look.projection) {
     case games::GridProjection::kWall:
-      if (const auto cell =
-              PickClicksCell(WallOf(look), f, world_view_projection, viewport, pointer)) {
-        return games::GridCell{cell->column, cell->row};
-      }
-      return std::nullopt;
+      cell = PickClicksCell(WallOf(look), f, world_view_projection, viewport, pointer);
+      break;
+    case games::GridProjection::kHoleBoard:
+      cell = PickSliderCell(HoleBoardOf(look), f, go_3d, emphasize_3d, world_view_projection,
+                            viewport, pointer);
+      break;
     case games::GridProjection::kNone:
       break;
   }
-  return std::nullopt;
+  if (!cell) return std::nullopt;
+  return games::GridCell{cell->column, cell->row};
 }
 
 std::optional<glm::vec2> GridCellCentre(const games::GridLook& look, games::GridCell cell,
-                                        const SceneFactors& f,
+                                        const SceneFactors& f, bool go_3d, bool emphasize_3d,
                                         const glm::mat4& world_view_projection,
                                         const Viewport& viewport) {
-  switch (look.projection) {
-    case games::GridProjection::kWall: {
-      const TileBox box = ClicksCell(cell.column, cell.row, f);
-      return ProjectToScreen(world_view_projection, box.centre - glm::vec3(0, 0, box.half.z),
-                             viewport);
-    }
-    case games::GridProjection::kNone:
-      break;
-  }
-  return std::nullopt;
+  if (look.projection == games::GridProjection::kNone) return std::nullopt;
+  const TileBox box = CellBox(look, cell, f, go_3d, emphasize_3d);
+  return ProjectToScreen(world_view_projection, box.centre - glm::vec3(0, 0, box.half.z),
+                         viewport);
 }
 
 }  // namespace mizuto::render

@@ -12,16 +12,19 @@
 
 namespace mizuto::render {
 
-GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f);
+// go_3d and emphasize_3d: the view and "Emphasize 3D effect", which Slider's holes follow.
+GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f, bool go_3d,
+                      bool emphasize_3d);
 
 // The cell holding a piece whose face contains the pointer; none elsewhere.
 std::optional<games::GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f,
+                                            bool go_3d, bool emphasize_3d,
                                             const glm::mat4& world_view_projection,
                                             const Viewport& viewport, glm::vec2 pointer);
 
 // Client position of a cell's face centre; none for a projection without cells.
 std::optional<glm::vec2> GridCellCentre(const games::GridLook& look, games::GridCell cell,
-                                        const SceneFactors& f,
+                                        const SceneFactors& f, bool go_3d, bool emphasize_3d,
                                         const glm::mat4& world_view_projection,
                                         const Viewport& viewport);
 

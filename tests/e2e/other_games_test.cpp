@@ -2,6 +2,7 @@
 // tile (Memory) or selects one (Rivers), and the board shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <utility>
@@ -40,6 +41,22 @@ Point AGroupOfClicks(const ui::Picture& shot) {
     }
   }
   return centre(8, 6);
+}
+
+int Saturation(ui::Colour c) {
+  const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+  return std::max({r, g, b}) - std::min({r, g, b});
+}
+
+// Slider: the first tile on the marble plate (x 222..500, y 175..437), found by its wooden
+// frame; the marble around it is grey.
+Point ASliderTile(const ui::Picture& shot) {
+  for (int y = 178; y < 434; y += 4) {
+    for (int x = 225; x < 497; x += 4) {
+      if (Saturation(shot.GetPixel(x, y)) > 60) return {x + 12, y + 12};
+    }
+  }
+  return {360, 300};
 }
 
 struct GameEntry {
@@ -107,12 +124,13 @@ TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
 }
 
 // "Last Game" 26, separator, three Solitaire entries, separator, "Rivers" 128, separator,
-// "Memory" 162, separator, "Clicks" 196.
+// "Memory" 162, separator, "Clicks" 196, separator, "Slider" 230.
 INSTANTIATE_TEST_SUITE_P(
     Games, OtherGamesMenuTest,
     ::testing::Values(GameEntry{"Rivers", "Rivers (Hard)", 128, MiddleOfTheBoard},
                       GameEntry{"Memory", "Memory (Easy)", 162, MiddleOfTheBoard},
-                      GameEntry{"Clicks", "Clicks (Normal)", 196, AGroupOfClicks}),
+                      GameEntry{"Clicks", "Clicks (Normal)", 196, AGroupOfClicks},
+                      GameEntry{"Slider", "Slider (Easy)", 230, ASliderTile}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,13 +36,14 @@ TEST_F(GameFlowTest, NewAndLastGameRestartTheRememberedGameOrSolitaireWhileItIsU
   form().settings().difficulty.memory = 3;
   form().settings().difficulty.rivers = 1;
   form().settings().difficulty.clicks = 2;
+  form().settings().difficulty.slider = 1;
   const struct {
     int key;
     GameMode mode;
     int key_after;
   } cases[] = {
       {app::kHashiraNormal, GameMode::kSolitaire, 2}, {app::kKumikaHard, GameMode::kSolitaire, 2},
-      {app::kSliderEasy, GameMode::kSolitaire, 2},
+      {app::kSliderEasy, GameMode::kSlider, app::kSliderEasy},
       {app::kClicksNormal, GameMode::kClicks, app::kClicksNormal},
       {app::kMemoryHard, GameMode::kMemory, app::kMemoryHard},
       {app::kRiversEasy, GameMode::kRivers, app::kRiversEasy},

@@ -201,7 +201,7 @@ TEST_F(UnbuiltCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBui
     const bool layout = static_cast<int>(i) < form().layouts().Count();
     const std::string& caption = launchable[i].first;
     const bool built = caption.starts_with("Rivers") || caption.starts_with("Memory") ||
-                       caption.starts_with("Clicks");
+                       caption.starts_with("Clicks") || caption.starts_with("Slider");
     EXPECT_EQ(launchable[i].second, layout || built) << caption;
   }
 }

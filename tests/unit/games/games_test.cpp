@@ -11,6 +11,7 @@
 #include "games/registry.h"
 #include "games/rivers/rivers_game.h"
 #include "games/rivers/rivers_moves.h"
+#include "games/slider/slider_game.h"
 #include "unit/core/core_test_support.h"
 #include "unit/games/rivers_test_board.h"
 
@@ -272,6 +273,69 @@ TEST(ClicksGame, TheResultIsTheTilesLeftOrTheTopReached) {
   EXPECT_EQ(outcome.text, "You reached the top ! Great !");
   EXPECT_EQ(outcome.figure, 0u);
   EXPECT_TRUE(outcome.cleared);
+}
+
+}  // namespace
+}  // namespace mizuto::games
+
+namespace mizuto::games {
+namespace {
+
+TEST(SliderGame, SlidingByFramesEndsOnTheSameBoardAtAnyRate) {
+  const Variant easy{1030, "Slider (Easy)", 1};
+  // A tile and the farthest empty cell it can reach on the dealt board.
+  Slider probe;
+  Table p;
+  Services probe_services = p.Make(31);
+  probe.Start({.variant = &easy}, probe_services);
+  slider::Cell from{}, to{};
+  std::size_t longest = 0;
+  for (int a = 1; a <= slider::kSize; ++a) {
+    for (int b = 1; b <= slider::kSize; ++b) {
+      if (probe.board().at({a, b}) == 0) continue;
+      for (int ta = 1; ta <= slider::kSize; ++ta) {
+        for (int tb = 1; tb <= slider::kSize; ++tb) {
+          if (probe.board().at({ta, tb}) != 0) continue;
+          const std::size_t length = slider::FindPath(probe.board(), {a, b}, {ta, tb}).size();
+          if (length > longest) {
+            longest = length;
+            from = {a, b};
+            to = {ta, tb};
+          }
+        }
+      }
+    }
+  }
+  ASSERT_GT(longest, 3u);
+  EXPECT_EQ(probe.ClickCell({from.a, from.b}, probe_services), core::PickResult::kSelected);
+  EXPECT_EQ(probe.ClickCell({to.a, to.b}, probe_services), core::PickResult::kRemoved);
+  EXPECT_FALSE(probe.Moving());
+  for (const float factor : {0.5f, 1.0f, 2.0f}) {
+    SCOPED_TRACE(factor);
+    Slider animated;
+    Table a;
+    a.options.animate_slider = true;
+    Services services = a.Make(31, /*animate=*/true);
+    animated.Start({.variant = &easy}, services);
+    animated.ClickCell({from.a, from.b}, services);
+    animated.ClickCell({to.a, to.b}, services);
+    EXPECT_TRUE(animated.Moving());
+    int frames = 0;
+    std::size_t shown_on_the_way = 0;
+    while (animated.Frame(factor, services)) {
+      ASSERT_LT(++frames, 10000);
+      const GridLook& look = *animated.grid_look();
+      for (int x = 1; x <= slider::kSize; ++x) {
+        for (int y = 1; y <= slider::kSize; ++y) {
+          if (look.at(x, y) != 0 && animated.board().at({x, y}) == 0) ++shown_on_the_way;
+        }
+      }
+    }
+    EXPECT_GT(shown_on_the_way, 0u) << "the tile is seen on its way";
+    EXPECT_EQ(animated.board(), probe.board());
+    EXPECT_EQ(animated.score(), probe.score());
+    EXPECT_EQ(animated.next_tiles(), probe.next_tiles());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "games/slider/slider_game.h"
+
+namespace mizuto::games {
+
+std::string Slider::Start(const StartRequest& request, Services& services) {
+  easy_ = request.variant == nullptr || request.variant->layout_key == kVariants[0].layout_key;
+  table_.mode = core::GameMode::kSlider;
+  // Slider boards are not numbered: each one comes from the clock.
+  services.random.Randomize(services.randomize_counter);
+  slider::DealStart(board_, easy_, services.random);
+  next_ = slider::DrawNextTiles(easy_, services.random);
+  next_for_undo_ = next_;
+  selected_ = {};
+  undo_ = Undo{};
+  slide_ = Slide{};
+  table_.clock.elapsed_seconds = 0;
+  table_.board.tile_count = slider::kSize * slider::kSize;
+  table_.board.tiles_left = static_cast<std::uint16_t>(slider::Occupied(board_));
+  UpdateLook();
+  return services.host.Translate("Devozidu Slider started.");
+}
+
+core::PickResult Slider::ClickCell(GridCell cell, Services& services) {
+  const slider::Cell at{cell.column, cell.row};
+  if (slide_.active || !slider::Board::Inside(at)) return core::PickResult::kIgnored;
+  core::PickResult result = core::PickResult::kSelected;
+  if (board_.at(at) != 0) {
+    selected_ = at;
+    services.host.PlaySound(core::kSoundSelect);
+  } else if (selected_.a == 0) {
+    services.host.PlaySound(core::kSoundNoWay);
+    result = core::PickResult::kRefused;
+  } else {
+    std::vector<slider::Cell> path = slider::FindPath(board_, selected_, at);
+    if (path.empty()) {
+      services.host.PlaySound(core::kSoundNoWay);
+      result = core::PickResult::kRefused;
+    } else {
+      undo_ = {true, board_, table_.clock.elapsed_seconds, next_for_undo_};
+      const std::uint8_t kind = board_.at(selected_);
+      board_.at(selected_) = 0;
+      selected_ = {};
+      if (services.animate && services.options.animate_slider && path.size() > 1) {
+        slide_ = {true, std::move(path), kind, 0, 0.0f};
+        result = core::PickResult::kRemoved;
+      } else {
+        result = Arrive(at, kind, services) ? core::PickResult::kGameEnded
+                                            : core::PickResult::kRemoved;
+      }
+    }
+  }
+  table_.board.tiles_left = static_cast<std::uint16_t>(slider::Occupied(board_));
+  UpdateLook();
+  if (services.options.show_manga_girls) services.host.RefreshSidePanel();
+  services.host.Redraw();
+  return result;
+}
+
+bool Slider::Arrive(slider::Cell target, std::uint8_t kind, Services& services) {
+  board_.at(target) = kind;
+  std::uint32_t& score = table_.clock.elapsed_seconds;
+  const int removed = slider::RemoveLines(board_);
+  if (removed > 0) {
+    score += static_cast<std::uint32_t>(removed);
+    services.host.PlaySound(core::kSoundDone);
+  } else {
+    services.host.PlaySound(core::kSoundSelect);
+    const slider::Arrival arrival = slider::PlaceNextTiles(board_, next_, services.random);
+    score += static_cast<std::uint32_t>(arrival.removed);
+    if (arrival.removed > 0) services.host.PlaySound(core::kSoundDone);
+    next_for_undo_ = next_;
+    if (arrival.board_full) {
+      table_.game_ended = true;
+    } else {
+      next_ = slider::DrawNextTiles(easy_, services.random);
+    }
+  }
+  table_.board.tiles_left = static_cast<std::uint16_t>(slider::Occupied(board_));
+  UpdateLook();
+  return table_.game_ended;
+}
+
+bool Slider::Frame(float frame_factor, Services& services) {
+  if (!slide_.active) return false;
+  slide_.elapsed_ms += frame_factor * (1000.0f / 83.0f);
+  while (slide_.elapsed_ms >= kStepMilliseconds) {
+    slide_.elapsed_ms -= kStepMilliseconds;
+    if (++slide_.step + 1 >= slide_.path.size()) {
+      const slider::Cell target = slide_.path.back();
+      const std::uint8_t kind = slide_.kind;
+      slide_ = Slide{};
+      Arrive(target, kind, services);
+      services.host.Redraw();
+      return false;
+    }
+  }
+  UpdateLook();
+  return true;
+}
+
+void Slider::Back(Services& services) {
+  if (slide_.active) {
+    while (Frame(1000.0f, services)) {
+    }
+  }
+  if (!undo_.available || table_.game_ended) return;
+  board_ = undo_.board;
+  table_.clock.elapsed_seconds = undo_.score;
+  next_ = undo_.next;
+  next_for_undo_ = undo_.next;
+  undo_.available = false;
+  selected_ = {};
+  table_.board.tiles_left = static_cast<std::uint16_t>(slider::Occupied(board_));
+  UpdateLook();
+  services.host.Redraw();
+}
+
+Outcome Slider::Result(core::Host& host) const {
+  const std::string value = std::to_string(table_.clock.elapsed_seconds);
+  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value,
+          table_.clock.elapsed_seconds, 0, false};
+}
+
+int Slider::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {
+  if (progress.tiles_left < 30) return 10;
+  if (progress.tiles_left > 60) return 11;
+  return 9;
+}
+
+void Slider::Texts(std::vector<BoardText>& out, bool show_next) const {
+  using Kind = BoardText::Kind;
+  BoardText label{Kind::kLabel, -14, "SCORE", 0xFFFFEEDD, 0, 0, {}};
+  out.push_back(label);
+  out.push_back({Kind::kNumber, 10, "", 0xFFFFFFFF, score(), 28, {}});
+  if (!show_next) return;
+  label.dy = 50;
+  label.label = "NEXT";
+  label.colour = 0xFFDDEEFF;
+  out.push_back(label);
+  out.push_back({Kind::kPieces, 50, "", 0xFFFFFFFF, 0, 0, {next_[0], next_[1], next_[2]}});
+}
+
+void Slider::UpdateLook() {
+  look_.projection = GridProjection::kHoleBoard;
+  look_.columns = slider::kSize;
+  look_.rows = slider::kSize;
+  for (int a = 1; a <= slider::kSize; ++a) {
+    for (int b = 1; b <= slider::kSize; ++b) look_.at(a, b) = board_.at({a, b});
+  }
+  look_.selected = {selected_.a, selected_.b};
+  if (slide_.active) {
+    const slider::Cell on = slide_.path[slide_.step];
+    look_.at(on.a, on.b) = slide_.kind;
+  }
+}
+
+}  // namespace mizuto::games

@@ -1,0 +1,79 @@
+// Slider: a tile moves through empty cells to an empty cell; five or more in a line vanish and
+// score, and a move that makes no line brings three new tiles. The game ends with a full board.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "games/game.h"
+#include "games/slider/slider_board.h"
+
+namespace mizuto::games {
+
+class Slider final : public Game {
+ public:
+  // The moving tile stands 20 ms on each cell of its way.
+  static constexpr float kStepMilliseconds = 20.0f;
+
+  core::GameMode mode() const override { return core::GameMode::kSlider; }
+  const char* start_command() const override { return "Slider1Click"; }
+  const char* difficulty_setting() const override { return "DifficultySlider"; }
+  std::span<const Variant> variants() const override { return kVariants; }
+  Capabilities capabilities() const override {
+    return {.back = true, .back_needs_move = true, .save = true};
+  }
+  using Game::table;
+  core::SolitaireGame& table() override { return table_; }
+
+  std::string Start(const StartRequest& request, Services& services) override;
+  core::PickResult Click(Services& /*services*/) override { return core::PickResult::kIgnored; }
+  core::PickResult ClickCell(GridCell cell, Services& services) override;
+  void Back(Services& services) override;
+  bool CanGoBack() const override { return undo_.available; }
+  bool Frame(float frame_factor, Services& services) override;
+  bool Moving() const override { return slide_.active; }
+  int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
+  Outcome Result(core::Host& host) const override;
+  void Texts(std::vector<BoardText>& out, bool show_next) const override;
+  const GridLook* grid_look() const override { return &look_; }
+
+  const slider::Board& board() const { return board_; }
+  int score() const { return static_cast<int>(table_.clock.elapsed_seconds); }
+  const std::array<std::uint8_t, 3>& next_tiles() const { return next_; }
+  slider::Cell selected() const { return selected_; }
+
+ private:
+  static constexpr std::array<Variant, 2> kVariants = {{
+      {1030, "Slider (Easy)", 1},
+      {1031, "Slider (Hard)", 3},
+  }};
+  struct Undo {
+    bool available = false;
+    slider::Board board;
+    std::uint32_t score = 0;
+    std::array<std::uint8_t, 3> next{};
+  };
+  // The tile on its way: the cells from the selected one to the target.
+  struct Slide {
+    bool active = false;
+    std::vector<slider::Cell> path;
+    std::uint8_t kind = 0;
+    std::size_t step = 0;
+    float elapsed_ms = 0.0f;
+  };
+  // The tile has arrived: lines, or three new tiles; true when the board is full.
+  bool Arrive(slider::Cell target, std::uint8_t kind, Services& services);
+  void UpdateLook();
+
+  core::SolitaireGame table_;  // the clock (the score), the counts and the end flags
+  slider::Board board_;
+  bool easy_ = true;
+  std::array<std::uint8_t, 3> next_{};
+  slider::Cell selected_{};
+  Undo undo_;
+  std::array<std::uint8_t, 3> next_for_undo_{};
+  Slide slide_;
+  GridLook look_;
+};
+
+}  // namespace mizuto::games
