@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <utility>
@@ -21,26 +22,44 @@ Point MiddleOfTheBoard(const ui::Picture& /*shot*/) {
   return {360, 290};
 }
 
-int ColourDistance(ui::Colour a, ui::Colour b) {
-  int d = 0;
-  for (int shift : {0, 8, 16}) d += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
-  return d;
+// The mean colour of a square around a point: the ball of a Clicks tile outweighs the symbol
+// on it, which alone can look alike on two kinds.
+std::array<int, 3> MeanColour(const ui::Picture& shot, int x, int y, int half) {
+  std::array<int, 3> sum{};
+  for (int dy = -half; dy < half; ++dy) {
+    for (int dx = -half; dx < half; ++dx) {
+      const ui::Colour c = shot.GetPixel(x + dx, y + dy);
+      sum[0] += (c >> 16) & 0xFF;
+      sum[1] += (c >> 8) & 0xFF;
+      sum[2] += c & 0xFF;
+    }
+  }
+  for (int& v : sum) v /= 4 * half * half;
+  return sum;
 }
 
-// Clicks: the first of two neighbours across that show the same kind; every kind has its own
-// colour at the middle of its tile. The wall's 18 x 12 cells fill x 80..634, y 115..475.
+// Clicks: the first of two neighbours across that show the same kind, told by their mean
+// colours. The wall's 18 x 12 cells fill x 80..634, y 115..475.
 Point AGroupOfClicks(const ui::Picture& shot) {
   const auto centre = [](int c, int r) {
     return Point{80 + (2 * c + 1) * 554 / 36, 115 + (2 * r + 1) * 360 / 24};
   };
+  Point best = centre(8, 6);
+  int closest = 1 << 30;
   for (int r = 0; r < 12; ++r) {
     for (int c = 0; c + 1 < 18; ++c) {
       const auto [x, y] = centre(c, r);
       const auto [nx, ny] = centre(c + 1, r);
-      if (ColourDistance(shot.GetPixel(x, y), shot.GetPixel(nx, ny)) < 30) return {x, y};
+      const std::array<int, 3> a = MeanColour(shot, x, y, 8);
+      const std::array<int, 3> b = MeanColour(shot, nx, ny, 8);
+      const int distance = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+      if (distance < closest) {
+        closest = distance;
+        best = {x, y};
+      }
     }
   }
-  return centre(8, 6);
+  return best;
 }
 
 int Saturation(ui::Colour c) {
