@@ -101,8 +101,8 @@ struct ChainCase {
 class HashiraChains : public ::testing::TestWithParam<ChainCase> {};
 
 // The column lands at (64, 352). Its bottom 0 completes 0 0 0 across; the middle then falls to
-// (64, 352) and completes 3 3 3, a line of chain level 2; with two 2s ready beside it the top's fall
-// makes one of chain level 3.
+// (64, 352) and completes 3 3 3, a line of chain level 2; with two 2s ready beside it the
+// top's fall makes one of chain level 3.
 const ChainCase kChainCases[] = {
     {"OneLineOnly", {{0, 352, 0}, {32, 352, 0}}, {2, 3, 0}, 500, 500, 3},
     {"SecondLineAtChainTwo",
