@@ -163,3 +163,61 @@ void BM_SliderRemoveLinesCrowded(benchmark::State& state) {
 BENCHMARK(BM_SliderRemoveLinesCrowded);
 
 }  // namespace slider_bench
+
+#include "games/hashira/hashira_well.h"
+
+// Hashira: a well full but for the entry column's top three cells, with no line in it; a column
+// of one kind lands there, so the landing step checks lines over 72 tiles and the step that ends
+// the flash walks the table and deletes three records.
+namespace hashira_bench {
+
+namespace hashira = mizuto::games::hashira;
+
+hashira::Well FullWellColumnAboutToLand(mizuto::core::RandomGenerator& rng) {
+  hashira::Well well;
+  well.Start(3, rng);
+  for (int x = 0; x <= hashira::kLastColumnX; x += hashira::kCell)
+    for (int y = 0; y <= hashira::kBottomRowY; y += hashira::kCell)
+      if (x != hashira::kEntryX || y >= 96)
+        well.PlaceForTest(x, y, (x / hashira::kCell + 2 * (y / hashira::kCell)) % 6);
+  for (int y = -8; y <= 56; y += hashira::kCell) well.PlaceForTest(hashira::kEntryX, y, 5);
+  well.ForcePhaseForTest(hashira::Phase::kFalling);
+  well.KeyDown(hashira::Key::kDrop);
+  return well;
+}
+
+void BM_HashiraLandingStepFullWell(benchmark::State& state) {
+  mizuto::core::RandomGenerator rng(1);
+  const hashira::Well ready = FullWellColumnAboutToLand(rng);
+  if (hashira::Well probe = ready; !probe.Step(1, 1.0, true, rng).cleared) {
+    state.SkipWithError("the column does not land into a line");
+    return;
+  }
+  for (auto _ : state) {
+    hashira::Well well = ready;
+    benchmark::DoNotOptimize(well.Step(1, 1.0, true, rng));
+    benchmark::DoNotOptimize(well);
+  }
+}
+BENCHMARK(BM_HashiraLandingStepFullWell);
+
+void BM_HashiraFlashEndStepFullWell(benchmark::State& state) {
+  mizuto::core::RandomGenerator rng(1);
+  hashira::Well ready = FullWellColumnAboutToLand(rng);
+  ready.Step(1, 1.0, true, rng);
+  ready.KeyUp();
+  while (true) {  // up to the last flashing frame
+    hashira::Well next = ready;
+    next.Step(1, 1.0, true, rng);
+    if (next.phase() != hashira::Phase::kFlashing) break;
+    ready = next;
+  }
+  for (auto _ : state) {
+    hashira::Well well = ready;
+    benchmark::DoNotOptimize(well.Step(1, 1.0, true, rng));
+    benchmark::DoNotOptimize(well);
+  }
+}
+BENCHMARK(BM_HashiraFlashEndStepFullWell);
+
+}  // namespace hashira_bench
