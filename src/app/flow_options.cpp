@@ -16,6 +16,9 @@ FlowOptions FlowOptionsOf(const persist::Settings& settings, bool hardware_devic
   options.core.show_manga_girls = f[MenuFlag::kShowGirls];
   options.core.animate_clicks = f[MenuFlag::kAnimateClicks];
   options.core.animate_slider = f[MenuFlag::kAnimateSlider];
+  options.core.animate_chains = f[MenuFlag::kAnimateChain];
+  // A stored 0 stands for the slowest speed.
+  options.core.hashira_speed = settings.animation.speed_fall > 0.0f ? settings.animation.speed_fall : 0.5;
   options.core.tile_animations = f[MenuFlag::kAnimations3D] && hardware_device;
   options.core.animation_speed =
       static_cast<core::AnimationSpeed>(std::clamp(settings.animation.speed, 0, 4));

@@ -93,6 +93,7 @@ class TMz final : public platform::AppHandler,
   void FourRivers() { StartGame(*games_.OfMode(core::GameMode::kRivers)); }
   void DevOziduClicks() { StartGame(*games_.OfMode(core::GameMode::kClicks)); }
   void Sliders() { StartGame(*games_.OfMode(core::GameMode::kSlider)); }
+  void DevOziduColumnsClick() { StartGame(*games_.OfMode(core::GameMode::kHashira)); }
   void Memory() { StartGame(*games_.OfMode(core::GameMode::kMemory)); }
 
   // ---- clock, pause and focus (miz_clock.cpp)
@@ -209,8 +210,8 @@ class TMz final : public platform::AppHandler,
     frames_.Request();
     FormKeyDown(event);
   }
-  // Key releases matter to Hashira alone, which is not played here yet.
-  void OnKeyUp(const platform::KeyEvent& /*event*/) override {}
+  // Key releases matter to the game that plays with keys (Hashira's drop stops).
+  void OnKeyUp(const platform::KeyEvent& event) override;
   void OnTextInput(const std::string& utf8) override;
   void OnPointerDown(const platform::PointerEvent& event) override {
     frames_.Request();

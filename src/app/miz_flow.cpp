@@ -219,6 +219,8 @@ void TMz::GameOver() {
   const persist::HallResult hall_result = persist::HallResultForGame(
       layout_key_, {.elapsed_seconds = outcome.figure,
                     .penalty_seconds = outcome.penalty,
+                    .hashira_points = outcome.points,
+                    .hashira_progress = outcome.progress,
                     .clicks_cleared = outcome.cleared});
   const persist::HallGameOver hall =
       persist::GameOverHall(hall_, options().time_tracking, layout_key_, hall_result);
@@ -228,9 +230,8 @@ void TMz::GameOver() {
   UnCheckPause();
   if (hall.enters) {
     const bool day_first = settings_.flags[persist::MenuFlag::kFrenchDateFormat];
-    hall_.AddHall(core::MakeHallOfFameHandOver(layout_key_, player_->values().current_player1,
-                                               {outcome.figure, outcome.penalty}),
-                  persist::TodayHallDate(day_first));
+    hall_.AddEntry(layout_key_, hall_result, player_->values().current_player1,
+                   persist::TodayHallDate(day_first));
     WriteHallOfFame();
     RefreshSidePanel();
     // Launch has dealt the next game: this one must not end it.

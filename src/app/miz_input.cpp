@@ -194,6 +194,20 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
   if (windows_->KeyDown(event)) return;
   if (windows_->exclusive()) return;
   const bool menu_dropped = bars_.menu_ui().open();
+  if (!menu_dropped && game_mode_ == game_->mode()) {
+    const struct {
+      std::uint16_t key;
+      games::ArrowKey arrow;
+    } kArrows[] = {{vk::kLeft, games::ArrowKey::kLeft},
+                   {vk::kRight, games::ArrowKey::kRight},
+                   {vk::kUp, games::ArrowKey::kUp},
+                   {vk::kDown, games::ArrowKey::kDown}};
+    for (const auto& arrow : kArrows) {
+      if (event.key != arrow.key) continue;
+      games::Services services = GameServices();
+      if (game_->KeyDown(arrow.arrow, services)) return;
+    }
+  }
   const ui::CommandStates enabled = EnabledCommands();
   switch (event.key) {
     case vk::kEscape:
@@ -226,6 +240,13 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
     default:
       break;
   }
+}
+
+void TMz::OnKeyUp(const platform::KeyEvent& /*event*/) {
+  frames_.Request();
+  if (game_mode_ != game_->mode()) return;
+  games::Services services = GameServices();
+  game_->KeyUp(services);
 }
 
 void TMz::FormKeyPress(char character) {

@@ -96,13 +96,15 @@ struct Outcome {
   std::uint32_t figure = 0;   // seconds, tiles left or points, as the game's table ranks them
   std::uint32_t penalty = 0;  // penalty seconds or points
   bool cleared = false;       // Clicks' wall was cleared
+  std::int64_t points = 0;    // Hashira: the points and the progress behind its level
+  std::int32_t progress = 0;
 };
 
 // The clock's end check of the games whose end is a question to the player.
 enum class EndCheck { kPlaying, kCleared, kNoMoreMoves };
 
 // Which row of the board projection places the cells of a grid game.
-enum class GridProjection : std::uint8_t { kNone, kWall, kHoleBoard };
+enum class GridProjection : std::uint8_t { kNone, kWall, kHoleBoard, kWell };
 
 struct GridCell {
   int column = 0;
@@ -119,6 +121,16 @@ struct GridLook {
   int rows = 0;
   std::array<std::uint8_t, kMaxCells> kinds{};
   GridCell selected{};  // {0, 0}: none
+  // Pieces that stand anywhere rather than in cells (Hashira's well, in its units).
+  struct Piece {
+    float x = 0.0f;
+    float y = 0.0f;
+    int kind = 0;  // 0-based
+    bool hidden = false;
+  };
+  static constexpr int kMaxPieces = 84;
+  std::array<Piece, kMaxPieces> pieces{};
+  int piece_count = 0;
   std::uint8_t at(int column, int row) const { return kinds[(column - 1) * rows + (row - 1)]; }
   std::uint8_t& at(int column, int row) { return kinds[(column - 1) * rows + (row - 1)]; }
 };
@@ -135,6 +147,8 @@ struct BoardText {
   int size = 0;                     // digit height
   std::array<int, 3> pieces{};      // kinds as the game stores them, 0-based
 };
+
+enum class ArrowKey { kLeft, kRight, kUp, kDown };
 
 class Game {
  public:
@@ -188,6 +202,10 @@ class Game {
   }
   // The texts and numbers beside the board; show_next: "Show Next Tiles".
   virtual void Texts(std::vector<BoardText>& /*out*/, bool /*show_next*/) const {}
+
+  // An arrow key; true when the game plays with it.
+  virtual bool KeyDown(ArrowKey /*key*/, Services& /*services*/) { return false; }
+  virtual void KeyUp(Services& /*services*/) {}
 
   // Grid games: what the board shows (null for the games on Mahjong tiles), and a left click
   // on a cell.

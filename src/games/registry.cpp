@@ -1,6 +1,7 @@
 #include "games/registry.h"
 
 #include "games/clicks/clicks_game.h"
+#include "games/hashira/hashira_game.h"
 #include "games/memory/memory_game.h"
 #include "games/rivers/rivers_game.h"
 #include "games/slider/slider_game.h"
@@ -16,6 +17,7 @@ GameSet::GameSet() {
   games_.push_back(std::make_unique<Memory>());
   games_.push_back(std::make_unique<Clicks>());
   games_.push_back(std::make_unique<Slider>());
+  games_.push_back(std::make_unique<Hashira>());
 }
 
 GameSet::~GameSet() = default;

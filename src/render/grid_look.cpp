@@ -53,6 +53,15 @@ GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f, bool g
       }
       return board;
     }
+    case games::GridProjection::kWell: {
+      std::vector<HashiraTile> tiles;
+      tiles.reserve(static_cast<std::size_t>(look.piece_count));
+      for (int i = 0; i < look.piece_count; ++i) {
+        const games::GridLook::Piece& piece = look.pieces[static_cast<std::size_t>(i)];
+        tiles.push_back({piece.x, piece.y, piece.kind, piece.hidden});
+      }
+      return HashiraBoard(tiles, f);
+    }
     case games::GridProjection::kNone:
       break;
   }
@@ -72,6 +81,7 @@ std::optional<games::GridCell> PickGridCell(const games::GridLook& look, const S
       cell = PickSliderCell(HoleBoardOf(look), f, go_3d, emphasize_3d, world_view_projection,
                             viewport, pointer);
       break;
+    case games::GridProjection::kWell:  // played with keys alone
     case games::GridProjection::kNone:
       break;
   }
@@ -83,7 +93,10 @@ std::optional<glm::vec2> GridCellCentre(const games::GridLook& look, games::Grid
                                         const SceneFactors& f, bool go_3d, bool emphasize_3d,
                                         const glm::mat4& world_view_projection,
                                         const Viewport& viewport) {
-  if (look.projection == games::GridProjection::kNone) return std::nullopt;
+  if (look.projection == games::GridProjection::kNone ||
+      look.projection == games::GridProjection::kWell) {
+    return std::nullopt;
+  }
   const TileBox box = CellBox(look, cell, f, go_3d, emphasize_3d);
   return ProjectToScreen(world_view_projection, box.centre - glm::vec3(0, 0, box.half.z),
                          viewport);

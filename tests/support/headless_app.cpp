@@ -80,4 +80,12 @@ void HeadlessApp::PressKey(uint16_t key, platform::Modifiers modifiers) {
   form_->OnKeyUp(event);
 }
 
+void HeadlessApp::HoldKey(uint16_t key) {
+  form_->OnKeyDown(platform::KeyEvent{key, {}, false});
+}
+
+void HeadlessApp::ReleaseKey(uint16_t key) {
+  form_->OnKeyUp(platform::KeyEvent{key, {}, false});
+}
+
 }  // namespace mizuto::testing

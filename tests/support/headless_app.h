@@ -44,6 +44,9 @@ class HeadlessApp {
   void Click(int x, int y, platform::MouseButton button = platform::MouseButton::kLeft);
   void MoveTo(int x, int y);
   void PressKey(uint16_t key, platform::Modifiers modifiers = {});
+  // A key held down until released, with frames in between.
+  void HoldKey(uint16_t key);
+  void ReleaseKey(uint16_t key);
   void Focus(bool gained) { form_->OnFocusChanged(gained); }
 
  private:
