@@ -37,12 +37,14 @@ TEST_F(GameFlowTest, NewAndLastGameRestartTheRememberedGameOrSolitaireWhileItIsU
   form().settings().difficulty.rivers = 1;
   form().settings().difficulty.clicks = 2;
   form().settings().difficulty.slider = 1;
+  form().settings().difficulty.hashira = 2;
   const struct {
     int key;
     GameMode mode;
     int key_after;
   } cases[] = {
-      {app::kHashiraNormal, GameMode::kSolitaire, 2}, {app::kKumikaHard, GameMode::kSolitaire, 2},
+      {app::kHashiraNormal, GameMode::kHashira, app::kHashiraNormal},
+      {app::kKumikaHard, GameMode::kSolitaire, 2},
       {app::kSliderEasy, GameMode::kSlider, app::kSliderEasy},
       {app::kClicksNormal, GameMode::kClicks, app::kClicksNormal},
       {app::kMemoryHard, GameMode::kMemory, app::kMemoryHard},

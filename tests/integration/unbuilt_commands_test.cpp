@@ -201,7 +201,8 @@ TEST_F(UnbuiltCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBui
     const bool layout = static_cast<int>(i) < form().layouts().Count();
     const std::string& caption = launchable[i].first;
     const bool built = caption.starts_with("Rivers") || caption.starts_with("Memory") ||
-                       caption.starts_with("Clicks") || caption.starts_with("Slider");
+                       caption.starts_with("Clicks") || caption.starts_with("Slider") ||
+                       caption.starts_with("Hashira");
     EXPECT_EQ(launchable[i].second, layout || built) << caption;
   }
 }
@@ -210,7 +211,7 @@ TEST_F(UnbuiltCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBui
 TEST(UnbuiltGameAtStartTest, BeginningDirectlyAfterAnUnbuiltGameDealsTheLastSolitaireLayout) {
   HeadlessApp app;
   std::ofstream(app.program_folder() / "Miz20.00.ini", std::ios::binary)
-      << "[Mizuto]\r\nFirstLaunch=2\r\nStartDirectly=1\r\nBoardNumber=1040\r\nLastBoard=2\r\n";
+      << "[Mizuto]\r\nFirstLaunch=2\r\nStartDirectly=1\r\nBoardNumber=1050\r\nLastBoard=2\r\n";
   app.Start();
   EXPECT_EQ(app.form().game_mode(), GameMode::kSolitaire);
   EXPECT_EQ(app.form().layout_key(), 2);
