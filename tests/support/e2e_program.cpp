@@ -194,6 +194,14 @@ bool KeyInWindow(WindowId window, const std::string& keys) {
   return RunTool(args);
 }
 
+bool HoldKeyInWindow(WindowId window, const std::string& key) {
+  return FocusWindow(window) && RunTool({"xdotool", "keydown", key});
+}
+
+bool ReleaseKeyInWindow(WindowId /*window*/, const std::string& key) {
+  return RunTool({"xdotool", "keyup", key});
+}
+
 std::string ReadFileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;

@@ -69,6 +69,9 @@ bool ClickInWindow(WindowId window, int x, int y, int button = 1);
 // Real key presses (XTEST) to the window, which gets the focus first: some windows ignore
 // synthetic events. `keys` are xdotool key names separated by spaces ("A n n space L e e").
 bool KeyInWindow(WindowId window, const std::string& keys);
+// Presses one key (an xdotool key name) and keeps it down until released by ReleaseKeyInWindow.
+bool HoldKeyInWindow(WindowId window, const std::string& key);
+bool ReleaseKeyInWindow(WindowId window, const std::string& key);
 // A whole file as bytes ("" when it cannot be read).
 std::string ReadFileText(const std::filesystem::path& path);
 
