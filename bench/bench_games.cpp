@@ -202,7 +202,9 @@ bool StepUntil(kumika::Board& board, mizuto::core::RandomGenerator& rng, Stop st
 void BM_KumikaFrameFlashEndsWithRefill(benchmark::State& state) {
   kumika::Board ready = ChainBoard();
   mizuto::core::RandomGenerator rng(1);
-  if (!StepUntil(ready, rng, [](const kumika::Board& b) { return b.flash_counter() == 1 && b.chain_level() == 1; })) {
+  if (!StepUntil(ready, rng, [](const kumika::Board& b) {
+        return b.flash_counter() == 1 && b.chain_level() == 1;
+      })) {
     state.SkipWithError("the first flash was not reached");
     return;
   }
@@ -218,14 +220,16 @@ void BM_KumikaFrameFallEndsInAChain(benchmark::State& state) {
   kumika::Board ready = ChainBoard();
   mizuto::core::RandomGenerator rng(1);
   bool at_rest = false;
-  if (!StepUntil(ready, rng, [&at_rest](const kumika::Board& b) {
-        // The frame after the last move is the one that ends the fall.
-        if (!b.falling()) return false;
-        for (int c = 1; c <= kumika::kSize; ++c)
-          for (int r = 1; r <= kumika::kSize; ++r)
-            if (b.at({c, r}).y != b.at({c, r}).ty) return false;
-        return at_rest = true;
-      }) || !at_rest) {
+  if (!StepUntil(ready, rng,
+                 [&at_rest](const kumika::Board& b) {
+                   // The frame after the last move is the one that ends the fall.
+                   if (!b.falling()) return false;
+                   for (int c = 1; c <= kumika::kSize; ++c)
+                     for (int r = 1; r <= kumika::kSize; ++r)
+                       if (b.at({c, r}).y != b.at({c, r}).ty) return false;
+                   return at_rest = true;
+                 }) ||
+      !at_rest) {
     state.SkipWithError("the end of the fall was not reached");
     return;
   }

@@ -26,7 +26,9 @@ bool MoveToward(Cell& cell, float step) {
   return moved_x || moved_y;
 }
 
-bool AtTarget(const Cell& cell) { return cell.x == cell.tx && cell.y == cell.ty; }
+bool AtTarget(const Cell& cell) {
+  return cell.x == cell.tx && cell.y == cell.ty;
+}
 
 // Runs of three or more along one line of the board; at(i) reads the i-th cell of the line.
 template <typename At, typename OnRun>
@@ -87,7 +89,9 @@ void Board::ResetCells() {
 void Board::Start(int kinds, core::RandomGenerator& rng) {
   kinds_ = kinds;
   ResetCells();
-  const auto draw = [&] { return static_cast<std::uint8_t>(rng.Random(static_cast<std::uint32_t>(kinds_)) + 1); };
+  const auto draw = [&] {
+    return static_cast<std::uint8_t>(rng.Random(static_cast<std::uint32_t>(kinds_)) + 1);
+  };
   for (auto& column : grid_)
     for (Cell& cell : column) cell.kind = draw();
   while (SpotLines(grid_) > 0) {
@@ -105,11 +109,15 @@ void Board::Start(int kinds, core::RandomGenerator& rng) {
   chain_level_ = last_points_ = 0;
 }
 
-bool Board::Animating() const { return swap_a_.c != 0 || flash_ > 0 || falling_ || fade_ > 0; }
+bool Board::Animating() const {
+  return swap_a_.c != 0 || flash_ > 0 || falling_ || fade_ > 0;
+}
 
 bool Board::BeginSwap(CellRef a, CellRef b) {
   if (Animating()) return false;
-  const auto inside = [](CellRef x) { return x.c >= 1 && x.c <= kSize && x.r >= 1 && x.r <= kSize; };
+  const auto inside = [](CellRef x) {
+    return x.c >= 1 && x.c <= kSize && x.r >= 1 && x.r <= kSize;
+  };
   if (!inside(a) || !inside(b)) return false;
   if (std::abs(a.c - b.c) + std::abs(a.r - b.r) > 1) return false;
   before_swap_ = grid_;
@@ -309,11 +317,13 @@ bool Board::Back() {
   return true;
 }
 
-void Board::SetKindsForTest(const std::array<std::array<std::uint8_t, kSize>, kSize>& kinds_by_row_from_top) {
+void Board::SetKindsForTest(
+    const std::array<std::array<std::uint8_t, kSize>, kSize>& kinds_by_row_from_top) {
   ResetCells();
   for (int r = 1; r <= kSize; ++r)
     for (int c = 1; c <= kSize; ++c)
-      grid_[c - 1][r - 1].kind = kinds_by_row_from_top[static_cast<std::size_t>(kSize - r)][static_cast<std::size_t>(c - 1)];
+      grid_[c - 1][r - 1].kind = kinds_by_row_from_top[static_cast<std::size_t>(kSize - r)]
+                                                      [static_cast<std::size_t>(c - 1)];
 }
 
 void Board::SetRefillForTest(const std::uint8_t* kinds, int count) {

@@ -78,7 +78,8 @@ class Board {
 
   // Test support: set kinds directly (no line check), positions at their targets, nothing
   // animating.
-  void SetKindsForTest(const std::array<std::array<std::uint8_t, kSize>, kSize>& kinds_by_row_from_top);
+  void SetKindsForTest(
+      const std::array<std::array<std::uint8_t, kSize>, kSize>& kinds_by_row_from_top);
   // Test support: the next refills take these kinds in turn, repeating them; as after Back, the
   // next swap keeps this queue.
   void SetRefillForTest(const std::uint8_t* kinds, int count);

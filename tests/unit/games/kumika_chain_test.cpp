@@ -17,8 +17,8 @@ using testing::Rows;
 using testing::Settle;
 
 // Four up in column 3 (20 at chain 1); the 7 above them falls beside two 7s (20 at chain 2).
-const Rows kChainBoard = {"........", "........", "........", "..7.....", "..6.....",
-                          "...6....", "..6.....", "776....."};
+const Rows kChainBoard = {"........", "........", "........", "..7.....",
+                          "..6.....", "...6....", "..6.....", "776....."};
 
 TEST(KumikaChain, FallMakingALineScoresAtTheNextChainLevel) {
   Board board = MakeBoard(kChainBoard);
@@ -45,8 +45,8 @@ TEST(KumikaChain, FallMakingALineScoresAtTheNextChainLevel) {
 }
 
 TEST(KumikaChain, NewTilesDropInFromAboveTheBoardInQueueOrder) {
-  Board board = MakeBoard({"........", "........", "........", "........", "........",
-                           "........", "........", "66.6...."});
+  Board board = MakeBoard({"........", "........", "........", "........", "........", "........",
+                           "........", "66.6...."});
   static constexpr std::uint8_t kQueue[] = {1, 2, 4};
   board.SetRefillForTest(kQueue, 3);
   core::RandomGenerator rng(1);
@@ -65,13 +65,15 @@ TEST(KumikaChain, NewTilesDropInFromAboveTheBoardInQueueOrder) {
 }
 
 // The first swap of a started board that sets off a chain of at least two clears.
-std::optional<std::pair<CellRef, CellRef>> FindChainingSwap(const Board& start, std::uint32_t seed) {
+std::optional<std::pair<CellRef, CellRef>> FindChainingSwap(const Board& start,
+                                                            std::uint32_t seed) {
   for (int c = 1; c < kSize; ++c) {
     for (int r = 1; r <= kSize; ++r) {
       Board probe = start;
       core::RandomGenerator rng(seed);
       if (!probe.BeginSwap({c, r}, {c + 1, r})) continue;
-      if (Settle(probe, 1.0f, rng).highest_chain >= 2) return std::pair{CellRef{c, r}, CellRef{c + 1, r}};
+      if (Settle(probe, 1.0f, rng).highest_chain >= 2)
+        return std::pair{CellRef{c, r}, CellRef{c + 1, r}};
     }
   }
   return std::nullopt;
@@ -161,8 +163,8 @@ TEST(KumikaMoves, AStartedBoardHasNoLine) {
 
 // Two lines ready: row 1 on the left (swap 3,1 with 4,1) and column 8 on the right (swap 7,4
 // with 8,4); each scores 10.
-const Rows kTwoSwapsBoard = {"........", "........", "........", ".......6", "......6.",
-                             ".......6", "........", "66.6...."};
+const Rows kTwoSwapsBoard = {"........", "........", "........", ".......6",
+                             "......6.", ".......6", "........", "66.6...."};
 
 struct BackCase {
   const char* name;
@@ -203,8 +205,8 @@ TEST(KumikaBack, RestoresBoardAndScoreWithPenaltyStoppingAtTheScore) {
 TEST(KumikaBack, TheSameSwapDropsTheSameNewTilesAgain) {
   // The queue comes from the generator: if Back let the swap draw it again, the tiles would differ.
   core::RandomGenerator rng(17);
-  Board board = MakeBoard({"........", "........", "........", "........", "........",
-                           "........", "........", "66.6...."});
+  Board board = MakeBoard({"........", "........", "........", "........", "........", "........",
+                           "........", "66.6...."});
   ASSERT_TRUE(board.BeginSwap({3, 1}, {4, 1}));
   Settle(board, 1.0f, rng);
   const std::string first = Draw(board);

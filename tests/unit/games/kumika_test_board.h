@@ -17,7 +17,9 @@ namespace mizuto::games::kumika::testing {
 // digits place kinds over it.
 using Rows = std::array<std::string_view, kSize>;
 
-inline std::uint8_t Background(int c, int r) { return static_cast<std::uint8_t>((c + 2 * r) % 5 + 1); }
+inline std::uint8_t Background(int c, int r) {
+  return static_cast<std::uint8_t>((c + 2 * r) % 5 + 1);
+}
 
 inline Board MakeBoard(const Rows& rows) {
   std::array<std::array<std::uint8_t, kSize>, kSize> kinds{};
