@@ -221,3 +221,97 @@ void BM_HashiraFlashEndStepFullWell(benchmark::State& state) {
 BENCHMARK(BM_HashiraFlashEndStepFullWell);
 
 }  // namespace hashira_bench
+
+#include "games/kumika/kumika_board.h"
+
+// Kumika: the frames of a chain at their busiest. Four in column 3 clear, the 7 above them
+// falls beside two 7s and clears again; the new tiles are fixed so the chain is always the same.
+namespace kumika_bench {
+
+namespace kumika = mizuto::games::kumika;
+
+kumika::Board ChainBoard() {
+  kumika::Board board;
+  board.SetKindsForTest({{{3, 4, 5, 1, 2, 3, 4, 5},
+                          {1, 2, 3, 4, 5, 1, 2, 3},
+                          {4, 5, 1, 2, 3, 4, 5, 1},
+                          {2, 3, 7, 5, 1, 2, 3, 4},
+                          {5, 1, 6, 3, 4, 5, 1, 2},
+                          {3, 4, 5, 6, 2, 3, 4, 5},
+                          {1, 2, 6, 4, 5, 1, 2, 3},
+                          {7, 7, 6, 2, 3, 4, 5, 1}}});
+  static constexpr std::uint8_t kQuiet[] = {1, 2};
+  board.SetRefillForTest(kQuiet, 2);
+  return board;
+}
+
+// The board one frame before the step wanted: stepping from the swap until stop says so.
+template <typename Stop>
+bool StepUntil(kumika::Board& board, mizuto::core::RandomGenerator& rng, Stop stop) {
+  if (!board.BeginSwap({3, 3}, {4, 3})) return false;
+  for (int frames = 0; frames < 10000 && board.Animating(); ++frames) {
+    if (stop(board)) return true;
+    board.Frame(1.0f, rng);
+  }
+  return false;
+}
+
+// The flash of the first clear ends: four cells emptied, the column slides and refills.
+void BM_KumikaFrameFlashEndsWithRefill(benchmark::State& state) {
+  kumika::Board ready = ChainBoard();
+  mizuto::core::RandomGenerator rng(1);
+  if (!StepUntil(ready, rng, [](const kumika::Board& b) {
+        return b.flash_counter() == 1 && b.chain_level() == 1;
+      })) {
+    state.SkipWithError("the first flash was not reached");
+    return;
+  }
+  for (auto _ : state) {
+    kumika::Board board = ready;
+    benchmark::DoNotOptimize(board.Frame(1.0f, rng));
+  }
+}
+BENCHMARK(BM_KumikaFrameFlashEndsWithRefill);
+
+// The fall comes to rest and finds the line it made: every cell checked, the second clear scored.
+void BM_KumikaFrameFallEndsInAChain(benchmark::State& state) {
+  kumika::Board ready = ChainBoard();
+  mizuto::core::RandomGenerator rng(1);
+  bool at_rest = false;
+  if (!StepUntil(ready, rng,
+                 [&at_rest](const kumika::Board& b) {
+                   // The frame after the last move is the one that ends the fall.
+                   if (!b.falling()) return false;
+                   for (int c = 1; c <= kumika::kSize; ++c)
+                     for (int r = 1; r <= kumika::kSize; ++r)
+                       if (b.at({c, r}).y != b.at({c, r}).ty) return false;
+                   return at_rest = true;
+                 }) ||
+      !at_rest) {
+    state.SkipWithError("the end of the fall was not reached");
+    return;
+  }
+  kumika::Board check = ready;
+  check.Frame(1.0f, rng);
+  if (check.chain_level() != 2) {
+    state.SkipWithError("the fall did not set off the chain");
+    return;
+  }
+  for (auto _ : state) {
+    kumika::Board board = ready;
+    benchmark::DoNotOptimize(board.Frame(1.0f, rng));
+  }
+}
+BENCHMARK(BM_KumikaFrameFallEndsInAChain);
+
+// What every iteration above spends copying the board it starts from.
+void BM_KumikaCopyBoard(benchmark::State& state) {
+  const kumika::Board ready = ChainBoard();
+  for (auto _ : state) {
+    kumika::Board board = ready;
+    benchmark::DoNotOptimize(board);
+  }
+}
+BENCHMARK(BM_KumikaCopyBoard);
+
+}  // namespace kumika_bench
