@@ -1,13 +1,16 @@
-// Benchmarks of the games' rules: the Rivers route probe and its moves-left count, and a Clicks
-// click with its settling.
+// Benchmarks of the games' rules: the Rivers route probe and moves-left count, a Clicks click,
+// the Slider path and lines, and the busiest frame steps of Hashira and Kumika.
 #include <benchmark/benchmark.h>
 
 #include <utility>
 
 #include "games/clicks/clicks_wall.h"
+#include "games/hashira/hashira_well.h"
+#include "games/kumika/kumika_board.h"
 #include "games/rivers/rivers_deal.h"
 #include "games/rivers/rivers_moves.h"
 #include "games/rivers/rivers_route.h"
+#include "games/slider/slider_board.h"
 
 namespace {
 
@@ -122,7 +125,6 @@ BENCHMARK(BM_ClicksCopyWall);
 
 }  // namespace
 
-#include "games/slider/slider_board.h"
 
 // Slider: 60 tiles with no line among them and one winding corridor of 21 empty cells from the
 // selection in the top left corner to the target, so the search walks nearly every empty cell.
@@ -164,7 +166,6 @@ BENCHMARK(BM_SliderRemoveLinesCrowded);
 
 }  // namespace slider_bench
 
-#include "games/hashira/hashira_well.h"
 
 // Hashira: a well full but for the entry column's top three cells, with no line in it; a column
 // of one kind lands there, so the landing step checks lines over 72 tiles and the step that ends
@@ -222,7 +223,6 @@ BENCHMARK(BM_HashiraFlashEndStepFullWell);
 
 }  // namespace hashira_bench
 
-#include "games/kumika/kumika_board.h"
 
 // Kumika: the frames of a chain at their busiest. Four in column 3 clear, the 7 above them
 // falls beside two 7s and clears again; the new tiles are fixed so the chain is always the same.

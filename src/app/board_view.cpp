@@ -179,6 +179,13 @@ std::optional<games::GridCell> BoardView::PickCell(const games::GridLook& grid, 
                               glm::vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
+std::optional<std::pair<games::GridCell, games::GridCell>> BoardView::PickPair(
+    const games::GridLook& grid, int x, int y) const {
+  return render::PickGridPair(grid, scene_.factors(), scene_.transforms().WorldViewProjection(),
+                              scene_.area(),
+                              glm::vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
 bool BoardView::CellCentre(const games::GridLook& grid, games::GridCell cell, int* x,
                            int* y) const {
   const auto centre = render::GridCellCentre(

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "core/solitaire.h"
@@ -68,6 +69,8 @@ class BoardView {
   // The grid cell under a client point, and a cell's face centre.
   std::optional<games::GridCell> PickCell(const games::GridLook& grid, int x, int y) const;
   bool CellCentre(const games::GridLook& grid, games::GridCell cell, int* x, int* y) const;
+  std::optional<std::pair<games::GridCell, games::GridCell>> PickPair(const games::GridLook& grid,
+                                                                      int x, int y) const;
 
   // The stored camera as the settings hold it, put back at start as it was left: the rules of
   // changing the contemplation mode do not apply.

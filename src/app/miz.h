@@ -94,6 +94,7 @@ class TMz final : public platform::AppHandler,
   void DevOziduClicks() { StartGame(*games_.OfMode(core::GameMode::kClicks)); }
   void Sliders() { StartGame(*games_.OfMode(core::GameMode::kSlider)); }
   void DevOziduColumnsClick() { StartGame(*games_.OfMode(core::GameMode::kHashira)); }
+  void Kumika() { StartGame(*games_.OfMode(core::GameMode::kKumika)); }
   void Memory() { StartGame(*games_.OfMode(core::GameMode::kMemory)); }
 
   // ---- clock, pause and focus (miz_clock.cpp)

@@ -32,6 +32,7 @@ const TMz::CommandTable& TMz::Commands() {
       {"Clicks1Click", [](TMz& f, auto*) { f.DevOziduClicks(); }},
       {"Slider1Click", [](TMz& f, auto*) { f.Sliders(); }},
       {"DevOziduColumnsClick", [](TMz& f, auto*) { f.DevOziduColumnsClick(); }},
+      {"Kumika1Click", [](TMz& f, auto*) { f.Kumika(); }},
       {"NewSpecificGame1Click", [](TMz& f, auto*) { f.NewSpecificGame1Click(); }},
       // The mark has already flipped; the game asks first and flips it back when refused.
       {"VerticalClick",

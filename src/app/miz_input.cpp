@@ -165,7 +165,10 @@ void TMz::HandUp(const platform::PointerEvent& event) {
   table().hint = core::HintState{table().hint.hint_index, 0, 0};
   games::Services services = GameServices();
   core::PickResult result = core::PickResult::kIgnored;
-  if (grid != nullptr) {
+  if (grid != nullptr && grid->picks_pairs) {
+    const auto pair = board_view_.PickPair(*grid, event.x, event.y);
+    if (pair) result = game_->ClickPair(pair->first, pair->second, services);
+  } else if (grid != nullptr) {
     const auto cell = board_view_.PickCell(*grid, event.x, event.y);
     if (cell) result = game_->ClickCell(*cell, services);
   } else {

@@ -30,8 +30,13 @@ void TMz::ShowMessage(core::MessageKind kind, const std::string& text) {
 games::Services TMz::GameServices() {
   const FlowOptions flow = options();
   service_options_ = flow.core;
-  return {*this,           random_,  service_options_, RandomizeCounter(),
-          board_view_.has_renderer() && board_view_.render_options().animations, view_3d_};
+  return {*this,
+          random_,
+          service_options_,
+          RandomizeCounter(),
+          board_view_.has_renderer() && board_view_.render_options().animations,
+          pictures_.small_set_complete(),
+          view_3d_};
 }
 
 games::Capabilities TMz::PlayingCapabilities() const {

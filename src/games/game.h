@@ -73,6 +73,7 @@ struct Services {
   const core::CoreOptions& options;
   std::uint64_t randomize_counter = 0;  // a clock reading, to seed deals that are not numbered
   bool animate = false;                 // frames are drawn and animations are on
+  bool small_set_has_joker = true;      // the small tile set has a picture of its own for it
   bool view_3d = false;
 };
 
@@ -104,7 +105,7 @@ struct Outcome {
 enum class EndCheck { kPlaying, kCleared, kNoMoreMoves };
 
 // Which row of the board projection places the cells of a grid game.
-enum class GridProjection : std::uint8_t { kNone, kWall, kHoleBoard, kWell };
+enum class GridProjection : std::uint8_t { kNone, kWall, kHoleBoard, kWell, kSwapBoard };
 
 struct GridCell {
   int column = 0;
@@ -121,6 +122,7 @@ struct GridLook {
   int rows = 0;
   std::array<std::uint8_t, kMaxCells> kinds{};
   GridCell selected{};  // {0, 0}: none
+  bool picks_pairs = false;  // the pointer designates two neighbouring cells, not one
   // Pieces that stand anywhere rather than in cells (Hashira's well, in its units).
   struct Piece {
     float x = 0.0f;
@@ -211,6 +213,11 @@ class Game {
   // on a cell.
   virtual const GridLook* grid_look() const { return nullptr; }
   virtual core::PickResult ClickCell(GridCell /*cell*/, Services& /*services*/) {
+    return core::PickResult::kIgnored;
+  }
+  // A left release on the edge between two neighbouring cells.
+  virtual core::PickResult ClickPair(GridCell /*first*/, GridCell /*second*/,
+                                     Services& /*services*/) {
     return core::PickResult::kIgnored;
   }
 };

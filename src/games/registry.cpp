@@ -2,6 +2,7 @@
 
 #include "games/clicks/clicks_game.h"
 #include "games/hashira/hashira_game.h"
+#include "games/kumika/kumika_game.h"
 #include "games/memory/memory_game.h"
 #include "games/rivers/rivers_game.h"
 #include "games/slider/slider_game.h"
@@ -18,6 +19,7 @@ GameSet::GameSet() {
   games_.push_back(std::make_unique<Clicks>());
   games_.push_back(std::make_unique<Slider>());
   games_.push_back(std::make_unique<Hashira>());
+  games_.push_back(std::make_unique<Kumika>());
 }
 
 GameSet::~GameSet() = default;

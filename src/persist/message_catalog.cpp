@@ -24,6 +24,7 @@ constexpr std::string_view kMessages[] = {
     "Devozidu Clicks started.",
     "Devozidu Slider started.",
     "Devozidu Hashira started.",
+    "Kumika started.",
     "GAME OVER -- Final Score :",
     "No more moves. Do you want to give up ? (If you reply Yes and made a good score, you'll "
     "enter the hall of fame. If you reply No, the game will go back one move)",

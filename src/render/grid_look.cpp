@@ -22,8 +22,25 @@ SliderGrid HoleBoardOf(const games::GridLook& look) {
   return grid;
 }
 
+KumikaGrid SwapBoardOf(const games::GridLook& look) {
+  KumikaGrid grid{};
+  for (int c = 1; c <= kKumikaSize; ++c) {
+    for (int r = 1; r <= kKumikaSize; ++r) {
+      const auto index = static_cast<std::size_t>((c - 1) * kKumikaSize + (r - 1));
+      if (static_cast<int>(index) >= look.piece_count) continue;
+      const games::GridLook::Piece& piece = look.pieces[index];
+      grid[c - 1][r - 1] = {static_cast<std::uint8_t>(piece.hidden ? 0 : piece.kind), piece.x,
+                            piece.y};
+    }
+  }
+  return grid;
+}
+
 TileBox CellBox(const games::GridLook& look, games::GridCell cell, const SceneFactors& f,
                 bool go_3d, bool emphasize_3d) {
+  if (look.projection == games::GridProjection::kSwapBoard) {
+    return KumikaCell(static_cast<float>(cell.column), static_cast<float>(cell.row), f);
+  }
   if (look.projection == games::GridProjection::kHoleBoard) {
     return SliderCell(cell.column, cell.row, look.at(cell.column, cell.row) == 0, f, go_3d,
                       emphasize_3d);
@@ -62,6 +79,8 @@ GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f, bool g
       }
       return HashiraBoard(tiles, f);
     }
+    case games::GridProjection::kSwapBoard:
+      return KumikaBoard(SwapBoardOf(look), f);
     case games::GridProjection::kNone:
       break;
   }
@@ -81,12 +100,25 @@ std::optional<games::GridCell> PickGridCell(const games::GridLook& look, const S
       cell = PickSliderCell(HoleBoardOf(look), f, go_3d, emphasize_3d, world_view_projection,
                             viewport, pointer);
       break;
+    case games::GridProjection::kSwapBoard:
+      cell = PickKumikaCell(f, world_view_projection, viewport, pointer);
+      break;
     case games::GridProjection::kWell:  // played with keys alone
     case games::GridProjection::kNone:
       break;
   }
   if (!cell) return std::nullopt;
   return games::GridCell{cell->column, cell->row};
+}
+
+std::optional<std::pair<games::GridCell, games::GridCell>> PickGridPair(
+    const games::GridLook& look, const SceneFactors& f, const glm::mat4& world_view_projection,
+    const Viewport& viewport, glm::vec2 pointer) {
+  if (look.projection != games::GridProjection::kSwapBoard) return std::nullopt;
+  const auto pair = PickKumikaPair(f, world_view_projection, viewport, pointer);
+  if (!pair) return std::nullopt;
+  return std::pair{games::GridCell{pair->first.column, pair->first.row},
+                   games::GridCell{pair->second.column, pair->second.row}};
 }
 
 std::optional<glm::vec2> GridCellCentre(const games::GridLook& look, games::GridCell cell,

@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <utility>
 
 #include "games/game.h"
 #include "render/grid_boards.h"
@@ -21,6 +22,12 @@ std::optional<games::GridCell> PickGridCell(const games::GridLook& look, const S
                                             bool go_3d, bool emphasize_3d,
                                             const glm::mat4& world_view_projection,
                                             const Viewport& viewport, glm::vec2 pointer);
+
+// The two neighbouring cells whose shared edge is nearest the pointer, for the games whose look
+// picks pairs; none elsewhere.
+std::optional<std::pair<games::GridCell, games::GridCell>> PickGridPair(
+    const games::GridLook& look, const SceneFactors& f, const glm::mat4& world_view_projection,
+    const Viewport& viewport, glm::vec2 pointer);
 
 // Client position of a cell's face centre; none for a projection without cells.
 std::optional<glm::vec2> GridCellCentre(const games::GridLook& look, games::GridCell cell,

@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view kUnbuilt[] = {
     // The games still to come.
     "TwoPlayerGame1Click",
-    "Kumika1Click",
     // Saved games and the automatic Quicksave.
     "LoadGameClick",
     "SaveGameClick",

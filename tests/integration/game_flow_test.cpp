@@ -31,20 +31,22 @@ std::array<core::Position, core::kMaxTiles + 1> PositionsOf(const app::TMz& form
   return copy;
 }
 
-TEST_F(GameFlowTest, NewAndLastGameRestartTheRememberedGameOrSolitaireWhileItIsUnbuilt) {
+TEST_F(GameFlowTest, NewAndLastGameRestartTheRememberedGame) {
   form().LoadLayoutClick(2);
   form().settings().difficulty.memory = 3;
   form().settings().difficulty.rivers = 1;
   form().settings().difficulty.clicks = 2;
   form().settings().difficulty.slider = 1;
   form().settings().difficulty.hashira = 2;
+  form().settings().difficulty.kumika = 3;
   const struct {
     int key;
     GameMode mode;
     int key_after;
   } cases[] = {
       {app::kHashiraNormal, GameMode::kHashira, app::kHashiraNormal},
-      {app::kKumikaHard, GameMode::kSolitaire, 2},
+      {app::kKumikaHard, GameMode::kKumika, app::kKumikaHard},
+      {1060, GameMode::kSolitaire, 2},  // a key no game owns
       {app::kSliderEasy, GameMode::kSlider, app::kSliderEasy},
       {app::kClicksNormal, GameMode::kClicks, app::kClicksNormal},
       {app::kMemoryHard, GameMode::kMemory, app::kMemoryHard},

@@ -202,16 +202,16 @@ TEST_F(UnbuiltCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBui
     const std::string& caption = launchable[i].first;
     const bool built = caption.starts_with("Rivers") || caption.starts_with("Memory") ||
                        caption.starts_with("Clicks") || caption.starts_with("Slider") ||
-                       caption.starts_with("Hashira");
+                       caption.starts_with("Hashira") || caption.starts_with("Kumika");
     EXPECT_EQ(launchable[i].second, layout || built) << caption;
   }
 }
 
-// A key of a game not built yet can come from the file (a later version, the Hall of Fame).
-TEST(UnbuiltGameAtStartTest, BeginningDirectlyAfterAnUnbuiltGameDealsTheLastSolitaireLayout) {
+// A key that no game owns can come from the file (a later version, an edited file).
+TEST(UnbuiltGameAtStartTest, BeginningDirectlyAfterAnUnknownGameKeyDealsTheLastSolitaireLayout) {
   HeadlessApp app;
   std::ofstream(app.program_folder() / "Miz20.00.ini", std::ios::binary)
-      << "[Mizuto]\r\nFirstLaunch=2\r\nStartDirectly=1\r\nBoardNumber=1050\r\nLastBoard=2\r\n";
+      << "[Mizuto]\r\nFirstLaunch=2\r\nStartDirectly=1\r\nBoardNumber=1060\r\nLastBoard=2\r\n";
   app.Start();
   EXPECT_EQ(app.form().game_mode(), GameMode::kSolitaire);
   EXPECT_EQ(app.form().layout_key(), 2);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "games/clicks/clicks_game.h"
+#include "games/kumika/kumika_game.h"
 #include "games/memory/memory_game.h"
 #include "games/memory/memory_rules.h"
 #include "games/registry.h"
@@ -25,7 +26,7 @@ struct Table {
   core::RandomGenerator random;
   core::CoreOptions options;
   Services Make(std::uint64_t clock_reading, bool animate = false) {
-    return Services{host, random, options, clock_reading, animate, false};
+    return Services{host, random, options, clock_reading, animate, true, false};
   }
 };
 
@@ -336,6 +337,53 @@ TEST(SliderGame, SlidingByFramesEndsOnTheSameBoardAtAnyRate) {
     EXPECT_EQ(animated.score(), probe.score());
     EXPECT_EQ(animated.next_tiles(), probe.next_tiles());
   }
+}
+
+}  // namespace
+}  // namespace mizuto::games
+
+namespace mizuto::games {
+namespace {
+
+TEST(KumikaGame, TheResultIsTheScoreLessThePenaltyAndNoMoveAsksToGiveUp) {
+  Kumika game;
+  Table t;
+  Services services = t.Make(3);
+  const Variant easy{1050, "Kumika (Easy)", 1};
+  EXPECT_EQ(game.Start({.variant = &easy}, services), "Kumika started.");
+  const Variant hard{1051, "Kumika (Hard)", 3};
+  Services without_joker = t.Make(3);
+  without_joker.small_set_has_joker = false;
+  EXPECT_EQ(game.Start({.variant = &hard}, without_joker),
+            "Kumika started. Joker used as a normal tile.");
+  // A scoring swap, found on a copy of the board, then played and taken back twice over.
+  for (int c = 1; c <= kumika::kSize; ++c) {
+    for (int r = 1; r < kumika::kSize; ++r) {
+      kumika::Board trial = game.board();
+      core::RandomGenerator random(1);
+      if (!trial.BeginSwap({c, r}, {c, r + 1})) continue;
+      while (trial.Animating()) trial.Frame(1.0f, random);
+      if (trial.score() == 0) continue;
+      EXPECT_EQ(game.ClickPair({c, r}, {c, r + 1}, services), core::PickResult::kSelected);
+      while (game.Frame(1.0f, services)) {
+      }
+      const std::uint32_t score = game.board().score();
+      ASSERT_GT(score, 0u);
+      Outcome outcome = game.Result(t.host);
+      EXPECT_EQ(outcome.kind, OutcomeKind::kScore);
+      EXPECT_EQ(outcome.value, std::to_string(score));
+      EXPECT_EQ(outcome.figure, score);
+      EXPECT_EQ(t.host.sounds.back(), "done");
+      std::vector<BoardText> texts;
+      game.Texts(texts, true);
+      ASSERT_EQ(texts.size(), 2u);
+      EXPECT_EQ(texts[1].number, static_cast<int>(score));
+      EXPECT_EQ(game.CheckEnd(), game.table().analysis.moves_left > 0 ? EndCheck::kPlaying
+                                                                       : EndCheck::kNoMoreMoves);
+      return;
+    }
+  }
+  FAIL() << "no scoring swap up on a started board";
 }
 
 }  // namespace

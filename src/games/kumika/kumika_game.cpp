@@ -1,0 +1,102 @@
+#include "games/kumika/kumika_game.h"
+
+namespace mizuto::games {
+
+std::string Kumika::Start(const StartRequest& request, Services& services) {
+  const bool hard = request.variant == nullptr || request.variant->layout_key == kVariants[1].layout_key;
+  table_.mode = core::GameMode::kKumika;
+  // Kumika boards are not numbered: each one comes from the clock.
+  services.random.Randomize(services.randomize_counter);
+  board_.Start(hard ? 7 : 6, services.random);
+  table_.board.tile_count = table_.board.tiles_left = kumika::kSize * kumika::kSize;
+  Counted();
+  UpdateLook();
+  return services.host.Translate(hard && !services.small_set_has_joker
+                                     ? "Kumika started. Joker used as a normal tile."
+                                     : "Kumika started.");
+}
+
+core::PickResult Kumika::ClickPair(GridCell first, GridCell second, Services& services) {
+  if (!board_.BeginSwap({first.column, first.row}, {second.column, second.row})) {
+    return core::PickResult::kIgnored;
+  }
+  UpdateLook();
+  services.host.Redraw();
+  return core::PickResult::kSelected;
+}
+
+bool Kumika::Frame(float frame_factor, Services& services) {
+  if (!board_.Animating()) return false;
+  const kumika::FrameEvents events = board_.Frame(frame_factor, services.random);
+  if (events.noway) services.host.PlaySound(core::kSoundNoWay);
+  if (events.done) services.host.PlaySound(core::kSoundDone);
+  Counted();
+  if (events.sequence_ended && services.options.show_manga_girls) {
+    services.host.RefreshSidePanel();
+  }
+  UpdateLook();
+  return board_.Animating();
+}
+
+void Kumika::Back(Services& services) {
+  if (!board_.Back()) return;
+  Counted();
+  UpdateLook();
+  if (services.options.show_manga_girls) services.host.RefreshSidePanel();
+  services.host.Redraw();
+}
+
+void Kumika::RefreshMoves(const core::CoreOptions& /*options*/) {
+  if (!board_.Animating()) table_.analysis.moves_left = board_.CountMoves();
+}
+
+void Kumika::Counted() {
+  table_.clock.elapsed_seconds = board_.score();
+  table_.clock.penalty_seconds = board_.penalty();
+  if (!board_.Animating()) table_.analysis.moves_left = board_.CountMoves();
+}
+
+EndCheck Kumika::CheckEnd() {
+  if (board_.Animating() || table_.analysis.moves_left > 0) return EndCheck::kPlaying;
+  return EndCheck::kNoMoreMoves;
+}
+
+Outcome Kumika::Result(core::Host& host) const {
+  const std::uint32_t shown = board_.score() - std::min(board_.penalty(), board_.score());
+  const std::string value = std::to_string(shown);
+  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value,
+          board_.score(), board_.penalty(), false};
+}
+
+int Kumika::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {
+  if (progress.moves_left < 4) return 2;
+  if (progress.moves_left > 6) return 1;
+  return 0;
+}
+
+void Kumika::Texts(std::vector<BoardText>& out, bool /*show_next*/) const {
+  using Kind = BoardText::Kind;
+  const std::uint32_t shown = board_.score() - std::min(board_.penalty(), board_.score());
+  out.push_back({Kind::kLabel, 27, "SCORE", 0xFFFFFFFF, 0, 0, {}});
+  out.push_back({Kind::kNumber, 50, "", 0xFFFFFFFF, static_cast<int>(shown), 32, {}});
+}
+
+void Kumika::UpdateLook() {
+  look_.projection = GridProjection::kSwapBoard;
+  look_.columns = kumika::kSize;
+  look_.rows = kumika::kSize;
+  look_.picks_pairs = true;
+  // Flashing tiles blink every four frames of their count.
+  const bool off_step = (board_.flash_counter() / 4) % 2 == 1;
+  look_.piece_count = 0;
+  for (int c = 1; c <= kumika::kSize; ++c) {
+    for (int r = 1; r <= kumika::kSize; ++r) {
+      const kumika::Cell& cell = board_.at({c, r});
+      look_.at(c, r) = cell.kind;
+      look_.pieces[static_cast<std::size_t>(look_.piece_count++)] = {
+          cell.x, cell.y, cell.kind, cell.marked && off_step};
+    }
+  }
+}
+
+}  // namespace mizuto::games

@@ -1,0 +1,53 @@
+// Kumika: two neighbouring tiles swap; a row or column of three or more equal tiles flashes and
+// vanishes, the tiles above slide down and new ones drop in. A swap without a line swaps back.
+#pragma once
+
+#include <array>
+
+#include "games/game.h"
+#include "games/kumika/kumika_board.h"
+
+namespace mizuto::games {
+
+class Kumika final : public Game {
+ public:
+  core::GameMode mode() const override { return core::GameMode::kKumika; }
+  const char* start_command() const override { return "Kumika1Click"; }
+  const char* difficulty_setting() const override { return "DifficultyKumika"; }
+  std::span<const Variant> variants() const override { return kVariants; }
+  Capabilities capabilities() const override {
+    return {.back = true, .back_needs_move = true, .save = true, .shows_moves = true};
+  }
+  using Game::table;
+  core::SolitaireGame& table() override { return table_; }
+
+  std::string Start(const StartRequest& request, Services& services) override;
+  core::PickResult Click(Services& /*services*/) override { return core::PickResult::kIgnored; }
+  core::PickResult ClickPair(GridCell first, GridCell second, Services& services) override;
+  void Back(Services& services) override;
+  bool CanGoBack() const override { return board_.CanGoBack(); }
+  void RefreshMoves(const core::CoreOptions& options) override;
+  bool Frame(float frame_factor, Services& services) override;
+  bool Moving() const override { return board_.Animating(); }
+  int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
+  Outcome Result(core::Host& host) const override;
+  EndCheck CheckEnd() override;
+  void Texts(std::vector<BoardText>& out, bool show_next) const override;
+  const GridLook* grid_look() const override { return &look_; }
+
+  const kumika::Board& board() const { return board_; }
+
+ private:
+  static constexpr std::array<Variant, 2> kVariants = {{
+      {1050, "Kumika (Easy)", 1},
+      {1051, "Kumika (Hard)", 3},
+  }};
+  void UpdateLook();
+  void Counted();
+
+  core::SolitaireGame table_;  // the score, the counts and the end flags
+  kumika::Board board_;
+  GridLook look_;
+};
+
+}  // namespace mizuto::games
