@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "support/e2e_program.h"
 #include "support/picture_compare.h"
@@ -78,6 +79,59 @@ Point ASliderTile(const ui::Picture& shot) {
   return {360, 300};
 }
 
+// Kumika: the kinds of the 8 x 8 board told apart by the mean colours of the tiles (centres from
+// x 184 and y 162, 42.4 and 40 pixels apart), and the edge between two neighbours whose swap
+// makes a line of three, so that the board changes for good.
+Point AKumikaSwap(const ui::Picture& shot) {
+  const auto centre = [](int column, int row) {
+    return Point{184 + column * 424 / 10, 162 + row * 40};
+  };
+  std::array<std::array<int, 8>, 8> kinds{};  // [row from the top][column]
+  std::vector<std::array<int, 3>> seen;
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const auto [x, y] = centre(column, row);
+      const std::array<int, 3> mean = MeanColour(shot, x, y, 8);
+      int kind = -1;
+      for (std::size_t k = 0; k < seen.size() && kind < 0; ++k) {
+        const int d = std::abs(mean[0] - seen[k][0]) + std::abs(mean[1] - seen[k][1]) +
+                      std::abs(mean[2] - seen[k][2]);
+        if (d < 30) kind = static_cast<int>(k);
+      }
+      if (kind < 0) {
+        kind = static_cast<int>(seen.size());
+        seen.push_back(mean);
+      }
+      kinds[row][column] = kind;
+    }
+  }
+  const auto makes_line = [](const std::array<std::array<int, 8>, 8>& k) {
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        if (column + 2 < 8 && k[row][column] == k[row][column + 1] &&
+            k[row][column] == k[row][column + 2]) {
+          return true;
+        }
+        if (row + 2 < 8 && k[row][column] == k[row + 1][column] &&
+            k[row][column] == k[row + 2][column]) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column + 1 < 8; ++column) {
+      auto swapped = kinds;
+      std::swap(swapped[row][column], swapped[row][column + 1]);
+      if (!makes_line(swapped)) continue;
+      const auto [x, y] = centre(column, row);
+      return {x + 21, y};
+    }
+  }
+  return centre(3, 3);
+}
+
 struct GameEntry {
   const char* name;
   const char* variant;  // of the default difficulty
@@ -143,13 +197,15 @@ TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
 }
 
 // "Last Game" 26, separator, three Solitaire entries, separator, "Rivers" 128, separator,
-// "Memory" 162, separator, "Clicks" 196, separator, "Slider" 230.
+// "Memory" 162, separator, "Clicks" 196, separator, "Slider" 230, separator, "Hashira" 264,
+// separator, "Kumika" 298.
 INSTANTIATE_TEST_SUITE_P(
     Games, OtherGamesMenuTest,
     ::testing::Values(GameEntry{"Rivers", "Rivers (Hard)", 128, MiddleOfTheBoard},
                       GameEntry{"Memory", "Memory (Easy)", 162, MiddleOfTheBoard},
                       GameEntry{"Clicks", "Clicks (Normal)", 196, AGroupOfClicks},
-                      GameEntry{"Slider", "Slider (Easy)", 230, ASliderTile}),
+                      GameEntry{"Slider", "Slider (Easy)", 230, ASliderTile},
+                      GameEntry{"Kumika", "Kumika (Hard)", 298, AKumikaSwap}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
