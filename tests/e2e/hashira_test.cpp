@@ -2,8 +2,7 @@
 // Down arrow held drops it to the floor of the well.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "support/e2e_new_game.h"
 #include "support/e2e_program.h"
 #include "support/picture_compare.h"
 #include "support/picture_wait.h"
@@ -13,30 +12,15 @@ namespace {
 
 TEST(HashiraTest, StartsFromThePlayMenuFallsByItselfAndDropsWithTheDownArrow) {
   ProgramSandbox sandbox;
-  // In window play the window's title names the game in play.
-  std::ofstream(sandbox.program_folder() / "Miz20.00.ini", std::ios::app) << "Windowed=1\r\n";
+  PlayInAWindow(sandbox);
   RunningProgram program(sandbox);
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window) << "the game window never appeared";
   const auto before = WaitUntilStill(*window, kWholeWindow, sandbox.root() / "before.png");
   ASSERT_TRUE(before);
-
-  ASSERT_TRUE(ClickInWindow(*window, 20, 9));  // "Play"
-  const ui::Rect under_play{4, 22, 140, 60};
-  const auto menu_open = WaitForStillPicture(
-      *window,
-      [&](const ui::Picture& shot) { return ChangedShare(*before, shot, under_play, 4) > 0.5; },
-      kWholeWindow, sandbox.root() / "menu.png");
-  ASSERT_TRUE(menu_open) << "no drop-down under Play";
-  ASSERT_TRUE(ClickInWindow(*window, 30, 28));  // "New Game"
-  // "Hashira" lies under "Slider", a separator between: 264.
-  const ui::Rect around_entry{160, 257, 80, 14};
-  ASSERT_TRUE(WaitForStillPicture(
-      *window,
-      [&](const ui::Picture& shot) { return ChangedShare(*menu_open, shot, around_entry) > 0.3; },
-      kWholeWindow, sandbox.root() / "submenu.png"))
-      << "the New Game list did not open";
-  ASSERT_TRUE(ClickInWindow(*window, 200, 264));
+  // "Hashira" lies under "Slider", a separator between.
+  const std::string failed = ChooseFromNewGame(*window, *before, 264, sandbox.root());
+  ASSERT_EQ(failed, "");
   const auto named = WaitForWindowNamed("Mizuto Devozidu 20.00 - Hashira (Easy)");
   ASSERT_TRUE(named) << "the title does not name Hashira (Easy)";
 

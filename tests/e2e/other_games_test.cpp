@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <utility>
 #include <vector>
 
+#include "support/e2e_new_game.h"
 #include "support/e2e_program.h"
 #include "support/picture_compare.h"
 #include "support/picture_wait.h"
@@ -144,30 +144,14 @@ class OtherGamesMenuTest : public ::testing::TestWithParam<GameEntry> {};
 TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
   const GameEntry& game = GetParam();
   ProgramSandbox sandbox;
-  // In window play the window's title names the game in play.
-  std::ofstream(sandbox.program_folder() / "Miz20.00.ini", std::ios::app) << "Windowed=1\r\n";
+  PlayInAWindow(sandbox);
   RunningProgram program(sandbox);
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window) << "the game window never appeared";
   const auto before = WaitUntilStill(*window, kWholeWindow, sandbox.root() / "before.png");
   ASSERT_TRUE(before);
-
-  // Without the game's own caption the menu bar is the window's first line.
-  ASSERT_TRUE(ClickInWindow(*window, 20, 9));  // "Play"
-  const ui::Rect under_play{4, 22, 140, 60};
-  const auto menu_open = WaitForStillPicture(
-      *window,
-      [&](const ui::Picture& shot) { return ChangedShare(*before, shot, under_play, 4) > 0.5; },
-      kWholeWindow, sandbox.root() / "menu.png");
-  ASSERT_TRUE(menu_open) << "no drop-down under Play";
-  ASSERT_TRUE(ClickInWindow(*window, 30, 28));  // "New Game"
-  const ui::Rect around_entry{160, game.entry_y - 7, 80, 14};
-  const auto submenu = WaitForStillPicture(
-      *window,
-      [&](const ui::Picture& shot) { return ChangedShare(*menu_open, shot, around_entry) > 0.3; },
-      kWholeWindow, sandbox.root() / "submenu.png");
-  ASSERT_TRUE(submenu) << "the New Game list did not open";
-  ASSERT_TRUE(ClickInWindow(*window, 200, game.entry_y));
+  const std::string failed = ChooseFromNewGame(*window, *before, game.entry_y, sandbox.root());
+  ASSERT_EQ(failed, "");
 
   const auto named = WaitForWindowNamed(std::string("Mizuto Devozidu 20.00 - ") + game.variant);
   EXPECT_TRUE(named) << "the title does not name " << game.variant;
