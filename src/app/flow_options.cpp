@@ -17,6 +17,7 @@ FlowOptions FlowOptionsOf(const persist::Settings& settings, bool hardware_devic
   options.core.animate_clicks = f[MenuFlag::kAnimateClicks];
   options.core.animate_slider = f[MenuFlag::kAnimateSlider];
   options.core.animate_chains = f[MenuFlag::kAnimateChain];
+  options.core.kumika_drag = f[MenuFlag::kKumikaDrag];
   // A stored 0 stands for the slowest speed.
   options.core.hashira_speed = settings.animation.speed_fall > 0.0f ? settings.animation.speed_fall : 0.5;
   options.core.tile_animations = f[MenuFlag::kAnimations3D] && hardware_device;

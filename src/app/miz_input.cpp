@@ -40,6 +40,15 @@ void TMz::HandDown(const platform::PointerEvent& event) {
     right_press_y_ = event.y - bars_.rects().board.y;
     board_view_.BeginCameraDrag();
   }
+  // A grid game may select by dragging from the pressed cell.
+  const games::GridLook* grid = game_mode_ == game_->mode() ? game_->grid_look() : nullptr;
+  if (event.button == MouseButton::kLeft && grid != nullptr &&
+      Contains(bars_.rects().board, event.x, event.y)) {
+    if (const auto cell = board_view_.PickCell(*grid, event.x, event.y)) {
+      games::Services services = GameServices();
+      game_->PressCell(*cell, services);
+    }
+  }
 }
 
 void TMz::HandMove(const platform::PointerEvent& event) {
@@ -73,6 +82,14 @@ void TMz::HandMove(const platform::PointerEvent& event) {
     board_view_.DragCamera(event.x - right_press_x_, board_y - right_press_y_);
   }
 
+  if (event.button == MouseButton::kLeft && game_mode_ == game_->mode()) {
+    if (const games::GridLook* grid = game_->grid_look()) {
+      if (const auto cell = board_view_.PickCell(*grid, event.x, event.y)) {
+        games::Services services = GameServices();
+        game_->DragTo(*cell, services);
+      }
+    }
+  }
   if (!PlayingCapabilities().tiles_on_board) return;
   const FlowOptions flow = options();
   const int under = Contains(rects.board, event.x, event.y) ? TileAt(event.x, event.y) : 0;

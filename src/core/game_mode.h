@@ -49,6 +49,7 @@ struct CoreOptions {
   bool animate_slider = false;  // "Animate Sliding Tiles in Slider"
   bool animate_chains = true;   // "Animate Chain Reactions in Hashira"
   double hashira_speed = 1.0;   // "Hashira Speed": 0.5, 1, 2 or 3
+  bool kumika_drag = true;      // "Drag & drop selection in Kumika"
 };
 
 }  // namespace mizuto::core

@@ -215,6 +215,10 @@ class Game {
   virtual core::PickResult ClickCell(GridCell /*cell*/, Services& /*services*/) {
     return core::PickResult::kIgnored;
   }
+  // The left button pressed on a cell, and the pointer moved over a cell with it held (drag
+  // selection).
+  virtual void PressCell(GridCell /*cell*/, Services& /*services*/) {}
+  virtual void DragTo(GridCell /*cell*/, Services& /*services*/) {}
   // A left release on the edge between two neighbouring cells.
   virtual core::PickResult ClickPair(GridCell /*first*/, GridCell /*second*/,
                                      Services& /*services*/) {

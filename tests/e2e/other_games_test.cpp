@@ -80,8 +80,9 @@ Point ASliderTile(const ui::Picture& shot) {
 }
 
 // Kumika: the kinds of the 8 x 8 board told apart by the mean colours of the tiles (centres from
-// x 184 and y 162, 42.4 and 40 pixels apart), and the edge between two neighbours whose swap
-// makes a line of three, so that the board changes for good.
+// x 184 and y 162, 42.4 and 40 pixels apart), and the tile whose swap with its right neighbour
+// makes a line of three, so that the board changes for good. It is dragged there (the drag
+// selection is on by default).
 Point AKumikaSwap(const ui::Picture& shot) {
   const auto centre = [](int column, int row) {
     return Point{184 + column * 424 / 10, 162 + row * 40};
@@ -125,8 +126,7 @@ Point AKumikaSwap(const ui::Picture& shot) {
       auto swapped = kinds;
       std::swap(swapped[row][column], swapped[row][column + 1]);
       if (!makes_line(swapped)) continue;
-      const auto [x, y] = centre(column, row);
-      return {x + 21, y};
+      return centre(column, row);
     }
   }
   return centre(3, 3);
@@ -137,6 +137,7 @@ struct GameEntry {
   const char* variant;  // of the default difficulty
   int entry_y;          // in the New Game list: entries and separators 17 pixels each
   Point (*target)(const ui::Picture& dealt);  // where a click changes the board
+  int drag_dx = 0;  // a drag this far to the right in place of a click
 };
 
 class OtherGamesMenuTest : public ::testing::TestWithParam<GameEntry> {};
@@ -162,7 +163,11 @@ TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
   ASSERT_TRUE(dealt) << "no " << game.name << " board after choosing it";
 
   const auto [x, y] = game.target(*dealt);
-  ASSERT_TRUE(ClickInWindow(*window, x, y));
+  if (game.drag_dx != 0) {
+    ASSERT_TRUE(DragInWindow(*window, x, y, x + game.drag_dx, y));
+  } else {
+    ASSERT_TRUE(ClickInWindow(*window, x, y));
+  }
   const ui::Rect around_click{x - 40, y - 40, 80, 80};
   const auto clicked = WaitForStillPicture(
       *window,
@@ -189,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GameEntry{"Memory", "Memory (Easy)", 162, MiddleOfTheBoard},
                       GameEntry{"Clicks", "Clicks (Normal)", 196, AGroupOfClicks},
                       GameEntry{"Slider", "Slider (Easy)", 230, ASliderTile},
-                      GameEntry{"Kumika", "Kumika (Hard)", 298, AKumikaSwap}),
+                      GameEntry{"Kumika", "Kumika (Hard)", 298, AKumikaSwap, 42}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -20,6 +20,8 @@ class KumikaPlayTest : public ::testing::Test {
   void SetUp() override {
     app_.Start();
     form().settings().difficulty.kumika = 1;
+    // The edges between tiles pick the pairs; the drag selection has its own test.
+    form().settings().flags[persist::MenuFlag::kKumikaDrag] = false;
     ASSERT_TRUE(form().RunCommand("Kumika1Click"));
     ASSERT_EQ(form().game_mode(), GameMode::kKumika);
   }
@@ -83,6 +85,29 @@ TEST_F(KumikaPlayTest, ASwapMakingALineScoresOneWithoutSlidesBackAndBackCostsTen
   EXPECT_EQ(board().score(), 0u);
   EXPECT_EQ(board().penalty(), 0u) << "the penalty stops at the score";
   EXPECT_FALSE(form().EnabledCommands().back);
+}
+
+TEST_F(KumikaPlayTest, WithDragSelectionAPressedTileSwapsWithTheNeighbourThePointerMovesTo) {
+  form().settings().flags[persist::MenuFlag::kKumikaDrag] = true;
+  const auto line = FindSwap(true);
+  ASSERT_TRUE(line);
+  app_.AdvanceMs(50);
+  const games::GridLook& look = *form().game().grid_look();
+  int ax = 0, ay = 0, bx = 0, by = 0;
+  ASSERT_TRUE(form().board_view().CellCentre(look, {line->first.c, line->first.r}, &ax, &ay));
+  ASSERT_TRUE(form().board_view().CellCentre(look, {line->second.c, line->second.r}, &bx, &by));
+  // Released on the pressed tile: a swap with itself, which makes no line.
+  app_.form().OnPointerDown({ax, ay, platform::MouseButton::kLeft, 1, {}});
+  app_.form().OnPointerUp({ax, ay, platform::MouseButton::kLeft, 1, {}});
+  for (int i = 0; i < 400 && form().game().Moving(); ++i) app_.AdvanceMs(50);
+  EXPECT_EQ(board().score(), 0u);
+  // Pressed, then moved onto the neighbour: the swap starts there.
+  app_.form().OnPointerDown({ax, ay, platform::MouseButton::kLeft, 1, {}});
+  app_.form().OnPointerMove({bx, by, platform::MouseButton::kLeft, 0, {}});
+  EXPECT_TRUE(form().game().Moving()) << "the swap starts before the button is released";
+  app_.form().OnPointerUp({bx, by, platform::MouseButton::kLeft, 1, {}});
+  for (int i = 0; i < 400 && form().game().Moving(); ++i) app_.AdvanceMs(50);
+  EXPECT_GE(board().score(), 10u);
 }
 
 }  // namespace

@@ -186,6 +186,13 @@ bool ClickInWindow(WindowId window, int x, int y, int button) {
                   std::to_string(y), "click", std::to_string(button)});
 }
 
+bool DragInWindow(WindowId window, int x, int y, int to_x, int to_y) {
+  const std::string id = std::to_string(window);
+  return RunTool({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y),
+                  "mousedown", "1", "mousemove", "--window", id, std::to_string(to_x),
+                  std::to_string(to_y), "mouseup", "1"});
+}
+
 bool KeyInWindow(WindowId window, const std::string& keys) {
   if (!FocusWindow(window)) return false;
   std::vector<std::string> args{"xdotool", "key"};

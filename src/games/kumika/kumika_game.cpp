@@ -1,5 +1,7 @@
 #include "games/kumika/kumika_game.h"
 
+#include <algorithm>
+
 namespace mizuto::games {
 
 std::string Kumika::Start(const StartRequest& request, Services& services) {
@@ -9,6 +11,8 @@ std::string Kumika::Start(const StartRequest& request, Services& services) {
   services.random.Randomize(services.randomize_counter);
   board_.Start(hard ? 7 : 6, services.random);
   table_.board.tile_count = table_.board.tiles_left = kumika::kSize * kumika::kSize;
+  FollowOptions(services);
+  dragging_ = false;
   Counted();
   UpdateLook();
   return services.host.Translate(hard && !services.small_set_has_joker
@@ -16,7 +20,37 @@ std::string Kumika::Start(const StartRequest& request, Services& services) {
                                      : "Kumika started.");
 }
 
+void Kumika::FollowOptions(const Services& services) {
+  drag_selection_ = services.options.kumika_drag;
+  look_.picks_pairs = !drag_selection_;
+}
+
+void Kumika::PressCell(GridCell cell, Services& services) {
+  FollowOptions(services);
+  dragging_ = drag_selection_ && !board_.Animating();
+  pressed_ = cell;
+}
+
+void Kumika::DragTo(GridCell cell, Services& services) {
+  if (!dragging_) return;
+  // At most one step each way, and across rather than diagonally.
+  const int dc = std::clamp(cell.column - pressed_.column, -1, 1);
+  const int dr = dc != 0 ? 0 : std::clamp(cell.row - pressed_.row, -1, 1);
+  if (dc == 0 && dr == 0) return;
+  dragging_ = false;
+  ClickPair(pressed_, {pressed_.column + dc, pressed_.row + dr}, services);
+}
+
+core::PickResult Kumika::ClickCell(GridCell cell, Services& services) {
+  if (!dragging_) return core::PickResult::kIgnored;
+  dragging_ = false;
+  // Released on the pressed cell: a swap with itself, which makes no line.
+  if (cell != pressed_) return core::PickResult::kIgnored;
+  return ClickPair(pressed_, pressed_, services);
+}
+
 core::PickResult Kumika::ClickPair(GridCell first, GridCell second, Services& services) {
+  FollowOptions(services);
   if (!board_.BeginSwap({first.column, first.row}, {second.column, second.row})) {
     return core::PickResult::kIgnored;
   }
@@ -85,7 +119,6 @@ void Kumika::UpdateLook() {
   look_.projection = GridProjection::kSwapBoard;
   look_.columns = kumika::kSize;
   look_.rows = kumika::kSize;
-  look_.picks_pairs = true;
   // Flashing tiles blink every four frames of their count.
   const bool off_step = (board_.flash_counter() / 4) % 2 == 1;
   look_.piece_count = 0;

@@ -24,6 +24,11 @@ class Kumika final : public Game {
   std::string Start(const StartRequest& request, Services& services) override;
   core::PickResult Click(Services& /*services*/) override { return core::PickResult::kIgnored; }
   core::PickResult ClickPair(GridCell first, GridCell second, Services& services) override;
+  // Drag selection: the pressed cell swaps with the neighbour the pointer moves toward, or with
+  // itself (no line, so it slides back) when the button is released on it.
+  void PressCell(GridCell cell, Services& services) override;
+  void DragTo(GridCell cell, Services& services) override;
+  core::PickResult ClickCell(GridCell cell, Services& services) override;
   void Back(Services& services) override;
   bool CanGoBack() const override { return board_.CanGoBack(); }
   void RefreshMoves(const core::CoreOptions& options) override;
@@ -44,10 +49,15 @@ class Kumika final : public Game {
   }};
   void UpdateLook();
   void Counted();
+  // The selection mode follows the option as it is at each press.
+  void FollowOptions(const Services& services);
 
   core::SolitaireGame table_;  // the score, the counts and the end flags
   kumika::Board board_;
   GridLook look_;
+  bool drag_selection_ = true;
+  bool dragging_ = false;
+  GridCell pressed_{};
 };
 
 }  // namespace mizuto::games

@@ -388,3 +388,34 @@ TEST(KumikaGame, TheResultIsTheScoreLessThePenaltyAndNoMoveAsksToGiveUp) {
 
 }  // namespace
 }  // namespace mizuto::games
+
+namespace mizuto::games {
+namespace {
+
+TEST(KumikaGame, ADragIsClampedToOneStepAcross) {
+  struct Case {
+    GridCell to;
+    GridCell swapped_with;
+  } const cases[] = {
+      {{6, 4}, {5, 4}},  // two columns right: one
+      {{2, 4}, {3, 4}},  // two columns left: one
+      {{4, 6}, {4, 5}},  // two rows up: one
+      {{6, 5}, {5, 4}},  // across and up: across only
+      {{4, 3}, {4, 3}},  // one row down
+  };
+  for (const Case& c : cases) {
+    Kumika game;
+    Table t;
+    t.options.kumika_drag = true;
+    Services services = t.Make(8);
+    game.Start({}, services);
+    game.PressCell({4, 4}, services);
+    game.DragTo(c.to, services);
+    EXPECT_EQ(game.board().swap_first(), (kumika::CellRef{4, 4})) << c.to.column << "," << c.to.row;
+    EXPECT_EQ(game.board().swap_second(), (kumika::CellRef{c.swapped_with.column, c.swapped_with.row}))
+        << c.to.column << "," << c.to.row;
+  }
+}
+
+}  // namespace
+}  // namespace mizuto::games
