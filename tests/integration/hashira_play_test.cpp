@@ -2,6 +2,9 @@
 // by itself frame after frame, and a full well ends it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <string>
 
 #include "app/layout_keys.h"
@@ -30,6 +33,14 @@ class HashiraPlayTest : public ::testing::Test {
   }
   // The falling column: the last three records.
   int ColumnX() { return well().tiles().back().x; }
+  // The column of the well whose stack is lowest, leaving out the falling column.
+  int LowestColumnX() {
+    std::array<int, 6> height{};
+    const auto tiles = well().tiles();
+    for (std::size_t i = 0; i + 3 < tiles.size(); ++i)
+      ++height[static_cast<std::size_t>(tiles[i].x / 32)];
+    return static_cast<int>(std::min_element(height.begin(), height.end()) - height.begin()) * 32;
+  }
 
   HeadlessApp app_;
 };
@@ -82,19 +93,79 @@ TEST_F(HashiraPlayTest, ArrowsMoveAndDropTheColumnWhileTheGameRunsByItself) {
   form().PauseClick();
 }
 
-TEST_F(HashiraPlayTest, ColumnsDroppedInTheMiddleFillItAndTheGameEnds) {
+// A player who looks for lines: for each new column, every rotation and column is tried on a
+// copy of the well, and the keys of the best one are pressed in the game. Once lines have scored,
+// the player drops every column in the middle until the well is full.
+struct Plan {
+  int rotations = 0;
+  int shift = 0;  // columns, negative to the left
+};
+
+std::uint64_t ScoreAfter(games::hashira::Well well, Plan plan, core::RandomGenerator random) {
+  using games::hashira::Key;
+  const auto press = [&](Key key) {
+    well.KeyDown(key);
+    well.Step(1.0f, 1.0, true, random);
+    well.KeyUp();
+    well.Step(1.0f, 1.0, true, random);
+  };
+  for (int i = 0; i < plan.rotations; ++i) press(Key::kRotate);
+  for (int i = 0; i < std::abs(plan.shift); ++i) press(plan.shift < 0 ? Key::kLeft : Key::kRight);
+  well.KeyDown(Key::kDrop);
+  bool landed = false;
+  for (int i = 0; i < 2000 && !well.over(); ++i) {
+    landed |= well.Step(1.0f, 1.0, true, random).landed;
+    if (landed && well.phase() == games::hashira::Phase::kNewColumn) break;
+  }
+  return well.score();
+}
+
+TEST_F(HashiraPlayTest, APlayerScoresLinesWithTheKeysThenFillsTheWellAndEntersTheHall) {
+  const auto press = [this](std::uint16_t key) {
+    app_.HoldKey(key);
+    app_.AdvanceMs(20);
+    app_.ReleaseKey(key);
+    app_.AdvanceMs(20);
+  };
+  int columns = 0;
+  for (int i = 0; i < 4000 && form().game_mode() == GameMode::kHashira && well().score() == 0;
+       ++i) {
+    app_.AdvanceMs(20);
+    if (well().phase() != games::hashira::Phase::kFalling) continue;
+    ++columns;
+    Plan best;
+    std::uint64_t best_score = 0;
+    for (int rotations = 0; rotations < 3; ++rotations) {
+      for (int x = 0; x <= games::hashira::kLastColumnX; x += games::hashira::kCell) {
+        const Plan plan{rotations, (x - ColumnX()) / games::hashira::kCell};
+        const std::uint64_t score = ScoreAfter(well(), plan, form().random());
+        if (score > best_score) best = plan, best_score = score;
+      }
+    }
+    // With no line in reach, the column goes where it waits for the next ones: the lowest stack.
+    if (best_score == 0) best.shift = (LowestColumnX() - ColumnX()) / games::hashira::kCell;
+    for (int r = 0; r < best.rotations; ++r) press(platform::vk::kUp);
+    for (int s = 0; s < std::abs(best.shift); ++s) press(best.shift < 0 ? vk::kLeft : vk::kRight);
+    app_.HoldKey(vk::kDown);
+    const std::size_t count = well().tiles().size();
+    for (int t = 0; t < 400 && well().phase() == games::hashira::Phase::kFalling &&
+                    well().tiles().size() == count;
+         ++t)
+      app_.AdvanceMs(20);
+    app_.ReleaseKey(vk::kDown);
+  }
+  ASSERT_GT(well().score(), 0u) << "no line after " << columns << " columns";
+
   app_.HoldKey(vk::kDown);
-  for (int i = 0; i < 600 && form().game_mode() == GameMode::kHashira; ++i) app_.AdvanceMs(50);
+  for (int i = 0; i < 2000 && form().game_mode() == GameMode::kHashira; ++i) app_.AdvanceMs(50);
   app_.ReleaseKey(vk::kDown);
   ASSERT_NE(form().game_mode(), GameMode::kHashira);
   const std::uint64_t score = well().score();
   EXPECT_EQ(app_.dialogs().game_over_kinds.back(), ui::GameOverKind::kScore);
   EXPECT_EQ(app_.dialogs().game_over_texts.back(), "Your final score is " + std::to_string(score));
   const persist::HallTable& table = form().hall().Table(app::kHashiraNormal);
-  if (score >= 100) {
-    EXPECT_EQ(table[0].Time, static_cast<int>(score / 100));
-    EXPECT_EQ(table[0].Malus, well().level());
-  }
+  EXPECT_EQ(table[0].Time, static_cast<int>(score / 100)) << "the Hall keeps hundreds of points";
+  EXPECT_EQ(table[0].Malus, well().level());
 }
 
 }  // namespace

@@ -29,21 +29,46 @@ class KumikaPlayTest : public ::testing::Test {
   const games::kumika::Board& board() {
     return static_cast<const games::Kumika&>(form().game()).board();
   }
-  // A swap across or up that scores (scores == true), or one that makes no line.
-  std::optional<std::pair<CellRef, CellRef>> FindSwap(bool scores) {
+  // The board after the swap of a and b and its chain, or nothing when they cannot swap.
+  std::optional<games::kumika::Board> Trial(CellRef a, CellRef b) {
+    games::kumika::Board trial = board();
+    core::RandomGenerator random = form().random();
+    if (!trial.BeginSwap(a, b)) return std::nullopt;
+    for (int i = 0; i < 2000 && trial.Animating(); ++i) trial.Frame(1.0f, random);
+    return trial;
+  }
+  // Every swap across or down.
+  template <typename Visit>
+  void ForEachSwap(Visit visit) {
     for (int c = 1; c <= 8; ++c) {
       for (int r = 1; r <= 8; ++r) {
         for (const CellRef other : {CellRef{c + 1, r}, CellRef{c, r + 1}}) {
-          if (other.c > 8 || other.r > 8) continue;
-          games::kumika::Board trial = board();
-          core::RandomGenerator random(1);
-          if (!trial.BeginSwap({c, r}, other)) continue;
-          for (int i = 0; i < 2000 && trial.Animating(); ++i) trial.Frame(1.0f, random);
-          if ((trial.score() > 0) == scores) return std::pair{CellRef{c, r}, other};
+          if (other.c <= 8 && other.r <= 8) visit(CellRef{c, r}, other);
         }
       }
     }
-    return std::nullopt;
+  }
+  // A swap that scores (scores == true), or one that makes no line.
+  std::optional<std::pair<CellRef, CellRef>> FindSwap(bool scores) {
+    std::optional<std::pair<CellRef, CellRef>> found;
+    ForEachSwap([&](CellRef a, CellRef b) {
+      if (found) return;
+      const auto trial = Trial(a, b);
+      if (trial && (trial->score() > board().score()) == scores) found = std::pair{a, b};
+    });
+    return found;
+  }
+  // The scoring swap that leaves the fewest moves: a player heading for the end.
+  std::optional<std::pair<CellRef, CellRef>> SwapLeavingFewestMoves() {
+    std::optional<std::pair<CellRef, CellRef>> best;
+    int fewest = 1 << 30;
+    ForEachSwap([&](CellRef a, CellRef b) {
+      const auto trial = Trial(a, b);
+      if (!trial || trial->score() <= board().score() || trial->CountMoves() >= fewest) return;
+      fewest = trial->CountMoves();
+      best = std::pair{a, b};
+    });
+    return best;
   }
   // Releases the button on the edge the two cells share, then lets the swap and its chain end.
   void SwapWithThePointer(CellRef a, CellRef b) {
@@ -108,6 +133,41 @@ TEST_F(KumikaPlayTest, WithDragSelectionAPressedTileSwapsWithTheNeighbourThePoin
   app_.form().OnPointerUp({bx, by, platform::MouseButton::kLeft, 1, {}});
   for (int i = 0; i < 400 && form().game().Moving(); ++i) app_.AdvanceMs(50);
   EXPECT_GE(board().score(), 10u);
+}
+
+TEST_F(KumikaPlayTest, NoMoveLeftAsksNoGoesBackOneSwapAndYesEndsInTheHall) {
+  form().settings().flags[persist::MenuFlag::kEnableHall] = true;
+  form().settings().difficulty.kumika = 2;
+  ASSERT_TRUE(form().RunCommand("Kumika1Click"));
+  ASSERT_EQ(form().layout_key(), app::kKumikaHard);
+  std::optional<std::pair<CellRef, CellRef>> last;
+  int swaps = 0;
+  while (form().table().analysis.moves_left > 0) {
+    last = SwapLeavingFewestMoves();
+    ASSERT_TRUE(last) << "moves are counted but none scores";
+    SwapWithThePointer(last->first, last->second);
+    ASSERT_LT(++swaps, 300) << "seven kinds run out of moves long before";
+  }
+  ASSERT_TRUE(last);
+  const std::uint32_t score = board().score();
+
+  // No takes the last swap back, at its penalty; the same swap then refills the same way.
+  app_.dialogs().answers.push_back(app::MessageAnswer::kNo);
+  app_.AdvanceMs(1100);
+  ASSERT_EQ(form().game_mode(), GameMode::kKumika);
+  EXPECT_LT(board().score(), score);
+  EXPECT_GT(form().table().analysis.moves_left, 0);
+  SwapWithThePointer(last->first, last->second);
+  EXPECT_EQ(form().table().analysis.moves_left, 0);
+
+  app_.dialogs().answers.push_back(app::MessageAnswer::kYes);
+  app_.AdvanceMs(1100);
+  EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
+  const std::uint32_t shown = board().score() - board().penalty();
+  EXPECT_EQ(app_.dialogs().game_over_kinds.back(), ui::GameOverKind::kScore);
+  EXPECT_EQ(app_.dialogs().game_over_texts.back(), "Your final score is " + std::to_string(shown));
+  EXPECT_EQ(app_.dialogs().hall_lines.back(), "And you enter the Hall of Fame !");
+  EXPECT_EQ(form().hall().Table(app::kKumikaHard)[0].Time, static_cast<int>(shown));
 }
 
 }  // namespace
