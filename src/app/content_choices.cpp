@@ -170,18 +170,6 @@ void ContentChoices::ChooseSoundSet(ui::MenuItem& item) {
   current_.sounds = item.caption;
 }
 
-ContentChange ContentChoices::ChooseMusic(ui::MenuItem& item) {
-  ContentChange change;
-  const auto path =
-      persist::ExistingFile(program_folder_ + "Musics/", persist::MusicFileOfCaption(item.caption));
-  if (path.empty()) return change;
-  menus_.SetChecked(item, true);
-  music_number_ = item.tag;
-  current_.music = path.string();
-  change.music = true;
-  return change;
-}
-
 std::string ContentChoices::SaveCurrent() const {
   const std::filesystem::path file = CurrentThemeFile();
   if (file.empty()) return {};

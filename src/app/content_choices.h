@@ -50,8 +50,6 @@ class ContentChoices {
   ContentChange ChoosePicture(ui::ContentMenu menu, ui::MenuItem& item);
   ContentChange ChooseSkin(ui::MenuItem& item);
   void ChooseSoundSet(ui::MenuItem& item);
-  // Remembers the music file of the item; the caller plays it.
-  ContentChange ChooseMusic(ui::MenuItem& item);
 
   // Writes the content in use into the theme's "Current" section (at close).
   std::string SaveCurrent() const;
@@ -61,6 +59,11 @@ class ContentChoices {
   const persist::CurrentContent& current() const { return current_; }
   const std::vector<std::string>& languages() const { return scan_.languages; }
   int music_number() const { return music_number_; }
+  // The music entry `number` (1 = first entry) and its file are the current piece.
+  void set_music(int number, std::string path) {
+    music_number_ = number;
+    current_.music = std::move(path);
+  }
 
  private:
   std::filesystem::path CurrentThemeFile() const;

@@ -2,7 +2,9 @@
 // The real program runs it in an SDL window; tests run it headless with a fake clock.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/clock.h"
@@ -61,6 +63,13 @@ class FormHost {
   virtual void ScreenSize(int* width, int* height) const = 0;
   // Bits of storage per pixel of the desktop (a 24-bit true-colour X screen counts 32).
   virtual int ScreenColorDepth() const = 0;
+  // The sound device, pulling `frames` stereo frames from `render` on its own thread. False,
+  // with `error`, when the machine has none.
+  using AudioRender = std::function<void(std::int16_t* out, int frames)>;
+  virtual bool OpenAudio(AudioRender render, std::string* error) = 0;
+  virtual void CloseAudio() = 0;
+  // Any thread: the main thread's OnWake runs soon.
+  virtual void WakeMainThread() = 0;
 };
 
 }  // namespace mizuto::app

@@ -14,6 +14,7 @@
 
 #include "app/board_view.h"
 #include "app/content_choices.h"
+#include "audio/sound_system.h"
 #include "app/dialogs.h"
 #include "app/flow_options.h"
 #include "app/frame_schedule.h"
@@ -194,7 +195,12 @@ class TMz final : public platform::AppHandler,
   uint64_t clock_ticks() const { return clock_ticks_; }
 
   // ---- platform::AppHandler
-  void OnClockTick() override { Temps(); }
+  void OnClockTick() override {
+    PollMusic();
+    Temps();
+  }
+  // The audio thread has played a buffer out: the music streams refill.
+  void OnWake() override { PollMusic(); }
   void OnFrame() override;
   // The frames of a still board are not drawn again (miz_frames.cpp).
   bool FrameDue() override;
@@ -287,6 +293,33 @@ class TMz final : public platform::AppHandler,
   // "Show Options at startup": the dialog comes back at the next start while checked.
   void StartupOptionsClick();
   const std::vector<std::string>& favourites() const { return favourites_; }
+  // ---- sound effects and music (miz_music.cpp)
+  // The sound device, the MOD player and the music players, after the settings are read.
+  void OpenSound();
+  void CloseSound();
+  // MOD playback for this run: asked for at start, and the device and the library are there.
+  bool MusicModEnabled() const;
+  // A Music menu entry: its piece plays (a separator or, with "Random Music", a MOD entry
+  // makes a random choice).
+  void LoadMidiClick(ui::MenuItem& entry);
+  void RandomMusic();
+  // The piece after the current one in the menu, or a random one with "Random Music".
+  void NextMusic();
+  void SelectedMusic(const std::string& path);
+  void SXMusicStop();
+  // Toolbar "Music": stop or play again, pause or resume, by player.
+  void SetMusicClick();
+  // "Play music" ticked or unticked.
+  void PlayMusicClick();
+  void RandomMusicClick();
+  // At start: the engine switch, then the current piece when "Play music" is ticked.
+  void CallMusic();
+  // The end of a piece: again, at random or the next, by player.
+  void PollMusic();
+  void EnableMODClick();
+  void DMEngineClick();
+  void SetVolumeClick();
+  audio::SoundSystem* sound() { return sound_.get(); }
   // The file the last sound effect resolved to; empty when sounds are off or it is missing.
   const std::string& last_sound_file() const { return last_sound_file_; }
   int charset() const { return charset_; }
@@ -453,6 +486,15 @@ class TMz final : public platform::AppHandler,
   FrameSchedule frames_;
   float last_frame_factor_ = 1.0f;
   bool visible_ = true;  // not minimised or unmapped
+  std::vector<ui::MenuItem*> MusicEntries();
+  void ClickCurrentMusic();
+  // A piece that cannot be played: say so and go on with the next (each is tried once).
+  void MusicFailed(const std::string& path, const std::string& why);
+
+  std::unique_ptr<audio::SoundSystem> sound_;
+  std::string sound_device_error_;
+  int music_failures_ = 0;
+  int random_music_depth_ = 0;
   std::string last_sound_;
   std::string last_sound_file_;
   Splash splash_;

@@ -94,6 +94,12 @@ const TMz::CommandTable& TMz::Commands() {
          }
        }},
       {"TimerClick", [](TMz& f, auto*) { f.TimerClick(); }},
+      {"SetMusicClick", [](TMz& f, auto*) { f.SetMusicClick(); }},
+      {"PlayMusicClick", [](TMz& f, auto*) { f.PlayMusicClick(); }},
+      {"RandomMusicClick", [](TMz& f, auto*) { f.RandomMusicClick(); }},
+      {"EnableMODClick", [](TMz& f, auto*) { f.EnableMODClick(); }},
+      {"DMEngineClick", [](TMz& f, auto*) { f.DMEngineClick(); }},
+      {"SetVolumeClick", [](TMz& f, auto*) { f.SetVolumeClick(); }},
       {"VSyncOnClick", [](TMz& f, auto*) { f.VSyncOnClick(); }},
       // Radio items of settings: the mark is the setting; the view and the panel follow.
       {"DateFormatClick", [](TMz& f, auto*) { f.RefreshSidePanel(); }},
@@ -159,6 +165,7 @@ void TMz::SetButtonStates() {
   ui::MenuModel& menus = bars_.menus();
   ui::SetButtonStates(EnabledCommands(), view_3d_, menus, bars_.toolbar());
   ui::UpdateViewEntries(menus, host_.IsFullScreen());
+  bars_.toolbar().SetEnabled(ui::ToolButton::kMusic, settings_.flags[persist::MenuFlag::kPlayMusic]);
   const bool playing = core::InGame(game_mode_);
   const std::string end_caption = Translate(playing ? "Stop" : "Exit");
   if (ui::MenuItem* exit = menus.Find("Exit1")) exit->caption = end_caption;

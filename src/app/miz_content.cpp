@@ -31,7 +31,7 @@ void CopyLayoutArgument(const std::string& argument, const std::string& folder) 
 }  // namespace
 
 bool TMz::LoadContentMenus() {
-  if (!content_.Scan(program_folder_, settings_.flags[persist::MenuFlag::kEnableMOD],
+  if (!content_.Scan(program_folder_, MusicModEnabled(),
                      settings_.content.midi_number)) {
     Ask(core::MessageKind::kError, Translate("No music file was found in the Musics folder."),
         MessageButtons::kOk);
@@ -144,8 +144,7 @@ void TMz::ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item) {
       content_.ChooseSoundSet(entry);
       break;
     case ui::ContentMenu::kMusic:
-      ApplyContentChange(content_.ChooseMusic(entry));
-      settings_.content.midi_number = content_.music_number();
+      LoadMidiClick(entry);
       break;
     default:
       break;
@@ -158,6 +157,7 @@ void TMz::ApplyContentChange(const ContentChange& change) {
       !pictures_.small_set_complete()) {
     ShowStatus(Translate("Kumika started. Joker used as a normal tile."));
   }
+  if (change.music) SelectedMusic(content_.current().music);
   if (change.skin) {
     bars_.menu_ui().bar().Invalidate();
     bars_.toolbar().Invalidate();
@@ -166,14 +166,6 @@ void TMz::ApplyContentChange(const ContentChange& change) {
     CalcRects();
   }
   // The picture chooser opens for a vanished file once it exists; until then nothing changes.
-}
-
-void TMz::PlaySound(std::string_view name) {
-  last_sound_ = std::string(name);
-  last_sound_file_.clear();
-  if (!settings_.flags[persist::MenuFlag::kPlaySounds]) return;
-  last_sound_file_ = content_.SoundFile(name).string();
-  // The sound device arrives with the audio module; until then the resolved file is kept.
 }
 
 }  // namespace mizuto::app

@@ -34,7 +34,10 @@ TMz::TMz(FormHost& host, Dialogs* dialogs)
   CreateDX();
 }
 
-TMz::~TMz() = default;
+TMz::~TMz() {
+  // The device's thread must stop pulling from the mixer before the mixer goes.
+  CloseSound();
+}
 
 void TMz::CreateDX() {
   started_ = false;
@@ -63,6 +66,7 @@ void TMz::FormPaint() {
   loading_ = true;
   splash_.Splashing(Translate("Reading options..."));
   LoadSettings();
+  OpenSound();
   splash_.Splashing(Translate("Loading menus..."));
   if (!LoadContentMenus()) {
     loading_ = false;
@@ -91,6 +95,8 @@ void TMz::FormPaint() {
 }
 
 void TMz::InitAfterDX() {
+  splash_.Splashing(Translate("Initializing music..."));
+  CallMusic();
   splash_.Splashing(Translate("Starting Mizuto Devozidu..."));
   game_mode_ = GameMode::kNoGame;
   SimpleMenuClick();
@@ -145,6 +151,7 @@ void TMz::FormClose(int exit_code) {
   IM(GameMode::kClosing);
   host_.EnableFrameTimer(false, platform::FrameTimerMode::kIdle);
   host_.EnableClock(false);
+  CloseSound();
   SaveSettings();
   const std::string theme_error = content_.SaveCurrent();
   if (!theme_error.empty()) std::fprintf(stderr, "Theme: %s\n", theme_error.c_str());

@@ -100,6 +100,12 @@ void SdlHost::ScreenSize(int* width, int* height) const {
   }
 }
 
+bool SdlHost::OpenAudio(AudioRender render, std::string* error) {
+  if (audio_.Open(std::move(render))) return true;
+  if (error) *error = audio_.error();
+  return false;
+}
+
 int SdlHost::ScreenColorDepth() const {
   SDL_DisplayMode mode{};
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;

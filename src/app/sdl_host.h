@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/host.h"
+#include "platform/audio_output.h"
 #include "platform/window.h"
 
 namespace mizuto::app {
@@ -40,6 +41,9 @@ class SdlHost final : public FormHost {
   std::filesystem::path LegacyRecordFolder() const override;
   void ScreenSize(int* width, int* height) const override;
   int ScreenColorDepth() const override;
+  bool OpenAudio(AudioRender render, std::string* error) override;
+  void CloseAudio() override { audio_.Close(); }
+  void WakeMainThread() override { platform::PostWake(); }
   void ToggleMaximized() override;
   void ToggleFullScreen() override;
   bool IsFullScreen() const override;
@@ -54,6 +58,7 @@ class SdlHost final : public FormHost {
   platform::Window& window() { return *window_; }
 
  private:
+  platform::AudioOutput audio_;
   platform::SystemClock clock_;
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<render::ScreenPainter> painter_;

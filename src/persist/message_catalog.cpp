@@ -111,6 +111,18 @@ constexpr std::string_view kMessages[] = {
     "And you enter the Hall of Fame !",
     "No music file was found in the Musics folder.",
     "No layout was found in the Layouts folder.",
+    // Sound effects and music.
+    "Initializing music...",
+    "MOD music disabled. You need to restart before changes are applied.",
+    "MOD music enabled. You need to restart before changes are applied.",
+    "Can't find needed external DLL (mppsdk.dll). Please install it in your Mizuto directory "
+    "and retry. You should find it on the Mizuto website at :",
+    "You need to restart Mizuto before changes are applied.",
+    "No sound device: the game plays silently.",
+    "This sound cannot be played:",
+    "This music cannot be played:",
+    "no sound in this file",
+    "No volume control program was found. Please use the volume control of your desktop.",
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ class AppHandler {
   // A frame would differ from the one on screen. While nothing is due the loop sleeps until
   // the next event or clock tick instead of drawing the same picture again.
   virtual bool FrameDue() { return true; }
+  // Another thread has news for the main thread (a sound buffer played out): PostWake().
+  virtual void OnWake() {}
   virtual void OnPaint() {}  // the window needs its contents again
   // Minimised or unmapped (false), or on screen again (true).
   virtual void OnVisibilityChanged(bool /*visible*/) {}

@@ -37,6 +37,19 @@ int32_t TicksUntil(uint32_t now, uint32_t target) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint32_t> wake_event{0};
+std::atomic<bool> wake_pending{false};
+}  // namespace
+
+void PostWake() {
+  const std::uint32_t type = wake_event.load();
+  if (type == 0 || wake_pending.exchange(true)) return;
+  SDL_Event event{};
+  event.type = type;
+  if (SDL_PushEvent(&event) != 1) wake_pending = false;
+}
+
 int LoopWaitMs(bool draw_now, bool clock_on, std::int32_t ms_until_clock) {
   if (draw_now) return 0;
   if (!clock_on) return kLongestWaitMs;
@@ -49,6 +62,7 @@ MainLoop::MainLoop(const Clock& clock, AppHandler& handler) : clock_(clock), han
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (!SDL_WasInit(SDL_INIT_EVENTS)) SDL_InitSubSystem(SDL_INIT_EVENTS);
   frame_event_ = SDL_RegisterEvents(1);
+  if (wake_event.load() == 0) wake_event = SDL_RegisterEvents(1);
 }
 
 MainLoop::~MainLoop() {
@@ -151,6 +165,11 @@ bool MainLoop::RunOnce() {
 
 void MainLoop::Dispatch(const void* sdl_event) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(sdl_event);
+  if (event.type == wake_event.load()) {
+    wake_pending = false;
+    handler_.OnWake();
+    return;
+  }
   if (event.type == frame_event_) {
     frame_pending_ = false;
     if (frames_on_ && handler_.FrameDue()) handler_.OnFrame();

@@ -24,6 +24,10 @@ inline constexpr int kLongestWaitMs = 100;
 // else until the clock's next tick (never negative, never past kLongestWaitMs).
 int LoopWaitMs(bool draw_now, bool clock_on, std::int32_t ms_until_clock);
 
+// Any thread: wakes the loop, which calls AppHandler::OnWake on the main thread. Wakes posted
+// before the loop has handled the last one are merged into it.
+void PostWake();
+
 class MainLoop {
  public:
   static constexpr uint32_t kClockIntervalMs = 50;

@@ -18,11 +18,6 @@ constexpr std::string_view kUnbuilt[] = {
     "LoadGameClick",
     "SaveGameClick",
     "AutoSaveClick",
-    // Sound and music: the volume, the toolbar's music button, the two engine switches.
-    "SetVolumeClick",
-    "SetMusicClick",
-    "DMEngineClick",
-    "EnableMODClick",
     // The help pages: Help menu, toolbar "Help" and F1.
     "ContentsClick",
     "Problems1Click",

@@ -1,6 +1,8 @@
 // Fake-clock host: time moves only in Advance().
 #include "support/headless_host.h"
 
+#include <algorithm>
+
 #include "platform/main_loop.h"
 
 namespace mizuto::testing {
@@ -28,11 +30,28 @@ void HeadlessHost::Advance(platform::AppHandler& handler, uint32_t ms) {
       if (until_tick < step) step = until_tick;
     }
     clock_.AdvanceMs(step);
+    RenderAudio();
+    handler.OnWake();
     if (clock_on_ && clock_.TickCount() == next_clock_ms_) {
       handler.OnClockTick();
       next_clock_ms_ += platform::MainLoop::kClockIntervalMs;
       if (frames_on_ && handler.FrameDue()) handler.OnFrame();
     }
+  }
+}
+
+void HeadlessHost::RenderAudio() {
+  const std::uint64_t due = static_cast<std::uint64_t>(clock_.TickCount()) * 441 / 10;
+  if (!audio_render_) {
+    audio_frames_ = due;
+    return;
+  }
+  while (audio_frames_ < due) {
+    const int frames = static_cast<int>(std::min<std::uint64_t>(due - audio_frames_, 4096));
+    const std::size_t at = audio_.size();
+    audio_.resize(at + 2 * static_cast<std::size_t>(frames));
+    audio_render_(audio_.data() + at, frames);
+    audio_frames_ += static_cast<std::uint64_t>(frames);
   }
 }
 

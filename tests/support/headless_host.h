@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/host.h"
@@ -80,6 +81,22 @@ class HeadlessHost final : public app::FormHost {
   }
   bool maximized() const { return maximized_; }
   bool minimized() const { return minimized_; }
+  // The sound device of a test: samples are rendered as time advances and kept until taken.
+  bool OpenAudio(AudioRender render, std::string* error) override {
+    if (!audio_device_) {
+      if (error) *error = "no sound device in this test";
+      return false;
+    }
+    audio_render_ = std::move(render);
+    audio_frames_ = static_cast<std::uint64_t>(clock_.TickCount()) * 441 / 10;
+    return true;
+  }
+  void CloseAudio() override { audio_render_ = nullptr; }
+  void WakeMainThread() override {}
+  void set_audio_device(bool present) { audio_device_ = present; }
+  bool audio_open() const { return audio_render_ != nullptr; }
+  // The stereo samples rendered since the last call.
+  std::vector<std::int16_t> TakeAudio() { return std::exchange(audio_, {}); }
   void ScreenSize(int* width, int* height) const override {
     *width = screen_width_;
     *height = screen_height_;
@@ -99,7 +116,14 @@ class HeadlessHost final : public app::FormHost {
   platform::FrameTimerMode frame_mode() const { return frame_mode_; }
 
  private:
+  // Renders the samples of the time the clock has moved since the last call.
+  void RenderAudio();
+
   platform::FakeClock clock_;
+  bool audio_device_ = true;
+  AudioRender audio_render_;
+  std::vector<std::int16_t> audio_;
+  std::uint64_t audio_frames_ = 0;  // rendered since the clock's start
   std::string graphics_error_;
   bool vsync_ = true;
   int screen_width_ = 1280;
