@@ -53,11 +53,11 @@ void Mixer::Render(std::int16_t* out, int frames) {
       if (!voice.clip) continue;
       const Clip& clip = *voice.clip;
       const int written = voice.converter.MixInto(clip.samples.data(), clip.frames(), clip.format,
-                                                  effects_volume_, chunk, n);
+                                                  1.0f, chunk, n);
       if (written < n) voice.clip.reset();
     }
     for (StreamSource* source : sources_) source->MixInto(music, n);
-    for (int i = 0; i < 2 * n; ++i) out[i] = ToSample(chunk[i] + music[i] * music_volume_);
+    for (int i = 0; i < 2 * n; ++i) out[i] = ToSample(chunk[i] + music[i]);
     out += 2 * n;
     frames -= n;
   }
@@ -103,16 +103,6 @@ void Mixer::AddSource(StreamSource* source) {
 void Mixer::RemoveSource(StreamSource* source) {
   std::lock_guard lock(mutex_);
   sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
-}
-
-void Mixer::SetEffectsVolume(float volume) {
-  std::lock_guard lock(mutex_);
-  effects_volume_ = std::clamp(volume, 0.0f, 1.0f);
-}
-
-void Mixer::SetMusicVolume(float volume) {
-  std::lock_guard lock(mutex_);
-  music_volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
 }  // namespace mizuto::audio

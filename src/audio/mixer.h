@@ -61,10 +61,6 @@ class Mixer {
   void AddSource(StreamSource* source);
   void RemoveSource(StreamSource* source);
 
-  // 0..1, applied to the sound effects and to the music streams.
-  void SetEffectsVolume(float volume);
-  void SetMusicVolume(float volume);
-
  private:
   struct Voice {
     std::shared_ptr<const Clip> clip;
@@ -78,8 +74,6 @@ class Mixer {
   std::vector<float> chunk_;  // scratch for the effects, allocated once
   std::vector<float> music_;  // scratch for the streams
   std::uint64_t next_start_ = 1;
-  float effects_volume_ = 1.0f;
-  float music_volume_ = 1.0f;
 };
 
 }  // namespace mizuto::audio

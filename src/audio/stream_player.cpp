@@ -40,7 +40,7 @@ void StreamPlayer::Stop() {
 }
 
 bool StreamPlayer::TogglePause() {
-  if (!output_ || !output_->playing()) return false;
+  if (!output_ || finished_) return false;
   if (output_->paused()) {
     output_->Resume();
   } else {

@@ -89,15 +89,16 @@ void TWaveOut::Play() {
   }
 }
 
+// A piece whose last buffers are queued already is still heard: it pauses as well.
 void TWaveOut::Pause() {
-  if (!playing_) return;
+  if (!playing_ && busy_.empty()) return;
   std::lock_guard lock(device_mutex_);
   device_paused_ = true;
   paused_ = true;
 }
 
 void TWaveOut::Resume() {
-  if (!playing_) return;
+  if (!paused_) return;
   std::lock_guard lock(device_mutex_);
   device_paused_ = false;
   paused_ = false;
