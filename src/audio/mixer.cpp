@@ -39,16 +39,14 @@ int RateConverter::MixInto(const std::int16_t* samples, std::int64_t source_fram
   return written;
 }
 
-Mixer::Mixer() : chunk_(2 * kChunkFrames), music_(2 * kChunkFrames) {}
+Mixer::Mixer() : chunk_(2 * kChunkFrames) {}
 
 void Mixer::Render(std::int16_t* out, int frames) {
   std::lock_guard lock(mutex_);
   float* chunk = chunk_.data();
-  float* music = music_.data();
   while (frames > 0) {
     const int n = std::min(frames, kChunkFrames);
     std::fill_n(chunk, 2 * n, 0.0f);
-    std::fill_n(music, 2 * n, 0.0f);
     for (Voice& voice : voices_) {
       if (!voice.clip) continue;
       const Clip& clip = *voice.clip;
@@ -56,8 +54,8 @@ void Mixer::Render(std::int16_t* out, int frames) {
                                                   1.0f, chunk, n);
       if (written < n) voice.clip.reset();
     }
-    for (StreamSource* source : sources_) source->MixInto(music, n);
-    for (int i = 0; i < 2 * n; ++i) out[i] = ToSample(chunk[i] + music[i]);
+    for (StreamSource* source : sources_) source->MixInto(chunk, n);
+    for (int i = 0; i < 2 * n; ++i) out[i] = ToSample(chunk[i]);
     out += 2 * n;
     frames -= n;
   }

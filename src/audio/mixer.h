@@ -71,8 +71,7 @@ class Mixer {
   mutable std::mutex mutex_;
   std::array<Voice, kVoices> voices_{};
   std::vector<StreamSource*> sources_;
-  std::vector<float> chunk_;  // scratch for the effects, allocated once
-  std::vector<float> music_;  // scratch for the streams
+  std::vector<float> chunk_;  // the sum before it becomes 16-bit, allocated once
   std::uint64_t next_start_ = 1;
 };
 
