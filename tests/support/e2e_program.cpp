@@ -89,6 +89,7 @@ std::map<std::string, std::string> ProgramSandbox::Environment() const {
   // Never the developer's session bus (screen saver, input methods), and no bus autolaunched
   // on the test display to outlive the test: the address leads nowhere, so SDL goes without.
   env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (runtime_folder() / "no-session-bus").string();
+  for (const auto& [key, value] : extra_) env[key] = value;
   return env;
 }
 

@@ -34,9 +34,12 @@ class ProgramSandbox {
   std::filesystem::path runtime_folder() const { return root_ / "run"; }
   // Environment for the program: display, sandbox folders, silent audio, no session bus.
   std::map<std::string, std::string> Environment() const;
+  // A variable the program gets in place of the sandbox's own choice (a real audio driver).
+  void SetEnvironment(const std::string& key, std::string value) { extra_[key] = std::move(value); }
 
  private:
   std::filesystem::path root_;
+  std::map<std::string, std::string> extra_;
 };
 
 class RunningProgram {
