@@ -30,9 +30,10 @@ inline constexpr std::size_t kModHeaderBytes = 1084;  // title, 31 samples, orde
 inline constexpr std::size_t kModPatternBytes = 64 * 4 * 4;
 inline constexpr int kModRowMilliseconds = 120;  // speed 6 at 125 BPM
 
-// A 4-channel "M.K." module of one pattern: a looped square wave starts on row 0 and a pattern
-// break on row `rows` - 1 ends the song there, so one pass lasts `rows` x 120 ms.
-inline Bytes TinyModule(int rows) {
+// A 4-channel "M.K." module of one pattern: a looped square wave starts on row 0 in the first
+// `voices` channels (a chord) and a pattern break on row `rows` - 1 ends the song there, so one
+// pass lasts `rows` x 120 ms.
+inline Bytes TinyModule(int rows, int voices = 1) {
   Bytes b;
   auto text = [&](const std::string& s, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) b.push_back(i < s.size() ? s[i] : 0);
@@ -58,12 +59,17 @@ inline Bytes TinyModule(int rows) {
   const std::size_t pattern = b.size();
   b.resize(pattern + kModPatternBytes, 0);
   auto cell = [&](int row, int channel) { return pattern + (row * 4 + channel) * 4; };
-  constexpr int kPeriod = 428;  // C-2
-  const std::size_t note = cell(0, 0);
-  b[note] = static_cast<std::uint8_t>((kPeriod >> 8) & 0x0F);  // sample 1: high nibble 0
-  b[note + 1] = static_cast<std::uint8_t>(kPeriod & 0xFF);
-  b[note + 2] = 0x10;  // sample 1, no effect
-  if (rows < 64) b[cell(rows - 1, 1) + 2] = 0x0D;  // pattern break to row 0
+  constexpr int kPeriods[4] = {428, 339, 285, 214};  // C-2 E-2 G-2 C-3
+  for (int channel = 0; channel < voices && channel < 4; ++channel) {
+    const std::size_t note = cell(0, channel);
+    b[note] = static_cast<std::uint8_t>((kPeriods[channel] >> 8) & 0x0F);  // sample 1: high 0
+    b[note + 1] = static_cast<std::uint8_t>(kPeriods[channel] & 0xFF);
+    b[note + 2] = 0x10;  // sample 1, no effect
+  }
+  if (rows < 64) {
+    const std::size_t last = cell(rows - 1, 3) + 2;
+    b[last] = static_cast<std::uint8_t>((b[last] & 0xF0) | 0x0D);  // pattern break to row 0
+  }
   for (int i = 0; i < 2 * kSampleWords; ++i) b.push_back(i < kSampleWords ? 0x40 : 0xC0);
   return b;
 }
