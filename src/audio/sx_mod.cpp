@@ -2,14 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace mizuto::audio {
 namespace {
 
 constexpr auto kServiceWait = std::chrono::milliseconds(100);
 constexpr float kScale = 1.0f / 32768.0f;
+
+bool ReadWholeFile(const std::string& path, std::vector<char>& data) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  data.resize(size);
+  std::ifstream in(path, std::ios::binary);
+  in.read(data.data(), static_cast<std::streamsize>(size));
+  return in && static_cast<std::uintmax_t>(in.gcount()) == size;
+}
 
 }  // namespace
 
@@ -74,12 +85,10 @@ void TSXMod::Prepare() {
 bool TSXMod::LoadFromFile(const std::string& path) {
   if (!library_.loaded()) return false;
   if (!prepared_) Prepare();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::vector<char> data(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return false;
+  // The previous module goes whatever happens, so a failed load leaves nothing to play.
   library_.Unload();
-  return library_.Load(data.data(), data.size());
+  std::vector<char> data;
+  return ReadWholeFile(path, data) && library_.Load(data.data(), data.size());
 }
 
 void TSXMod::Play(bool looping) {

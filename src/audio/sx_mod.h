@@ -68,8 +68,9 @@ class TSXMod : private StreamSource {
   TSXMod& operator=(const TSXMod&) = delete;
 
   // Reads the whole file and hands it to the library in place of the previous module. False
-  // when the file cannot be read or the library refuses it (the caller may say so); nothing
-  // else happens then, and a player that was playing goes on with silence.
+  // when the file cannot be read or the library refuses it (the caller may say so); the
+  // previous module is gone all the same, and a player that was playing goes on with silence
+  // until it stops by itself.
   bool LoadFromFile(const std::string& path);
   // Plays the loaded module from a silent ring; does nothing before the first load.
   void Play(bool looping);
