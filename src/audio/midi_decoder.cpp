@@ -49,7 +49,19 @@ struct Synth {
   }
 };
 
+bool IsSoundFont(const fs::path& font) {
+  char header[12] = {};
+  std::ifstream in(font, std::ios::binary);
+  in.read(header, sizeof header);
+  return in && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "sfbk", 4) == 0;
+}
+
 std::unique_ptr<Synth> MakeSynth(const fs::path& font, std::string* error) {
+  // Checked first: the library would hand anything else to further loaders that complain loudly.
+  if (!IsSoundFont(font)) {
+    *error = "the sound font " + font.string() + " did not load (not a SoundFont 2 file)";
+    return nullptr;
+  }
   auto made = std::make_unique<Synth>();
   made->font = font;
   made->settings = new_fluid_settings();
@@ -213,10 +225,7 @@ class MidiDecoder final : public StreamDecoder {
     const std::size_t frames = size / kFrameBytes;
     std::size_t written = 0;
     while (written < frames) {
-      if (playing_ && (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING ||
-                       rendered_ >= kMidiMaxFrames)) {
-        playing_ = false;
-      }
+      if (playing_ && (EventsOver() || rendered_ >= kMidiMaxFrames)) playing_ = false;
       std::int64_t count = std::min<std::int64_t>(kBlockFrames, frames - written);
       if (!playing_) {
         if (tail_left_ <= 0) break;
@@ -234,6 +243,14 @@ class MidiDecoder final : public StreamDecoder {
   }
 
  private:
+  // The player itself reports done only once every voice has died away, which for a pad or a
+  // bell takes seconds; the piece ends at its last tick and our tail lets the notes ring.
+  bool EventsOver() {
+    if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return true;
+    const int total = fluid_player_get_total_ticks(player_);
+    return total > 0 && fluid_player_get_current_tick(player_) >= total;
+  }
+
   std::unique_ptr<Synth> synth_;
   std::vector<std::uint8_t> bytes_;
   fluid_player_t* player_ = nullptr;
