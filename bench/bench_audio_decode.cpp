@@ -41,7 +41,8 @@ gen::Score BenchScore() {
   const int scale[] = {60, 62, 64, 67, 69, 72, 74, 76};
   for (int step = 0; step < score.Steps(); step += 2) {
     lead.notes.push_back({step, 2, scale[(step * 5 / 2) % 8] + 12, 95});
-    if (step % 4 == 0) drums.notes.push_back({step, 1, step % 8 ? gen::drum::kSnare : gen::drum::kKick, 110});
+    if (step % 4 == 0)
+      drums.notes.push_back({step, 1, step % 8 ? gen::drum::kSnare : gen::drum::kKick, 110});
     drums.notes.push_back({step, 1, gen::drum::kClosedHat, 70});
   }
   for (int bar = 0; bar < score.bars; ++bar) {
@@ -71,7 +72,8 @@ struct Pieces {
     fs::remove_all(folder, ec);
   }
   static fs::path Write(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
   fs::path folder;
@@ -96,7 +98,8 @@ void BM_DecodeOneSecond(benchmark::State& state, const Opener& open) {
   for (auto _ : state) {
     std::size_t done = 0;
     while (done < second) {
-      const std::size_t got = opened.decoder->Read(buffer.data(), std::min(buffer.size(), second - done));
+      const std::size_t got =
+          opened.decoder->Read(buffer.data(), std::min(buffer.size(), second - done));
       if (got == 0) {
         state.PauseTiming();
         opened = open();
@@ -110,14 +113,15 @@ void BM_DecodeOneSecond(benchmark::State& state, const Opener& open) {
   state.SetLabel("per second of audio");
 }
 
-BENCHMARK_CAPTURE(BM_DecodeOneSecond, ogg, [] { return OpenOgg(GetPieces().ogg); })
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeOneSecond, ogg, [] {
+  return OpenOgg(GetPieces().ogg);
+})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeOneSecond, mp3, [] {
   return GetPieces().mp3.empty() ? OpenedDecoder{} : OpenMp3(GetPieces().mp3);
 })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeOneSecond, midi,
-                  [] { return OpenMidi(GetPieces().midi, DefaultSoundFont()); })
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeOneSecond, midi, [] {
+  return OpenMidi(GetPieces().midi, DefaultSoundFont());
+})->Unit(benchmark::kMillisecond);
 
 // What every piece would cost without the shared font: a synthesizer with the font loaded.
 void BM_SoundFontLoad(benchmark::State& state) {
@@ -155,7 +159,8 @@ BENCHMARK(BM_MidiOpenSharingTheFont)->Unit(benchmark::kMillisecond);
 // A one-second stereo sound effect read from memory.
 void BM_ReadWavOneSecond(benchmark::State& state) {
   std::vector<float> samples(2 * 44100);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(i % 200) / 400.0f;
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<float>(i % 200) / 400.0f;
   const std::string file = gen::EncodeWav(samples, 2, 44100);
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
   for (auto _ : state) benchmark::DoNotOptimize(ReadWav(bytes, nullptr));

@@ -168,7 +168,8 @@ std::string CheckTrack(std::span<const std::uint8_t> track) {
     if (status == 0xFF) {
       std::uint8_t type;
       std::uint32_t length;
-      if (!in.Byte(type) || !in.Number(length) || !in.Skip(length)) return "a meta event is cut short";
+      if (!in.Byte(type) || !in.Number(length) || !in.Skip(length))
+        return "a meta event is cut short";
       if (type == 0x2F) return in.done() ? "" : "events after the end of the track";
       continue;
     }
@@ -200,8 +201,8 @@ class MidiDecoder final : public StreamDecoder {
     }
     fluid_synth_system_reset(synth_->synth);
     for (int left = kFlushFrames; left > 0; left -= kBlockFrames) {
-      fluid_synth_write_s16(synth_->synth, kBlockFrames, scratch_.data(), 0, 2, scratch_.data(),
-                            1, 2);
+      fluid_synth_write_s16(synth_->synth, kBlockFrames, scratch_.data(), 0, 2, scratch_.data(), 1,
+                            2);
     }
     Pool().Give(std::move(synth_));
   }
@@ -324,6 +325,8 @@ OpenedDecoder OpenMidi(const fs::path& path, const fs::path& sound_font) {
   return {std::move(decoder), {}};
 }
 
-int MidiSoundFontLoads() { return font_loads.load(); }
+int MidiSoundFontLoads() {
+  return font_loads.load();
+}
 
 }  // namespace mizuto::audio

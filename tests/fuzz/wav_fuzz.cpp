@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (clip) {
     const auto& f = clip->format;
     const bool sane = (f.channels == 1 || f.channels == 2) && f.bits == 16 &&
-                      f.rate >= mizuto::audio::kWavMinRate && f.rate <= mizuto::audio::kWavMaxRate &&
+                      f.rate >= mizuto::audio::kWavMinRate &&
+                      f.rate <= mizuto::audio::kWavMaxRate &&
                       clip->samples.size() % static_cast<std::size_t>(f.channels) == 0 &&
                       clip->samples.size() <= size;
     if (!sane) std::abort();

@@ -60,6 +60,11 @@ std::int64_t DecodedFrames(const std::filesystem::path& path, Kind kind, bool* e
   return static_cast<std::int64_t>(decoded.samples.size()) / opened.decoder->format().channels;
 }
 
+// gtest names the case instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << testing::DamageName(c.damage);
+}
+
 class DamagedPiece : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DamagedPiece, IsRefusedOrEndsInTime) {
@@ -71,8 +76,8 @@ TEST_P(DamagedPiece, IsRefusedOrEndsInTime) {
 
   ScratchDir dir;
   bool ended = false;
-  const std::int64_t whole = DecodedFrames(dir.Write(std::string("good") + format.extension, *good),
-                                           c.kind, &ended);
+  const std::int64_t whole =
+      DecodedFrames(dir.Write(std::string("good") + format.extension, *good), c.kind, &ended);
   ASSERT_GT(whole, 44100);
 
   const auto path = dir.Write(std::string("damaged") + format.extension,

@@ -130,12 +130,17 @@ struct MidiCase {
   const char* reason;  // empty: the file is sound
 };
 
+// gtest names the case instead of dumping its bytes.
+void PrintTo(const MidiCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class MidiCheck : public ::testing::TestWithParam<MidiCase> {};
 
 TEST_P(MidiCheck, FindsWhatIsWrong) {
   const std::string& bytes = GetParam().bytes;
-  const std::string reason = CheckMidiFile(
-      {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  const std::string reason =
+      CheckMidiFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
   if (*GetParam().reason == '\0') {
     EXPECT_EQ(reason, "");
   } else {
@@ -148,9 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MidiCase{"OneNote", Smf({kNote + kEnd}), ""},
         MidiCase{"RunningStatus", Smf({std::string("\x00\x90\x3C\x64\x60\x3C\x00", 7) + kEnd}), ""},
-        MidiCase{"ProgramChangeOneDataByte", Smf({std::string("\x00\xC0\x05", 3) + kNote + kEnd}), ""},
+        MidiCase{"ProgramChangeOneDataByte", Smf({std::string("\x00\xC0\x05", 3) + kNote + kEnd}),
+                 ""},
         MidiCase{"MetaAndSysex",
-                 Smf({std::string("\x00\xFF\x51\x03\x07\xA1\x20\x00\xF0\x02\x7E\xF7", 12) + kEnd}), ""},
+                 Smf({std::string("\x00\xFF\x51\x03\x07\xA1\x20\x00\xF0\x02\x7E\xF7", 12) + kEnd}),
+                 ""},
         MidiCase{"UnknownChunkBetweenTracksSkipped",
                  Smf({kNote + kEnd}) + std::string("XTRA\0\0\0\2ab", 10) + "MTrk" +
                      std::string("\0\0\0\4", 4) + kEnd,
@@ -166,10 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "without a status"},
         MidiCase{"StatusWhereDataBelongs", Smf({std::string("\x00\x90\x3C\x90", 4) + kEnd}),
                  "bad channel message"},
-        MidiCase{"MetaCutShort", Smf({std::string("\x00\xFF\x01\x10" "abc", 7)}), "meta event"},
+        MidiCase{"MetaCutShort",
+                 Smf({std::string("\x00\xFF\x01\x10"
+                                  "abc",
+                                  7)}),
+                 "meta event"},
         MidiCase{"SysexCutShort", Smf({std::string("\x00\xF0\x10\x7E", 4)}), "system exclusive"},
-        MidiCase{"DeltaTimeTooLong", Smf({std::string("\xFF\xFF\xFF\xFF\x7F\x90\x3C\x64", 8) + kEnd}),
-                 "cut short"},
+        MidiCase{"DeltaTimeTooLong",
+                 Smf({std::string("\xFF\xFF\xFF\xFF\x7F\x90\x3C\x64", 8) + kEnd}), "cut short"},
         MidiCase{"EventsAfterTheEnd", Smf({kEnd + kNote}), "after the end"},
         MidiCase{"NoEndOfTrack", Smf({kNote}), "without its end"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -66,6 +66,11 @@ struct NotMp3 {
   std::string bytes;
 };
 
+// gtest names the case instead of dumping its bytes.
+void PrintTo(const NotMp3& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Mp3Refuses : public ::testing::TestWithParam<NotMp3> {};
 
 TEST_P(Mp3Refuses, AFileThatIsNotMp3AtOpen) {
@@ -78,12 +83,12 @@ TEST_P(Mp3Refuses, AFileThatIsNotMp3AtOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Mp3Refuses,
-    ::testing::Values(
-        NotMp3{"Empty", ""}, NotMp3{"Text", std::string(20000, 'a')},
-        NotMp3{"Noise", Noise(65536, 1)}, NotMp3{"OtherNoise", Noise(200000, 77)},
-        NotMp3{"OggVorbis", testing::MonoOgg(22050, 1.0, 5)},
-        NotMp3{"Midi", generator::audio::EncodeMidi(testing::ShortScore())},
-        NotMp3{"Wave", generator::audio::EncodeWav(std::vector<float>(40000, 0.25f), 1, 22050)}),
+    ::testing::Values(NotMp3{"Empty", ""}, NotMp3{"Text", std::string(20000, 'a')},
+                      NotMp3{"Noise", Noise(65536, 1)}, NotMp3{"OtherNoise", Noise(200000, 77)},
+                      NotMp3{"OggVorbis", testing::MonoOgg(22050, 1.0, 5)},
+                      NotMp3{"Midi", generator::audio::EncodeMidi(testing::ShortScore())},
+                      NotMp3{"Wave", generator::audio::EncodeWav(std::vector<float>(40000, 0.25f),
+                                                                 1, 22050)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mp3Decoder, MissingFileIsNamed) {

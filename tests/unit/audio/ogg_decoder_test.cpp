@@ -57,6 +57,11 @@ struct BufferCase {
   std::size_t buffer_bytes;
 };
 
+// gtest names the case instead of dumping its bytes.
+void PrintTo(const BufferCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class OggBufferSizes : public ::testing::TestWithParam<BufferCase> {};
 
 TEST_P(OggBufferSizes, EveryReadHoldsWholeFramesAndNothingIsLost) {
@@ -102,12 +107,12 @@ TEST(OggDecoder, OpenErrorsAreNamed) {
 
 TEST(OggDecoder, ErrorCodeNames) {
   const std::pair<int, const char*> table[] = {
-      {-1, "OV_FALSE"},       {-2, "OV_EOF"},          {-3, "OV_HOLE"},
-      {-128, "OV_EREAD"},     {-129, "OV_EFAULT"},     {-130, "OV_EIMPL"},
-      {-131, "OV_EINVAL"},    {-132, "OV_ENOTVORBIS"}, {-133, "OV_EBADHEADER"},
-      {-134, "OV_EVERSION"},  {-135, "OV_ENOTAUDIO"},  {-136, "OV_EBADPACKET"},
-      {-137, "OV_EBADLINK"},  {-138, "OV_ENOSEEK"},    {-4, "Unknown"},
-      {-127, "Unknown"},      {-139, "Unknown"},       {0, "Unknown"},
+      {-1, "OV_FALSE"},      {-2, "OV_EOF"},          {-3, "OV_HOLE"},
+      {-128, "OV_EREAD"},    {-129, "OV_EFAULT"},     {-130, "OV_EIMPL"},
+      {-131, "OV_EINVAL"},   {-132, "OV_ENOTVORBIS"}, {-133, "OV_EBADHEADER"},
+      {-134, "OV_EVERSION"}, {-135, "OV_ENOTAUDIO"},  {-136, "OV_EBADPACKET"},
+      {-137, "OV_EBADLINK"}, {-138, "OV_ENOSEEK"},    {-4, "Unknown"},
+      {-127, "Unknown"},     {-139, "Unknown"},       {0, "Unknown"},
       {1, "Unknown"}};
   for (const auto& [code, name] : table) EXPECT_EQ(OggOpenErrorName(code), name) << code;
 }
