@@ -49,7 +49,19 @@ struct Synth {
   }
 };
 
+bool IsSoundFont(const fs::path& font) {
+  char header[12] = {};
+  std::ifstream in(font, std::ios::binary);
+  in.read(header, sizeof header);
+  return in && std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "sfbk", 4) == 0;
+}
+
 std::unique_ptr<Synth> MakeSynth(const fs::path& font, std::string* error) {
+  // Checked first: the library would hand anything else to further loaders that complain loudly.
+  if (!IsSoundFont(font)) {
+    *error = "the sound font " + font.string() + " did not load (not a SoundFont 2 file)";
+    return nullptr;
+  }
   auto made = std::make_unique<Synth>();
   made->font = font;
   made->settings = new_fluid_settings();
@@ -156,7 +168,8 @@ std::string CheckTrack(std::span<const std::uint8_t> track) {
     if (status == 0xFF) {
       std::uint8_t type;
       std::uint32_t length;
-      if (!in.Byte(type) || !in.Number(length) || !in.Skip(length)) return "a meta event is cut short";
+      if (!in.Byte(type) || !in.Number(length) || !in.Skip(length))
+        return "a meta event is cut short";
       if (type == 0x2F) return in.done() ? "" : "events after the end of the track";
       continue;
     }
@@ -188,8 +201,8 @@ class MidiDecoder final : public StreamDecoder {
     }
     fluid_synth_system_reset(synth_->synth);
     for (int left = kFlushFrames; left > 0; left -= kBlockFrames) {
-      fluid_synth_write_s16(synth_->synth, kBlockFrames, scratch_.data(), 0, 2, scratch_.data(),
-                            1, 2);
+      fluid_synth_write_s16(synth_->synth, kBlockFrames, scratch_.data(), 0, 2, scratch_.data(), 1,
+                            2);
     }
     Pool().Give(std::move(synth_));
   }
@@ -213,10 +226,7 @@ class MidiDecoder final : public StreamDecoder {
     const std::size_t frames = size / kFrameBytes;
     std::size_t written = 0;
     while (written < frames) {
-      if (playing_ && (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING ||
-                       rendered_ >= kMidiMaxFrames)) {
-        playing_ = false;
-      }
+      if (playing_ && (EventsOver() || rendered_ >= kMidiMaxFrames)) playing_ = false;
       std::int64_t count = std::min<std::int64_t>(kBlockFrames, frames - written);
       if (!playing_) {
         if (tail_left_ <= 0) break;
@@ -234,6 +244,14 @@ class MidiDecoder final : public StreamDecoder {
   }
 
  private:
+  // The player itself reports done only once every voice has died away, which for a pad or a
+  // bell takes seconds; the piece ends at its last tick and our tail lets the notes ring.
+  bool EventsOver() {
+    if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return true;
+    const int total = fluid_player_get_total_ticks(player_);
+    return total > 0 && fluid_player_get_current_tick(player_) >= total;
+  }
+
   std::unique_ptr<Synth> synth_;
   std::vector<std::uint8_t> bytes_;
   fluid_player_t* player_ = nullptr;
@@ -307,6 +325,8 @@ OpenedDecoder OpenMidi(const fs::path& path, const fs::path& sound_font) {
   return {std::move(decoder), {}};
 }
 
-int MidiSoundFontLoads() { return font_loads.load(); }
+int MidiSoundFontLoads() {
+  return font_loads.load();
+}
 
 }  // namespace mizuto::audio

@@ -1,8 +1,7 @@
 #include "audio/ogg_decoder.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <sys/types.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,11 +40,12 @@ int SeekStream(void* source, ogg_int64_t offset, int origin) {
   if (offset < std::numeric_limits<off_t>::min() || offset > std::numeric_limits<off_t>::max()) {
     return -1;
   }
-  return fseeko(static_cast<std::FILE*>(source), static_cast<off_t>(offset), whence) == 0 ? 0
-                                                                                          : -1;
+  return fseeko(static_cast<std::FILE*>(source), static_cast<off_t>(offset), whence) == 0 ? 0 : -1;
 }
 
-int CloseStream(void* source) { return std::fclose(static_cast<std::FILE*>(source)) == 0 ? 0 : -1; }
+int CloseStream(void* source) {
+  return std::fclose(static_cast<std::FILE*>(source)) == 0 ? 0 : -1;
+}
 
 long TellStream(void* source) {
   const off_t position = ftello(static_cast<std::FILE*>(source));
@@ -136,7 +136,8 @@ std::string OggOpenErrorName(int code) {
 
 OpenedDecoder OpenOgg(const std::filesystem::path& path) {
   std::FILE* stream = std::fopen(path.c_str(), "rb");
-  if (stream == nullptr) return {nullptr, "Cannot open " + path.string() + ": " + std::strerror(errno)};
+  if (stream == nullptr)
+    return {nullptr, "Cannot open " + path.string() + ": " + std::strerror(errno)};
   auto decoder = std::make_unique<OggDecoder>();
   const ov_callbacks callbacks{ReadStream, SeekStream, CloseStream, TellStream};
   const int result = ov_open_callbacks(stream, decoder->file(), nullptr, 0, callbacks);

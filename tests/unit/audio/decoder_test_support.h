@@ -38,8 +38,8 @@ class ScratchDir {
 
   std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
     const std::filesystem::path file = path_ / name;
-    std::ofstream(file, std::ios::binary).write(bytes.data(),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
 
@@ -59,7 +59,8 @@ inline gen::Score ShortScore() {
   const int melody[] = {72, 74, 76, 79, 81, 79, 76, 74};
   for (int i = 0; i < 8; ++i) lead.notes.push_back({i * 4, 3, melody[i], 100});
   for (int i = 0; i < 4; ++i) bass.notes.push_back({i * 8, 7, i % 2 ? 43 : 36, 100});
-  for (int i = 0; i < 8; ++i) drums.notes.push_back({i * 4, 1, i % 2 ? gen::drum::kSnare : gen::drum::kKick, 110});
+  for (int i = 0; i < 8; ++i)
+    drums.notes.push_back({i * 4, 1, i % 2 ? gen::drum::kSnare : gen::drum::kKick, 110});
   score.parts = {lead, bass, drums};
   return score;
 }

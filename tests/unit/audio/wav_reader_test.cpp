@@ -23,7 +23,9 @@ void Put32(Bytes& out, std::uint32_t value) {
   Put16(out, value & 0xFFFF);
   Put16(out, value >> 16);
 }
-void PutId(Bytes& out, const char* id) { out.insert(out.end(), id, id + 4); }
+void PutId(Bytes& out, const char* id) {
+  out.insert(out.end(), id, id + 4);
+}
 
 struct Chunk {
   const char* id;
@@ -75,7 +77,8 @@ Bytes Wav(const std::vector<Chunk>& chunks, std::uint32_t riff_size = 0) {
     out.insert(out.end(), chunk.body.begin(), chunk.body.end());
     if (chunk.body.size() % 2 == 1 && chunk.declared_size == 0xFFFFFFFF) out.push_back(0);
   }
-  const std::uint32_t size = riff_size != 0 ? riff_size : static_cast<std::uint32_t>(out.size() - 8);
+  const std::uint32_t size =
+      riff_size != 0 ? riff_size : static_cast<std::uint32_t>(out.size() - 8);
   for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
   return out;
 }
@@ -86,6 +89,11 @@ struct Playable {
   PcmFormat format;
   std::vector<std::int16_t> samples;
 };
+
+// gtest names the case instead of dumping its bytes.
+void PrintTo(const Playable& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WavPlayable : public ::testing::TestWithParam<Playable> {};
 
@@ -103,36 +111,54 @@ const Bytes kStereo = Samples16({1000, -1000, 32767, -32768});
 INSTANTIATE_TEST_SUITE_P(
     Layouts, WavPlayable,
     ::testing::Values(
-        Playable{"Stereo16", Wav({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", kStereo}}),
-                 {2, 44100, 16}, {1000, -1000, 32767, -32768}},
+        Playable{"Stereo16",
+                 Wav({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", kStereo}}),
+                 {2, 44100, 16},
+                 {1000, -1000, 32767, -32768}},
         Playable{"Mono8BitUnsignedBecomesSigned",
                  Wav({{"fmt ", Fmt(1, 1, 11025, 8)}, {"data", {0x00, 0x80, 0xFF, 0x40}}}),
-                 {1, 11025, 16}, {-32768, 0, 32512, -16384}},
-        Playable{"ExtensiblePcm", Wav({{"fmt ", FmtExtensible(1, 2, 48000, 16)}, {"data", kStereo}}),
-                 {2, 48000, 16}, {1000, -1000, 32767, -32768}},
-        Playable{"DataBeforeFormat", Wav({{"data", kStereo}, {"fmt ", Fmt(1, 2, 22050, 16)}}),
-                 {2, 22050, 16}, {1000, -1000, 32767, -32768}},
+                 {1, 11025, 16},
+                 {-32768, 0, 32512, -16384}},
+        Playable{"ExtensiblePcm",
+                 Wav({{"fmt ", FmtExtensible(1, 2, 48000, 16)}, {"data", kStereo}}),
+                 {2, 48000, 16},
+                 {1000, -1000, 32767, -32768}},
+        Playable{"DataBeforeFormat",
+                 Wav({{"data", kStereo}, {"fmt ", Fmt(1, 2, 22050, 16)}}),
+                 {2, 22050, 16},
+                 {1000, -1000, 32767, -32768}},
         Playable{"OddChunkPaddedBeforeFormat",
                  Wav({{"LIST", {1, 2, 3}}, {"fmt ", Fmt(1, 2, 44100, 16)}, {"data", kStereo}}),
-                 {2, 44100, 16}, {1000, -1000, 32767, -32768}},
+                 {2, 44100, 16},
+                 {1000, -1000, 32767, -32768}},
         Playable{"OddDataChunkPaddedBeforeAnother",
-                 Wav({{"data", {0x80, 0x90, 0xA0}}, {"fact", {3, 0, 0, 0}}, {"fmt ", Fmt(1, 1, 8000, 8)}}),
-                 {1, 8000, 16}, {0, 4096, 8192}},
+                 Wav({{"data", {0x80, 0x90, 0xA0}},
+                      {"fact", {3, 0, 0, 0}},
+                      {"fmt ", Fmt(1, 1, 8000, 8)}}),
+                 {1, 8000, 16},
+                 {0, 4096, 8192}},
         Playable{"LowestAndHighestRates",
-                 Wav({{"fmt ", Fmt(1, 1, 4000, 16)}, {"data", Samples16({5})}}), {1, 4000, 16}, {5}},
+                 Wav({{"fmt ", Fmt(1, 1, 4000, 16)}, {"data", Samples16({5})}}),
+                 {1, 4000, 16},
+                 {5}},
         Playable{"DataLongerThanTheFileKeepsTheWholeFramesThere",
-                 Wav({{"fmt ", Fmt(1, 2, 44100, 16)},
-                      {"data", Samples16({7, -7, 9}), 4000}}),
-                 {2, 44100, 16}, {7, -7}},
+                 Wav({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", Samples16({7, -7, 9}), 4000}}),
+                 {2, 44100, 16},
+                 {7, -7}},
         Playable{"DataSizeNear4GiBDoesNotWrap",
                  Wav({{"fmt ", Fmt(1, 1, 44100, 16)}, {"data", Samples16({3, 4}), 0xFFFFFFFEu}}),
-                 {1, 44100, 16}, {3, 4}},
+                 {1, 44100, 16},
+                 {3, 4}},
         Playable{"HeaderOnlyIsAnEmptySound",
-                 Wav({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", {}, 1000}}), {2, 44100, 16}, {}},
+                 Wav({{"fmt ", Fmt(1, 2, 44100, 16)}, {"data", {}, 1000}}),
+                 {2, 44100, 16},
+                 {}},
         Playable{"SecondFormatChunkIgnored",
-                 Wav({{"fmt ", Fmt(1, 1, 8000, 16)}, {"fmt ", Fmt(1, 2, 44100, 16)},
+                 Wav({{"fmt ", Fmt(1, 1, 8000, 16)},
+                      {"fmt ", Fmt(1, 2, 44100, 16)},
                       {"data", Samples16({1, 2})}}),
-                 {1, 8000, 16}, {1, 2}}),
+                 {1, 8000, 16},
+                 {1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -140,6 +166,10 @@ struct Refused {
   Bytes file;
   const char* reason;  // part of the error text
 };
+
+void PrintTo(const Refused& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WavRefused : public ::testing::TestWithParam<Refused> {};
 
@@ -168,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "unsupported encoding 3"},
         Refused{"CompressedAdpcm", Wav({{"fmt ", Fmt(2, 1, 22050, 4, 256)}, {"data", kStereo}}),
                 "unsupported encoding 2"},
-        Refused{"ExtensibleFloat", Wav({{"fmt ", FmtExtensible(3, 2, 44100, 32)}, {"data", kStereo}}),
+        Refused{"ExtensibleFloat",
+                Wav({{"fmt ", FmtExtensible(3, 2, 44100, 32)}, {"data", kStereo}}),
                 "unsupported encoding 3"},
         Refused{"24Bit", Wav({{"fmt ", Fmt(1, 2, 44100, 24)}, {"data", kStereo}}),
                 "unsupported sample size 24"},
@@ -198,8 +229,8 @@ TEST(WavReader, ReadsBackWhatOurEncoderWrote) {
   const std::vector<float> tone = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.25f};
   const std::string file = generator::audio::EncodeWav(tone, 2, 32000);
   std::string error;
-  const std::optional<Clip> clip = ReadWav(
-      {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}, &error);
+  const std::optional<Clip> clip =
+      ReadWav({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}, &error);
   ASSERT_TRUE(clip) << error;
   EXPECT_EQ(clip->format, (PcmFormat{2, 32000, 16}));
   ASSERT_EQ(clip->frames(), 3);
