@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "audio/midi_decoder.h"
+#include "audio/mixer.h"
+#include "audio/stream_player.h"
 #include "audio/mp3_decoder.h"
 #include "audio/ogg_decoder.h"
 #include "audio/wav_reader.h"
@@ -124,6 +126,44 @@ BENCHMARK_CAPTURE(BM_DecodeOneSecond, midi, [] {
 })->Unit(benchmark::kMillisecond);
 
 // What every piece would cost without the shared font: a synthesizer with the font loaded.
+// What the game pays while music plays: one second through the mixer of the piece streamed by
+// its player (decoding included) and four sound effects at once.
+void BM_MixOneSecondOfMusicAndFourEffects(benchmark::State& state, const Opener& open) {
+  Mixer mixer;
+  StreamPlayer player(&mixer, nullptr);
+  if (!player.Start(open()).empty()) {
+    state.SkipWithError("cannot be made here");
+    return;
+  }
+  std::vector<std::shared_ptr<const Clip>> effects;
+  for (int i = 0; i < 4; ++i) {
+    auto clip = std::make_shared<Clip>();
+    clip->format = PcmFormat{1, 22050 + 7350 * i, 16};
+    clip->samples.assign(static_cast<std::size_t>(clip->format.rate / 4), 4000);
+    effects.push_back(std::move(clip));
+  }
+  constexpr int kDeviceChunk = 2048;
+  std::vector<std::int16_t> out(2 * kDeviceChunk);
+  for (auto _ : state) {
+    for (const auto& effect : effects) mixer.PlayClip(effect);
+    for (int frames = 0; frames < kDeviceRate; frames += kDeviceChunk) {
+      mixer.Render(out.data(), kDeviceChunk);
+      if (player.ProcessCompletions()) player.Start(open());
+    }
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetLabel("per second of audio");
+}
+BENCHMARK_CAPTURE(BM_MixOneSecondOfMusicAndFourEffects, ogg, [] {
+  return OpenOgg(GetPieces().ogg);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MixOneSecondOfMusicAndFourEffects, mp3, [] {
+  return GetPieces().mp3.empty() ? OpenedDecoder{} : OpenMp3(GetPieces().mp3);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MixOneSecondOfMusicAndFourEffects, midi, [] {
+  return OpenMidi(GetPieces().midi, DefaultSoundFont());
+})->Unit(benchmark::kMillisecond);
+
 void BM_SoundFontLoad(benchmark::State& state) {
   const fs::path font = DefaultSoundFont();
   if (font.empty()) {

@@ -72,6 +72,8 @@ std::unique_ptr<Synth> MakeSynth(const fs::path& font, std::string* error) {
   fluid_settings_setnum(made->settings, "synth.sample-rate", kDeviceRate);
   // The player follows the samples we render, not the wall clock.
   fluid_settings_setstr(made->settings, "player.timing-source", "sample");
+  // The synthesizer's own default (0.2) leaves MIDI pieces far quieter than the other music.
+  fluid_settings_setnum(made->settings, "synth.gain", 0.6);
   fluid_settings_setint(made->settings, "synth.lock-memory", 0);
   made->synth = new_fluid_synth(made->settings);
   if (made->synth == nullptr) {
