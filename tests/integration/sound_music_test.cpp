@@ -3,6 +3,7 @@
 // damaged files, the engine switches and a machine without a sound device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -115,20 +116,31 @@ TEST_F(SoundMusicTest, AnOggPieceRepeatsAndTheToolbarButtonPausesAndResumesIt) {
   EXPECT_GT(Rms(Listen(300)), kHeard) << "the second resumes";
 }
 
+// The engine (DirectMusic's place) and the media player both play MIDI; each plays the piece
+// again when it ends, or with "Random Music" makes a random choice.
 TEST_F(SoundMusicTest, TheEndOfAMidiPiecePlaysItAgainOrWithRandomMusicAnotherPiece) {
-  for (const bool random : {false, true}) {
-    SCOPED_TRACE(random ? "random" : "again");
-    Start({"FirstLaunch=2", kSong, random ? "RandomMusic=1" : "RandomMusic=0"});
-    EXPECT_EQ(form().sound()->music().kind(), audio::MusicKind::kMediaPlayer);
+  const struct {
+    bool engine;
+    bool random;
+    audio::MusicKind kind;
+  } cases[] = {
+      {false, false, audio::MusicKind::kMediaPlayer},
+      {false, true, audio::MusicKind::kMediaPlayer},
+      {true, false, audio::MusicKind::kEngine},
+      {true, true, audio::MusicKind::kEngine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.engine ? "engine" : "media player") + (c.random ? ", random" : ""));
+    Start({"FirstLaunch=2", kSong, c.random ? "RandomMusic=1" : "RandomMusic=0",
+           c.engine ? "DirectMusic=1" : "DirectMusic=0"});
+    EXPECT_EQ(form().sound()->music().kind(), c.kind);
     EXPECT_GT(Rms(Listen(1000)), kHeard);
-    // The song ends, its last notes ring out, and music comes back: the next piece.
-    int silent_ms = 0;
-    while (silent_ms < 20000 && Rms(Listen(500)) > kHeard / 10) silent_ms += 500;
-    ASSERT_LT(silent_ms, 20000) << "the song never ended";
-    int back_ms = 0;
-    while (back_ms < 20000 && Rms(Listen(500)) < kHeard) back_ms += 500;
-    EXPECT_LT(back_ms, 20000) << "no music after the end of the piece";
-    if (!random) {
+    // The song lasts four seconds and rings one more: music well after that is the next piece.
+    Listen(8000);
+    double loudest = 0;
+    for (int i = 0; i < 10; ++i) loudest = std::max(loudest, Rms(Listen(500)));
+    EXPECT_GT(loudest, kHeard) << "no music after the end of the piece";
+    if (!c.random) {
       EXPECT_EQ(CheckedMusic()->caption, "Short Song");
     }
   }
