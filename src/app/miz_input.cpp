@@ -102,8 +102,7 @@ void TMz::HandMove(const platform::PointerEvent& event) {
     if (settings_.flags[persist::MenuFlag::kShowTile]) RefreshSidePanel();
   }
   // "Cool Mouse": the open hand over what can be taken, closed while the button is held.
-  if (settings_.flags[persist::MenuFlag::kCoolMouse] && tile != 0 &&
-      game_->Free(tile, flow.core)) {
+  if (settings_.flags[persist::MenuFlag::kCoolMouse] && tile != 0 && game_->Free(tile, flow.core)) {
     pointer_shape_ = event.button == MouseButton::kLeft ? ui::PointerShape::kPressedHand
                                                         : ui::PointerShape::kHand;
   }
@@ -129,6 +128,11 @@ void TMz::HandUp(const platform::PointerEvent& event) {
     const ui::ToolButton button = bars_.toolbar().ClickOnRelease();
     bars_.toolbar().ClearPressed();
     if (button != ui::ToolButton::kNone) {
+      // Shift with the Music button flips "Play music" before the button acts.
+      if (button == ui::ToolButton::kMusic && event.modifiers.shift) {
+        settings_.flags[persist::MenuFlag::kPlayMusic] =
+            !settings_.flags[persist::MenuFlag::kPlayMusic];
+      }
       RunCommand(ui::ToolCommand(button));
       return;
     }

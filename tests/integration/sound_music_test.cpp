@@ -118,6 +118,29 @@ TEST_F(SoundMusicTest, AnOggPieceRepeatsAndTheToolbarButtonPausesAndResumesIt) {
 
 // The engine (DirectMusic's place) and the media player both play MIDI; each plays the piece
 // again when it ends, or with "Random Music" makes a random choice.
+TEST_F(SoundMusicTest, TheToolbarButtonPausesAndWithShiftSwitchesPlayMusicOffFirst) {
+  Start({"FirstLaunch=2", kTone});
+  const ui::Toolbar& toolbar = form().bars().toolbar();
+  const ui::Rect button = toolbar.ButtonRect(ui::ToolButton::kMusic);
+  const int x = toolbar.area().x + button.x + button.width / 2;
+  const int y = toolbar.area().y + button.y + 4;
+  const auto click = [&](bool shift) {
+    app_->MoveTo(x, y);
+    const platform::Modifiers modifiers{shift, false, false};
+    form().OnPointerDown({x, y, platform::MouseButton::kLeft, 1, modifiers});
+    form().OnPointerUp({x, y, platform::MouseButton::kLeft, 1, modifiers});
+  };
+  click(false);
+  EXPECT_EQ(Rms(Listen(300)), 0.0);
+  EXPECT_TRUE(form().settings().flags[MenuFlag::kPlayMusic]);
+  click(false);
+  EXPECT_GT(Rms(Listen(300)), kHeard);
+  click(true);
+  EXPECT_FALSE(form().settings().flags[MenuFlag::kPlayMusic]);
+  EXPECT_FALSE(toolbar.Enabled(ui::ToolButton::kMusic));
+  EXPECT_EQ(Rms(Listen(300)), 0.0);
+}
+
 TEST_F(SoundMusicTest, TheEndOfAMidiPiecePlaysItAgainOrWithRandomMusicAnotherPiece) {
   const struct {
     bool engine;
