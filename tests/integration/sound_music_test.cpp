@@ -259,6 +259,22 @@ TEST_F(SoundMusicTest, TheEngineSwitchesTakeEffectAtTheNextStartAndSetVolumeSays
             "No volume control program was found. Please use the volume control of your desktop.");
 }
 
+// The shipped MP3 piece, made when the generator found the LAME library.
+TEST_F(SoundMusicTest, AnMp3PiecePlaysThroughTheMediaPlayerAndPauses) {
+  const fs::path shipped = fs::path(MIZUTO_PROGRAM_DIR) / "Musics" / "Lantern Festival.mp3";
+  if (!fs::exists(shipped)) GTEST_SKIP() << "no MP3 was generated on this machine";
+  const fs::path folder = FolderWithMusic({"FirstLaunch=2", "MidiNumber=1"});
+  fs::copy_file(shipped, folder / "Musics" / "Lantern Festival.mp3");
+  app_ = std::make_unique<HeadlessApp>(folder);
+  app_->Start();
+  ASSERT_TRUE(CheckedMusic());
+  EXPECT_EQ(CheckedMusic()->caption, "(MP3) Lantern Festival");
+  EXPECT_EQ(form().sound()->music().kind(), audio::MusicKind::kMediaPlayer);
+  EXPECT_GT(Rms(Listen(2000)), kHeard);
+  ASSERT_TRUE(form().RunCommand("SetMusicClick"));
+  EXPECT_EQ(Rms(Listen(300)), 0.0);
+}
+
 TEST_F(SoundMusicTest, WithModPlaybackTheModulePlaysThroughTheLibrary) {
   const fs::path folder = FolderWithMusic({"FirstLaunch=2", "EnableMOD=1", "MidiNumber=1"});
   fs::copy_file(fs::path(MIZUTO_PROGRAM_DIR) / "libmppsdk.so", folder / "libmppsdk.so");
