@@ -259,6 +259,24 @@ TEST_F(SoundMusicTest, TheEngineSwitchesTakeEffectAtTheNextStartAndSetVolumeSays
             "No volume control program was found. Please use the volume control of your desktop.");
 }
 
+TEST_F(SoundMusicTest, AThemeBringsItsMusic) {
+  const fs::path folder = FolderWithMusic({"FirstLaunch=2", kTone});
+  fs::create_directories(folder / "Themes");
+  std::ofstream(folder / "Themes" / "Song.txt", std::ios::binary)
+      << "[Theme]\r\nName=Song\r\nMusic=Short Song.mid\r\n";
+  app_ = std::make_unique<HeadlessApp>(folder);
+  app_->Start();
+  ui::MenuItem* song = nullptr;
+  for (ui::MenuItem* item : form().bars().menus().ContentItems(ui::ContentMenu::kTheme)) {
+    if (item->caption == "Song") song = item;
+  }
+  ASSERT_TRUE(song);
+  ASSERT_TRUE(form().RunCommand("LoadThemeClick", song));
+  EXPECT_EQ(form().sound()->music().kind(), audio::MusicKind::kMediaPlayer);
+  EXPECT_EQ(form().sound()->music().current().filename(), "Short Song.mid");
+  EXPECT_GT(Rms(Listen(1000)), kHeard);
+}
+
 // The shipped MP3 piece, made when the generator found the LAME library.
 TEST_F(SoundMusicTest, AnMp3PiecePlaysThroughTheMediaPlayerAndPauses) {
   const fs::path shipped = fs::path(MIZUTO_PROGRAM_DIR) / "Musics" / "Lantern Festival.mp3";
