@@ -21,9 +21,16 @@ void Append(std::string& out, const ogg_page& page) {
 }  // namespace
 
 std::string EncodeOggVorbis(const StereoPcm& pcm, const std::string& title, float quality) {
+  return EncodeOggVorbisChannels({&pcm.left, &pcm.right}, pcm.rate, title, quality, kStreamSerial);
+}
+
+std::string EncodeOggVorbisChannels(const std::vector<const std::vector<float>*>& channels,
+                                    int rate, const std::string& title, float quality, int serial) {
+  const int channel_count = static_cast<int>(channels.size());
+  const size_t frames = channels.empty() ? 0 : channels[0]->size();
   vorbis_info info;
   vorbis_info_init(&info);
-  if (vorbis_encode_init_vbr(&info, 2, pcm.rate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&info, channel_count, rate, quality) != 0) {
     vorbis_info_clear(&info);
     throw std::runtime_error("the Vorbis encoder refused its settings");
   }
@@ -37,7 +44,7 @@ std::string EncodeOggVorbis(const StereoPcm& pcm, const std::string& title, floa
   vorbis_analysis_init(&dsp, &info);
   vorbis_block_init(&dsp, &block);
   ogg_stream_state stream;
-  ogg_stream_init(&stream, kStreamSerial);
+  ogg_stream_init(&stream, serial);
 
   std::string out;
   ogg_packet header, headerComment, headerCode;
@@ -51,14 +58,13 @@ std::string EncodeOggVorbis(const StereoPcm& pcm, const std::string& title, floa
   size_t done = 0;
   bool ended = false;
   while (!ended) {
-    const size_t count = std::min<size_t>(kChunk, pcm.left.size() - done);
+    const size_t count = std::min<size_t>(kChunk, frames - done);
     if (count == 0) {
       vorbis_analysis_wrote(&dsp, 0);  // end of stream
     } else {
       float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-      for (size_t i = 0; i < count; ++i) {
-        buffer[0][i] = pcm.left[done + i];
-        buffer[1][i] = pcm.right[done + i];
+      for (int c = 0; c < channel_count; ++c) {
+        std::copy_n(channels[static_cast<size_t>(c)]->data() + done, count, buffer[c]);
       }
       vorbis_analysis_wrote(&dsp, static_cast<int>(count));
       done += count;
