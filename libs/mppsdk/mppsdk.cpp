@@ -55,6 +55,10 @@ void StartPlayer(Renderer& r) {
   EndPlayer(r);
   if (!r.loaded) return;
   if (xmp_start_player(r.context, r.rate, XmpFormat(r)) != 0) return;
+  // Modules mix their four full-scale channels loud: without amplification and at 30 % of the
+  // master volume they sit with the game's other music instead of 20 dB above it.
+  xmp_set_player(r.context, XMP_PLAYER_AMP, 0);
+  xmp_set_player(r.context, XMP_PLAYER_VOLUME, 30);
   xmp_play_buffer(r.context, nullptr, 0, 0);  // restart the buffer filler's own counters
   r.playing = true;
   r.end_at_loop = 1;
