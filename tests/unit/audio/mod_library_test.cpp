@@ -152,10 +152,13 @@ TEST_F(ModLibraryTest, OutputFormats) {
     const std::size_t n = lib_.Render(buffer.data(), buffer.size());
     EXPECT_EQ(n, buffer.size() / c.frame * c.frame);
     if (c.bits == 8) {
-      // Unsigned: silence is 0x80, so the wave swings on both sides of it.
+      // Unsigned: silence is 0x80, so the wave swings on both sides of it and stays near it
+      // (signed samples would sit near 0x00 and 0xFF).
       const auto [low, high] = std::minmax_element(buffer.begin(), buffer.begin() + n);
       EXPECT_LT(*low, 0x80);
       EXPECT_GT(*high, 0x80);
+      EXPECT_GT(*low, 0x40);
+      EXPECT_LT(*high, 0xC0);
     }
   }
 }
