@@ -153,8 +153,10 @@ TEST_F(ModLibraryTest, OutputFormats) {
     EXPECT_EQ(n, buffer.size() / c.frame * c.frame);
     if (c.bits == 8) {
       // Unsigned: silence is 0x80, so the wave swings on both sides of it and stays near it
-      // (signed samples would sit near 0x00 and 0xFF).
-      const auto [low, high] = std::minmax_element(buffer.begin(), buffer.begin() + n);
+      // (signed samples would sit near 0x00 and 0xFF). Only the first quarter: the short module
+      // may end in the buffer, and libxmp pads what follows with zero bytes.
+      const auto quarter = buffer.begin() + static_cast<std::ptrdiff_t>(n / 4);
+      const auto [low, high] = std::minmax_element(buffer.begin(), quarter);
       EXPECT_LT(*low, 0x80);
       EXPECT_GT(*high, 0x80);
       EXPECT_GT(*low, 0x40);
