@@ -293,6 +293,20 @@ class TMz final : public platform::AppHandler,
   // "Show Options at startup": the dialog comes back at the next start while checked.
   void StartupOptionsClick();
   const std::vector<std::string>& favourites() const { return favourites_; }
+  // ---- saved games (miz_saved_games.cpp)
+  // "Save Game" and "Load Game" through the file dialog.
+  void SaveGameClick();
+  void LoadGameClick();
+  // Resumes the game of a saved-game file; false, after saying why when the file is there but
+  // cannot be loaded, and with the game in progress unchanged.
+  bool LoadGameFile(const std::string& path);
+  // At start: the Quicksave (or the saved game named on the command line) when Quicksave is on,
+  // else the saved game named on the command line. True when a game was resumed.
+  bool LoadGameAtStart();
+  std::string QuicksavePath() const;
+  // The file of the last game saved or loaded; empty before.
+  const std::string& last_saved_game() const { return last_saved_game_; }
+
   // ---- sound effects and music (miz_music.cpp)
   // The sound device, the MOD player and the music players, after the settings are read.
   void OpenSound();
@@ -486,6 +500,16 @@ class TMz final : public platform::AppHandler,
   FrameSchedule frames_;
   float last_frame_factor_ = 1.0f;
   bool visible_ = true;  // not minimised or unmapped
+  bool CanSaveGame() const;
+  std::string SavedGameFilter();
+  // Writes the game in progress; an error text, empty when written.
+  std::string WriteSavedGame(const std::string& path);
+  // The Quicksave of a game ended by Exit: to the saved game named on the command line, or
+  // to the Quicksave file once that was loaded.
+  void AutoSaveGame();
+  std::string last_saved_game_;
+  bool autosave_to_quicksave_ = false;
+
   std::vector<ui::MenuItem*> MusicEntries();
   void ClickCurrentMusic();
   // A piece that cannot be played: say so and go on with the next (each is tried once).

@@ -94,6 +94,10 @@ const TMz::CommandTable& TMz::Commands() {
          }
        }},
       {"TimerClick", [](TMz& f, auto*) { f.TimerClick(); }},
+      {"SaveGameClick", [](TMz& f, auto*) { f.SaveGameClick(); }},
+      {"LoadGameClick", [](TMz& f, auto*) { f.LoadGameClick(); }},
+      // The mark is the setting; Exit and the next start read it.
+      {"AutoSaveClick", [](TMz&, auto*) {}},
       {"SetMusicClick", [](TMz& f, auto*) { f.SetMusicClick(); }},
       {"PlayMusicClick", [](TMz& f, auto*) { f.PlayMusicClick(); }},
       {"RandomMusicClick", [](TMz& f, auto*) { f.RandomMusicClick(); }},

@@ -115,6 +115,7 @@ void TMz::InitAfterDX() {
       return;
     }
   }
+  if (LoadGameAtStart()) return;
   if (options().begin_game_at_startup) {
     NewGame();
     return;
@@ -128,6 +129,13 @@ void TMz::RequestClose() {
   if (game_mode_ == GameMode::kNoGame || game_mode_ == GameMode::kStartUp) {
     FormClose();
     return;
+  }
+  // A paused game is saved as well: Exit must not lose it.
+  const GameMode playing = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
+  if (settings_.flags[persist::MenuFlag::kAutoSave] &&
+      (playing == GameMode::kSolitaire || playing == GameMode::kRivers ||
+       playing == GameMode::kSlider)) {
+    AutoSaveGame();
   }
   IM(GameMode::kNoGame);
 }

@@ -12,6 +12,7 @@
 #include "core/game_mode.h"
 #include "core/host.h"
 #include "core/random.h"
+#include "core/saved_game.h"
 #include "core/solitaire.h"
 #include "core/tiles.h"
 
@@ -54,7 +55,7 @@ inline constexpr Capabilities kPairGameCapabilities{.back = true,
 
 // How the tiles of the board are drawn.
 struct FaceLook {
-  bool face_down = false;      // every tile shows its back, but the selected ones
+  bool face_down = false;       // every tile shows its back, but the selected ones
   bool free_rule_look = false;  // "Hide Impossible Moves" blanks the tiles that are not free
 };
 
@@ -92,8 +93,8 @@ enum class OutcomeKind { kTime, kScore, kCleared };
 // The end of a finished game, as the game-over dialog and the Hall of Fame take it.
 struct Outcome {
   OutcomeKind kind = OutcomeKind::kTime;
-  std::string text;   // the final line: "Your final time is 01:05"
-  std::string value;  // what the dialog shows: "01:05", or the score
+  std::string text;           // the final line: "Your final time is 01:05"
+  std::string value;          // what the dialog shows: "01:05", or the score
   std::uint32_t figure = 0;   // seconds, tiles left or points, as the game's table ranks them
   std::uint32_t penalty = 0;  // penalty seconds or points
   bool cleared = false;       // Clicks' wall was cleared
@@ -121,7 +122,7 @@ struct GridLook {
   int columns = 0;
   int rows = 0;
   std::array<std::uint8_t, kMaxCells> kinds{};
-  GridCell selected{};  // {0, 0}: none
+  GridCell selected{};       // {0, 0}: none
   bool picks_pairs = false;  // the pointer designates two neighbouring cells, not one
   // Pieces that stand anywhere rather than in cells (Hashira's well, in its units).
   struct Piece {
@@ -146,8 +147,8 @@ struct BoardText {
   std::string label;
   std::uint32_t colour = 0xFFFFFFFF;
   int number = 0;
-  int size = 0;                     // digit height
-  std::array<int, 3> pieces{};      // kinds as the game stores them, 0-based
+  int size = 0;                 // digit height
+  std::array<int, 3> pieces{};  // kinds as the game stores them, 0-based
 };
 
 enum class ArrowKey { kLeft, kRight, kUp, kDown };
@@ -212,6 +213,12 @@ class Game {
   // Grid games: what the board shows (null for the games on Mahjong tiles), and a left click
   // on a cell.
   virtual const GridLook* grid_look() const { return nullptr; }
+
+  // Saved games, for the games whose capabilities say `save`: what the file holds of this game.
+  virtual void SaveState(core::SavedGame& /*out*/) const {}
+  // After Start with the saved difficulty, the saved state replaces the dealt one. The file's
+  // reader has checked every count and range, so this cannot fail.
+  virtual void RestoreState(const core::SavedGame& /*saved*/, Services& /*services*/) {}
   virtual core::PickResult ClickCell(GridCell /*cell*/, Services& /*services*/) {
     return core::PickResult::kIgnored;
   }

@@ -14,10 +14,6 @@ namespace {
 constexpr std::string_view kUnbuilt[] = {
     // The games still to come.
     "TwoPlayerGame1Click",
-    // Saved games and the automatic Quicksave.
-    "LoadGameClick",
-    "SaveGameClick",
-    "AutoSaveClick",
     // The help pages: Help menu, toolbar "Help" and F1.
     "ContentsClick",
     "Problems1Click",

@@ -317,6 +317,23 @@ bool Board::Back() {
   return true;
 }
 
+void Board::Restore(const Saved& saved) {
+  ResetCells();
+  for (int r = 1; r <= kSize; ++r) {
+    for (int c = 1; c <= kSize; ++c) {
+      grid_[c - 1][r - 1].kind = saved.kinds[static_cast<std::size_t>((r - 1) * kSize + (c - 1))];
+    }
+  }
+  queue_ = saved.queue;
+  const bool kept =
+      std::any_of(queue_.begin(), queue_.end(), [](std::uint16_t k) { return k != 0; });
+  queue_index_ = kept ? 1 : 2;
+  undo_available_ = false;
+  score_ = saved.score;
+  penalty_ = saved.penalty;
+  chain_level_ = last_points_ = 0;
+}
+
 void Board::SetKindsForTest(
     const std::array<std::array<std::uint8_t, kSize>, kSize>& kinds_by_row_from_top) {
   ResetCells();

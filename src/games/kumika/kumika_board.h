@@ -76,6 +76,19 @@ class Board {
   int flash_start() const { return flash_start_; }
   float fade() const { return fade_; }
 
+  // A saved board: the kinds by row and column ((r - 1) * 8 + c - 1), the refill queue, the
+  // score and the penalty points.
+  struct Saved {
+    std::array<std::uint8_t, kSize * kSize> kinds{};
+    std::array<std::uint16_t, kQueueLength> queue{};
+    std::uint32_t score = 0;
+    std::uint32_t penalty = 0;
+  };
+  // Every cell idle at its place; the next swap goes on with the queue when it holds any kind,
+  // else draws a new one. Back has nothing to undo.
+  void Restore(const Saved& saved);
+  const std::array<std::uint16_t, kQueueLength>& queue() const { return queue_; }
+
   // Test support: set kinds directly (no line check), positions at their targets, nothing
   // animating.
   void SetKindsForTest(

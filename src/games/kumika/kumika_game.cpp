@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/saved_game.h"
+
 namespace mizuto::games {
 
 std::string Kumika::Start(const StartRequest& request, Services& services) {
-  const bool hard = request.variant == nullptr || request.variant->layout_key == kVariants[1].layout_key;
+  const bool hard =
+      request.variant == nullptr || request.variant->layout_key == kVariants[1].layout_key;
   table_.mode = core::GameMode::kKumika;
   // Kumika boards are not numbered: each one comes from the clock.
   services.random.Randomize(services.randomize_counter);
@@ -98,8 +101,12 @@ EndCheck Kumika::CheckEnd() {
 Outcome Kumika::Result(core::Host& host) const {
   const std::uint32_t shown = board_.score() - std::min(board_.penalty(), board_.score());
   const std::string value = std::to_string(shown);
-  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value,
-          board_.score(), board_.penalty(), false};
+  return {OutcomeKind::kScore,
+          host.Translate("Your final score is") + " " + value,
+          value,
+          board_.score(),
+          board_.penalty(),
+          false};
 }
 
 int Kumika::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {
@@ -126,10 +133,49 @@ void Kumika::UpdateLook() {
     for (int r = 1; r <= kumika::kSize; ++r) {
       const kumika::Cell& cell = board_.at({c, r});
       look_.at(c, r) = cell.kind;
-      look_.pieces[static_cast<std::size_t>(look_.piece_count++)] = {
-          cell.x, cell.y, cell.kind, cell.marked && off_step};
+      look_.pieces[static_cast<std::size_t>(look_.piece_count++)] = {cell.x, cell.y, cell.kind,
+                                                                     cell.marked && off_step};
     }
   }
+}
+
+void Kumika::SaveState(core::SavedGame& out) const {
+  out.kind = core::SavedKind::kKumika;
+  core::SavedKumika& saved = out.kumika;
+  saved.difficulty_line.assign(1, board_.kinds() == 7 ? '3' : '1');
+  saved.has_score = true;
+  saved.score = board_.score();
+  saved.penalty = board_.penalty();
+  for (std::size_t i = 0; i < saved.queue.size(); ++i) saved.queue[i] = board_.queue()[i];
+  for (int r = 1; r <= kumika::kSize; ++r) {
+    for (int c = 1; c <= kumika::kSize; ++c) {
+      saved.grid[static_cast<std::size_t>((r - 1) * kumika::kSize + (c - 1))] =
+          board_.at({c, r}).kind;
+    }
+  }
+}
+
+void Kumika::RestoreState(const core::SavedGame& saved, Services& /*services*/) {
+  const core::SavedKumika& s = saved.kumika;
+  kumika::Board::Saved state;
+  for (int r = 1; r <= kumika::kSize; ++r) {
+    for (int c = 1; c <= kumika::kSize; ++c) {
+      state.kinds[static_cast<std::size_t>((r - 1) * kumika::kSize + (c - 1))] =
+          static_cast<std::uint8_t>(
+              s.grid[static_cast<std::size_t>((r - 1) * kumika::kSize + (c - 1))]);
+    }
+  }
+  // Older files hold no score and no queue: those of the new game stay.
+  state.score = s.has_score ? static_cast<std::uint32_t>(s.score) : board_.score();
+  state.penalty = s.has_score ? static_cast<std::uint32_t>(s.penalty) : board_.penalty();
+  for (std::size_t i = 0; i < state.queue.size(); ++i) {
+    state.queue[i] = s.has_score ? static_cast<std::uint16_t>(s.queue[i]) : board_.queue()[i];
+  }
+  board_.Restore(state);
+  dragging_ = false;
+  pressed_ = {};
+  Counted();
+  UpdateLook();
 }
 
 }  // namespace mizuto::games

@@ -40,6 +40,8 @@ class Kumika final : public Game {
   void Texts(std::vector<BoardText>& out, bool show_next) const override;
   const GridLook* grid_look() const override { return &look_; }
 
+  void SaveState(core::SavedGame& out) const override;
+  void RestoreState(const core::SavedGame& saved, Services& services) override;
   const kumika::Board& board() const { return board_; }
 
  private:

@@ -2,11 +2,13 @@
 
 #include "games/rivers/rivers_moves.h"
 #include "games/rivers/rivers_route.h"
+#include "games/saved_table.h"
 
 namespace mizuto::games {
 
 std::string Rivers::Start(const StartRequest& request, Services& services) {
-  const bool easy = request.variant != nullptr && request.variant->layout_key == kVariants[0].layout_key;
+  const bool easy =
+      request.variant != nullptr && request.variant->layout_key == kVariants[0].layout_key;
   table_.mode = core::GameMode::kRivers;
   slide_ = Slide{};
   // Rivers deals are not numbered: each one comes from the clock.
@@ -160,12 +162,23 @@ void Rivers::RefreshMoves(const core::CoreOptions& /*options*/) {
 }
 
 void Rivers::CheckNoMoreMoves(core::Host& host) {
-  core::CheckNoMoreMoves(table_.board.tiles_left, table_.analysis.moves_left,
-                         table_.no_moves_state, host);
+  core::CheckNoMoreMoves(table_.board.tiles_left, table_.analysis.moves_left, table_.no_moves_state,
+                         host);
 }
 
 int Rivers::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {
   return MoodByTime(progress, 120, 240);
+}
+
+void Rivers::SaveState(core::SavedGame& out) const {
+  out.kind = core::SavedKind::kRivers;
+  SaveTable(table_, out.board);
+}
+
+void Rivers::RestoreState(const core::SavedGame& saved, Services& /*services*/) {
+  slide_ = Slide{};
+  RestoreTable(saved.board, table_);
+  table_.mode = core::GameMode::kRivers;
 }
 
 }  // namespace mizuto::games

@@ -35,6 +35,8 @@ class Rivers final : public Game {
   bool Frame(float frame_factor, Services& services) override;
   bool Moving() const override { return slide_.active; }
   int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
+  void SaveState(core::SavedGame& out) const override;
+  void RestoreState(const core::SavedGame& saved, Services& services) override;
 
  private:
   static constexpr std::array<Variant, 2> kVariants = {{

@@ -1,5 +1,7 @@
 #include "games/slider/slider_game.h"
 
+#include "core/saved_game.h"
+
 namespace mizuto::games {
 
 std::string Slider::Start(const StartRequest& request, Services& services) {
@@ -44,8 +46,8 @@ core::PickResult Slider::ClickCell(GridCell cell, Services& services) {
         slide_ = {true, std::move(path), kind, 0, 0.0f};
         result = core::PickResult::kRemoved;
       } else {
-        result = Arrive(at, kind, services) ? core::PickResult::kGameEnded
-                                            : core::PickResult::kRemoved;
+        result =
+            Arrive(at, kind, services) ? core::PickResult::kGameEnded : core::PickResult::kRemoved;
       }
     }
   }
@@ -117,8 +119,12 @@ void Slider::Back(Services& services) {
 
 Outcome Slider::Result(core::Host& host) const {
   const std::string value = std::to_string(table_.clock.elapsed_seconds);
-  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value,
-          table_.clock.elapsed_seconds, 0, false};
+  return {OutcomeKind::kScore,
+          host.Translate("Your final score is") + " " + value,
+          value,
+          table_.clock.elapsed_seconds,
+          0,
+          false};
 }
 
 int Slider::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {
@@ -152,6 +158,39 @@ void Slider::UpdateLook() {
     const slider::Cell on = slide_.path[slide_.step];
     look_.at(on.a, on.b) = slide_.kind;
   }
+}
+
+void Slider::SaveState(core::SavedGame& out) const {
+  out.kind = core::SavedKind::kSlider;
+  core::SavedSlider& saved = out.slider;
+  saved.has_joker_line = true;
+  saved.jokers = easy_;
+  saved.tiles_left = slider::Occupied(board_);
+  saved.score = table_.clock.elapsed_seconds;
+  for (int b = 1; b <= slider::kSize; ++b) {
+    for (int a = 1; a <= slider::kSize; ++a) {
+      saved.grid[static_cast<std::size_t>((b - 1) * slider::kSize + (a - 1))] = board_.at({a, b});
+    }
+  }
+  for (std::size_t i = 0; i < next_.size(); ++i) saved.next[i] = next_[i];
+}
+
+void Slider::RestoreState(const core::SavedGame& saved, Services& /*services*/) {
+  const core::SavedSlider& s = saved.slider;
+  for (int b = 1; b <= slider::kSize; ++b) {
+    for (int a = 1; a <= slider::kSize; ++a) {
+      board_.at({a, b}) = static_cast<std::uint8_t>(
+          s.grid[static_cast<std::size_t>((b - 1) * slider::kSize + (a - 1))]);
+    }
+  }
+  for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = static_cast<std::uint8_t>(s.next[i]);
+  next_for_undo_ = next_;
+  selected_ = {};
+  undo_ = Undo{};
+  slide_ = Slide{};
+  table_.clock.elapsed_seconds = static_cast<std::uint32_t>(s.score);
+  table_.board.tiles_left = static_cast<std::uint16_t>(slider::Occupied(board_));
+  UpdateLook();
 }
 
 }  // namespace mizuto::games

@@ -37,6 +37,8 @@ class Slider final : public Game {
   void Texts(std::vector<BoardText>& out, bool show_next) const override;
   const GridLook* grid_look() const override { return &look_; }
 
+  void SaveState(core::SavedGame& out) const override;
+  void RestoreState(const core::SavedGame& saved, Services& services) override;
   const slider::Board& board() const { return board_; }
   int score() const { return static_cast<int>(table_.clock.elapsed_seconds); }
   const std::array<std::uint8_t, 3>& next_tiles() const { return next_; }

@@ -1,6 +1,7 @@
 #include "games/solitaire/solitaire.h"
 
 #include "core/free_rule.h"
+#include "games/saved_table.h"
 
 namespace mizuto::games {
 
@@ -45,6 +46,15 @@ bool Solitaire::Free(int tile, const core::CoreOptions& options) const {
 int Solitaire::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {
   // "Well" needs r > 7 / TileCount, "badly" r < 3 / TileCount.
   return MoodByRatio(progress, 7, 3, 9);
+}
+
+void Solitaire::SaveState(core::SavedGame& out) const {
+  out.kind = core::SavedKind::kSolitaire;
+  SaveTable(table_, out.board);
+}
+
+void Solitaire::RestoreState(const core::SavedGame& saved, Services& /*services*/) {
+  RestoreTable(saved.board, table_);
 }
 
 }  // namespace mizuto::games

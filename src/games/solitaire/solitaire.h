@@ -28,6 +28,8 @@ class Solitaire final : public Game {
   void CheckNoMoreMoves(core::Host& host) override { table_.CheckNoMoreMoves(host); }
   bool Free(int tile, const core::CoreOptions& options) const override;
   int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
+  void SaveState(core::SavedGame& out) const override;
+  void RestoreState(const core::SavedGame& saved, Services& services) override;
 
  private:
   core::SolitaireGame table_;
