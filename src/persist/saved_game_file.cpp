@@ -234,7 +234,7 @@ bool RecordInRange(const SavedBoard::Move& m, int tile_count) {
 }
 
 Detail ReadBoard(std::string_view line, SavedKind kind, SavedBoard& board) {
-  if (line.size() < kBoardFieldsWidth) return CheckLength(line, kBoardFieldsWidth);
+  if (line.size() < kBoardFieldsWidth) return "the data line is too short to hold its counts";
   FieldReader in(line);
   const auto left = in.Number(3), count = in.Number(3), elapsed = in.Number(4),
              penalty = in.Number(4);

@@ -8,12 +8,15 @@
 #include "persist/saved_game_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace mizuto::persist;
-  const SavedGameRead read =
-      ReadSavedGame(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (read.game.has_value() == (read.kind != SavedGameError::kNone)) std::abort();
-  if (!read.game) return read.error.empty() ? (std::abort(), 0) : 0;
-  const SavedGameRead again = ReadSavedGame(WriteSavedGame(*read.game));
+  using mizuto::persist::SavedGameError;
+  const auto read = mizuto::persist::ReadSavedGame(
+      std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!read.game) {
+    if (read.kind == SavedGameError::kNone || read.error.empty()) std::abort();
+    return 0;
+  }
+  if (read.kind != SavedGameError::kNone) std::abort();
+  const auto again = mizuto::persist::ReadSavedGame(mizuto::persist::WriteSavedGame(*read.game));
   if (!again.game || !(*again.game == *read.game)) std::abort();
   return 0;
 }

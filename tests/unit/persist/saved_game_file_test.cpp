@@ -371,6 +371,8 @@ std::vector<RefusedCase> RefusedCases() {
        Damaged("the data line is 283 characters too short")},
       {"Slider 17.00 data under header 10.42", WithLine(sli, 0, "Mizuto 10.42"), D,
        Damaged("the data line is 2 characters too long")},
+      {"data line without its counts", WithData(riv, [](std::string& d) { d.resize(13); }), D,
+       Damaged("the data line is too short to hold its counts")},
       {"data line one character short", WithData(riv, [](std::string& d) { d.pop_back(); }), D,
        Damaged("the data line is 1 character too short")},
       {"data line one character long", WithData(sol, [](std::string& d) { d += '0'; }), D,
