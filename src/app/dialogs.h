@@ -46,6 +46,9 @@ class Dialogs {
       const ui::LangFormInput& input, const std::function<void(const std::string&)>& on_language) = 0;
   // The Hall of Fame window until one of its buttons ends it: OK, Reset or Launch.
   virtual ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) = 0;
+  // The file dialog: the chosen path (folder + typed name), or nothing on Cancel.
+  virtual std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
+                                                const std::string& folder) = 0;
 };
 
 }  // namespace mizuto::app

@@ -1,7 +1,8 @@
-// Message box, game number and game over as in-surface windows.
+// Message box, game number, game over and the file dialog as in-surface windows.
 #include "app/window_dialogs.h"
 
 #include "ui/dialog_game_over.h"
+#include "ui/dialog_open_save.h"
 #include "ui/dialog_random.h"
 #include "ui/message_box.h"
 
@@ -83,6 +84,15 @@ ui::LangFormChoice WindowDialogs::ShowStartupOptions(
 
 ui::ModalResult WindowDialogs::ShowHallOfFame(std::shared_ptr<ui::THallForm> form) {
   return windows_.SetModal(std::move(form), pump_);
+}
+
+std::optional<std::string> WindowDialogs::ChooseFile(const std::string& title,
+                                                     const std::string& filter,
+                                                     const std::string& folder) {
+  auto form = std::make_shared<ui::TOpenSave>(translate_(title), filter, folder);
+  translate_form_(*form);
+  if (windows_.SetModal(form, pump_) != ui::ModalResult::kOk) return std::nullopt;
+  return form->FileName();
 }
 
 }  // namespace mizuto::app

@@ -26,6 +26,8 @@ class WindowDialogs final : public Dialogs {
       const ui::LangFormInput& input,
       const std::function<void(const std::string&)>& on_language) override;
   ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) override;
+  std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
+                                        const std::string& folder) override;
   // Applied to every form as it is created, before the run-time texts are filled in.
   void set_form_translator(std::function<void(ui::Form&)> translate_form) {
     translate_form_ = std::move(translate_form);

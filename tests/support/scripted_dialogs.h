@@ -55,12 +55,30 @@ class ScriptedDialogs final : public app::Dialogs {
     return ui::ModalResult::kOk;
   }
 
+  // Answers from `files` in order; Cancel once they run out.
+  std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
+                                        const std::string& folder) override {
+    file_requests.push_back({title, filter, folder});
+    if (files.empty()) return std::nullopt;
+    std::optional<std::string> answer = files.front();
+    files.pop_front();
+    return answer;
+  }
+
   // Called while a box is open, so a test can let time pass behind it.
   std::function<void()> on_message;
   std::deque<app::MessageAnswer> answers;
   std::optional<int> game_number;  // OK with this number; Cancel when empty
   std::optional<int> drawn_before_cancel;
   std::vector<std::string> messages;
+  // A chosen path, or nothing for Cancel, per file dialog asked.
+  std::deque<std::optional<std::string>> files;
+  struct FileRequest {
+    std::string title;
+    std::string filter;
+    std::string folder;
+  };
+  std::vector<FileRequest> file_requests;
   std::vector<int> asked_numbers;
   std::vector<ui::GameOverKind> game_over_kinds;
   std::vector<std::string> game_over_texts;

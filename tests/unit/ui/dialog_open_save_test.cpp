@@ -1,0 +1,254 @@
+// File dialog: which files are listed and by what name, the name field, what OK and Cancel
+// leave, and names that would lead out of the folder.
+#include "ui/dialog_open_save.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/key_codes.h"
+#include "ui/window_manager.h"
+#include "ui/window_placement.h"
+
+namespace mizuto::ui {
+namespace {
+
+namespace vk = platform::vk;
+constexpr char kFilter[] = "Mizuto game files (*.miz)|*.miz";
+
+TEST(FilePatternTest, PatternIsTheTextAfterTheFirstBar) {
+  const std::pair<const char*, const char*> cases[] = {
+      {kFilter, "*.miz"}, {"Layouts|*.lay|*.txt", "*.lay|*.txt"}, {"No pattern", "*"}, {"|", ""}};
+  for (const auto& [filter, pattern] : cases) EXPECT_EQ(PatternOfFilter(filter), pattern) << filter;
+}
+
+TEST(FilePatternTest, StarAndQuestionMarkWithoutRegardToCase) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"Rivers - Test.miz", "*.miz", true}, {"GAME.MIZ", "*.miz", true},
+      {"game.miz.bak", "*.miz", false},     {"game.mi", "*.miz", false},
+      {"gamemiz", "*.miz", false},          {".miz", "*.miz", true},
+      {"game1.miz", "game?.miz", true},     {"game12.miz", "game?.miz", false},
+      {"a.b.miz", "*.*", true},             {"abc", "*", true},
+      {"x.miz.miz", "*.miz", true},         {"abab.miz", "*ab.miz", true},
+      {"", "*", true},                      {"a", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+  }
+}
+
+TEST(FileListingTest, MatchingFilesWithADotListedWithoutTheirLastExtension) {
+  struct Case {
+    std::vector<std::string> files;
+    const char* pattern;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {{"Rivers - Test.miz"}, "*.miz", {"Rivers - Test"}},
+      {{"notes.txt", "Game.MIZ", "old.miz.bak"}, "*.miz", {"Game"}},
+      // A "." among the first two characters is not an extension.
+      {{"ab.miz", "a.miz", ".miz"}, "*.miz", {".miz", "a.miz", "ab"}},
+      {{"x.y.miz"}, "*.miz", {"x.y"}},
+      // Files without a "." are never listed, whatever the pattern.
+      {{"README", "archive.tar.gz"}, "*", {"archive.tar"}},
+      {{"beta.miz", "Alpha.miz", "alpha2.miz", "ALPHA.miz"}, "*.miz",
+       {"ALPHA", "Alpha", "alpha2", "beta"}},
+      {{}, "*.miz", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListedNames(c.files, c.pattern), c.listed) << c.pattern << " " << c.files.size();
+  }
+}
+
+TEST(FileNameTest, NamesThatWouldLeaveTheFolderAreRefused) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Test", true},     {"Rivers - Test", true}, {"Game..old", true}, {"...", true},
+      {"", false},        {".", false},            {"..", false},       {"../Test", false},
+      {"sub/Test", false}, {"/etc/passwd", false}, {"..\\Test", false}, {"a\tb", false},
+  };
+  for (const auto& [name, stays] : cases) EXPECT_EQ(StaysInFolder(name), stays) << name;
+}
+
+struct FakeHost : WindowHost {
+  void PauseForWindow() override {}
+  void ResumeAfterWindow() override {}
+  void PlaySound(std::string_view) override {}
+  std::string ClipboardText() override { return {}; }
+  void ReturnToStartScreen() override {}
+};
+
+// Public, so the table of ways to end the dialog can play its steps.
+class OpenSaveTest : public ::testing::Test {
+ public:
+  OpenSaveTest() : windows(host, random) {
+    windows.SetGeometry({800, 600, {0, 60, 800, 500}, 60});
+    std::filesystem::remove_all(program);
+    std::filesystem::create_directories(program / "Savegame" / "Folder.miz");
+    for (const char* name : {"Rivers - Test.miz", "Solitaire - Arena.miz", "Quicksave.miz",
+                             "notes.txt"}) {
+      std::ofstream(program / "Savegame" / name) << "Mizuto 8.0\r\n";
+    }
+  }
+  ~OpenSaveTest() override { std::filesystem::remove_all(program); }
+
+  std::string Folder() const { return (program / "Savegame").string() + "/"; }
+  std::shared_ptr<TOpenSave> Open(const std::string& folder) {
+    return std::make_shared<TOpenSave>("Please select the game to load", kFilter, folder);
+  }
+  void Press(int x, int y, int clicks = 1) {
+    const Rect w = windows.rect();
+    platform::PointerEvent event{w.x + kWindowBorder + x, w.y + kWindowBorder + y,
+                                 platform::MouseButton::kLeft, clicks, {}};
+    windows.CheckInterfaceInteraction(event);
+    windows.CheckInterfaceInteraction2(event);
+  }
+  void PressControl(const Form& form, const char* name) {
+    const Rect b = form.Find(name)->bounds();
+    Press(b.x + 5, b.y + 5);
+  }
+  // The centre of a row of the list.
+  void PressRow(const TOpenSave& form, int row, int clicks = 1) {
+    const Rect b = form.list().bounds();
+    const int height = form.list().row_height();
+    Press(b.x + 20, b.y + 2 + row * height + height / 2, clicks);
+  }
+  // Runs the window, one player step per turn of its loop; gives up after the last step.
+  ModalResult Run(const std::shared_ptr<TOpenSave>& form,
+                  const std::vector<std::function<void()>>& steps) {
+    std::size_t next = 0;
+    return windows.SetModal(form, [&] {
+      if (next == steps.size()) return false;
+      steps[next++]();
+      return true;
+    });
+  }
+
+  FakeHost host;
+  core::RandomGenerator random{99};
+  WindowManager windows;
+  std::filesystem::path program = std::filesystem::temp_directory_path() /
+                                  ("mizuto-opensave-" + std::to_string(::getpid()));
+};
+
+TEST_F(OpenSaveTest, SaveGameFolderListsItsGamesWithTheFirstChosen) {
+  auto form = Open(Folder());
+  EXPECT_EQ(form->list().items(),
+            (std::vector<std::string>{"Quicksave", "Rivers - Test", "Solitaire - Arena"}))
+      << "no text file, no folder";
+  EXPECT_EQ(form->list().item_index(), 0);
+  EXPECT_EQ(form->name_field().text(), "");
+  EXPECT_EQ(form->name_field().max_length(), kFileNameLength);
+  EXPECT_FALSE(form->ok_button().enabled()) << "nothing named yet";
+}
+
+TEST_F(OpenSaveTest, MissingFolderGivesAnEmptyList) {
+  auto form = Open((program / "Nowhere").string() + "/");
+  EXPECT_TRUE(form->list().items().empty());
+  EXPECT_EQ(form->list().item_index(), -1);
+  EXPECT_EQ(Run(form, {[&] { PressRow(*form, 0); },
+                       [&] { windows.TextInput("Fresh"); },
+                       [&] { PressControl(*form, "OKBtn"); }}),
+            ModalResult::kOk);
+  EXPECT_EQ(form->FileName(), (program / "Nowhere").string() + "/Fresh");
+}
+
+TEST_F(OpenSaveTest, ReleasingOnAnEntryCopiesItAndOkGivesFolderAndName) {
+  auto form = Open(Folder());
+  const ModalResult result = Run(form, {[&] { PressRow(*form, 1); },
+                                        [&] {
+                                          EXPECT_EQ(form->name_field().text(), "Rivers - Test");
+                                          EXPECT_TRUE(windows.shown()) << "one click only names";
+                                          PressControl(*form, "OKBtn");
+                                        }});
+  EXPECT_EQ(result, ModalResult::kOk);
+  EXPECT_EQ(form->FileName(), Folder() + "Rivers - Test");
+}
+
+TEST_F(OpenSaveTest, WaysToEndTheDialog) {
+  struct Case {
+    const char* what;
+    std::function<std::vector<std::function<void()>>(OpenSaveTest&, TOpenSave&)> steps;
+    ModalResult result;
+    const char* name;  // the name field when it ended
+  };
+  const Case cases[] = {
+      {"double click on an entry",
+       [](OpenSaveTest& t, TOpenSave& f) -> std::vector<std::function<void()>> {
+         return {[&] { t.PressRow(f, 2); }, [&] { t.PressRow(f, 2, 2); }};
+       },
+       ModalResult::kOk, "Solitaire - Arena"},
+      {"keys on the list, then Enter",
+       [](OpenSaveTest& t, TOpenSave& f) -> std::vector<std::function<void()>> {
+         return {[&] { t.PressRow(f, 0); }, [&] { t.windows.KeyDown({vk::kDown, {}, false}); },
+                 [&] { t.windows.KeyDown({vk::kReturn, {}, false}); }};
+       },
+       ModalResult::kOk, "Rivers - Test"},
+      {"typed name and Enter",
+       [](OpenSaveTest& t, TOpenSave&) -> std::vector<std::function<void()>> {
+         return {[&] { t.windows.TextInput("My game"); },
+                 [&] { t.windows.KeyDown({vk::kReturn, {}, false}); }};
+       },
+       ModalResult::kOk, "My game"},
+      {"Cancel after choosing",
+       [](OpenSaveTest& t, TOpenSave& f) -> std::vector<std::function<void()>> {
+         return {[&] { t.PressRow(f, 1); }, [&] { t.PressControl(f, "CancelBtn"); }};
+       },
+       ModalResult::kCancel, "Rivers - Test"},
+      {"Esc",
+       [](OpenSaveTest& t, TOpenSave&) -> std::vector<std::function<void()>> {
+         return {[&] { t.windows.TextInput("Typed"); },
+                 [&] { t.windows.KeyDown({vk::kEscape, {}, false}); }};
+       },
+       ModalResult::kCancel, "Typed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto form = Open(Folder());
+    EXPECT_EQ(Run(form, c.steps(*this, *form)), c.result);
+    EXPECT_FALSE(windows.shown());
+    EXPECT_EQ(form->name_field().text(), c.name);
+  }
+}
+
+TEST_F(OpenSaveTest, TypingStopsAtTheLongestFileName) {
+  auto form = Open(Folder());
+  Run(form, {[&] { windows.TextInput(std::string(300, 'x')); }});
+  EXPECT_EQ(form->name_field().text(), std::string(kFileNameLength, 'x'));
+}
+
+TEST_F(OpenSaveTest, NameLeadingOutOfTheFolderKeepsTheDialogOpen) {
+  for (const char* typed : {"../Escape", "Sub/Game", ".."}) {
+    SCOPED_TRACE(typed);
+    auto form = Open(Folder());
+    bool open_after_ok = false;
+    bool open_after_enter = false;
+    const ModalResult result = Run(
+        form, {[&] { windows.TextInput(typed); },
+               [&] { PressControl(*form, "OKBtn"); },
+               [&] { open_after_ok = windows.shown(); },
+               [&] { windows.KeyDown({vk::kReturn, {}, false}); },
+               [&] { open_after_enter = windows.shown(); },
+               // Choosing an entry replaces the name and makes OK work again.
+               [&] { PressRow(*form, 0); },
+               [&] { PressControl(*form, "OKBtn"); }});
+    EXPECT_TRUE(open_after_ok);
+    EXPECT_TRUE(open_after_enter);
+    EXPECT_EQ(result, ModalResult::kOk);
+    EXPECT_EQ(form->FileName(), Folder() + "Quicksave");
+  }
+}
+
+TEST_F(OpenSaveTest, FolderWithoutSeparatorStillJoinsTheName) {
+  auto form = Open((program / "Savegame").string());
+  Run(form, {[&] { PressRow(*form, 1); }});
+  EXPECT_EQ(form->FileName(), Folder() + "Rivers - Test");
+}
+
+}  // namespace
+}  // namespace mizuto::ui
