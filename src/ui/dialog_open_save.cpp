@@ -122,8 +122,8 @@ TOpenSave::TOpenSave(const std::string& title, std::string_view filter, std::str
                          *ok_);
   if (!list_->items().empty()) list_->SetItemIndex(0);
   list_->on_mouse_up = [this] { EntryChosen(); };
-  Add<TLabel>("NameLabel", Rect{12, 224, 80, 20}, "File name :");
-  name_ = &Add<TumEdit>("NameEdit", Rect{92, 220, 208, 24}, std::string(), kFileNameLength);
+  Add<TLabel>("NameLabel", Rect{12, 224, 84, 20}, "File name :");
+  name_ = &Add<TumEdit>("NameEdit", Rect{100, 220, 200, 24}, std::string(), kFileNameLength);
   name_->on_change = [this] { NameChanged(); };
   NameChanged();
   translatable = {"OpenSave.NameLabel.Caption", "OpenSave.OKBtn.Caption",
