@@ -111,6 +111,17 @@ constexpr std::string_view kMessages[] = {
     "And you enter the Hall of Fame !",
     "No music file was found in the Musics folder.",
     "No layout was found in the Layouts folder.",
+    // Saved games.
+    "Mizuto game files",
+    "Please choose a name for your saved game",
+    "Please select the game to load",
+    "This file already exists. Do you want to erase",
+    "The game could not be saved:",
+    "The saved game cannot be read:",
+    "This saved game is optimised for",
+    "This saved game cannot be loaded:",
+    "Can't load saved game. The specified layout (",
+    ") isn't in your Layouts directory.",
     // Sound effects and music.
     "Initializing music...",
     "MOD music disabled. You need to restart before changes are applied.",
