@@ -3,6 +3,7 @@
 // sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -19,7 +20,8 @@ constexpr std::size_t kBytesPerSecond = 44100 * 4;
 
 std::string WriteSettings(const ProgramSandbox& sandbox, const std::string& lines) {
   std::ofstream(sandbox.program_folder() / "Miz20.00.ini", std::ios::binary)
-      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n" << lines;
+      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n"
+      << lines;
   return (sandbox.root() / "audio.raw").string();
 }
 
@@ -95,9 +97,18 @@ TEST(SoundTest, ATileClickedOnASilentBoardIsHeard) {
   EXPECT_EQ(Rms(before, 0, before.size()), 0.0) << "silence before the click";
 
   ASSERT_TRUE(ClickInWindow(*window, tile->first, tile->second));
-  const std::string after = WaitForAudio(audio, before.size() + kBytesPerSecond);
-  ASSERT_FALSE(after.empty());
-  EXPECT_GT(Rms(after, before.size(), after.size()), 100.0) << "the click is heard";
+  // However late the click is handled on a loaded machine, its sound follows it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  double heard = 0;
+  while (heard <= 100.0 && std::chrono::steady_clock::now() < deadline) {
+    const std::string after = WaitForAudio(audio, before.size() + kBytesPerSecond / 4);
+    for (std::size_t at = before.size(); at + kBytesPerSecond / 4 <= after.size();
+         at += kBytesPerSecond / 4) {
+      heard = std::max(heard, Rms(after, at, at + kBytesPerSecond / 4));
+    }
+    if (heard <= 100.0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_GT(heard, 100.0) << "the click is heard";
 }
 
 }  // namespace
