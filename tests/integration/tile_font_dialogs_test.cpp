@@ -64,6 +64,31 @@ class TileFontDialogsTest : public ::testing::Test {
     ADD_FAILURE() << "no other family to choose";
     return {};
   }
+  // Opens the entry's menus and clicks it, as the player does.
+  void ClickEntry(const char* name) {
+    ui::MenuModel& menus = form().bars().menus();
+    std::vector<ui::MenuItem*> path;
+    for (ui::MenuItem* at = &menus.Item(name); at->parent() != nullptr; at = at->parent()) {
+      path.insert(path.begin(), at);
+    }
+    ui::MenuController& controller = form().bars().menu_ui();
+    const ui::Rect bar_item =
+        controller.bar().ItemRects(&menus.main())[static_cast<size_t>(path[0]->Index())];
+    app_.Click(bar_item.x + bar_item.width / 2, bar_item.y + bar_item.height / 2);
+    ASSERT_TRUE(controller.open()) << name;
+    for (size_t level = 1; level < path.size(); ++level) {
+      const ui::MenuListEntry* row =
+          controller.OpenLists()[level - 1].Entry(path[level]->Index());
+      ASSERT_NE(row, nullptr) << path[level]->name;
+      const int x = row->rect.x + row->rect.width / 2;
+      const int y = row->rect.y + row->rect.height / 2;
+      if (level + 1 < path.size()) {
+        app_.MoveTo(x, y);
+      } else {
+        app_.Click(x, y);
+      }
+    }
+  }
   std::string ToolbarFamily() { return form().bars().toolbar().font().family; }
   std::string MenuFamily() { return form().bars().menu_ui().bar().font().family; }
 
@@ -85,7 +110,7 @@ TEST_F(TileFontDialogsTest, ViewTilesetShowsTheCurrentFacesAndOkClosesIt) {
                               ClickControl(viewer, "OKBtn");
                             }});
   };
-  ASSERT_TRUE(form().RunCommand("ViewTileset1Click"));
+  ClickEntry("ViewTileset1");
   ASSERT_NE(app_.dialogs().tile_viewer, nullptr);
   EXPECT_TRUE(shown);
   EXPECT_EQ(result, ui::ModalResult::kOk);
@@ -144,7 +169,7 @@ TEST_F(TileFontDialogsTest, ChoosingAFamilySetsTheInterfaceFontAndExitSavesIt) {
                           },
                           [&] { ClickControl(chooser, "OKBtn"); }});
   };
-  ASSERT_TRUE(form().RunCommand("SetMainFont1Click"));
+  ClickEntry("SetMainFont1");
   ASSERT_NE(app_.dialogs().font_form, nullptr);
   const auto& families = app_.dialogs().font_form->list().items();
   EXPECT_GE(families.size(), 2u);
