@@ -8,8 +8,10 @@
 #include <string>
 
 #include "core/run_layout.h"
+#include "ui/dialog_font.h"
 #include "ui/dialog_game_over.h"
 #include "ui/dialog_lang.h"
+#include "ui/dialog_tile_viewer.h"
 #include "ui/hall_form.h"
 
 namespace mizuto::app {
@@ -49,6 +51,11 @@ class Dialogs {
   // The file dialog: the chosen path (folder + typed name), or nothing on Cancel.
   virtual std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
                                                 const std::string& folder) = 0;
+  // The tile-set viewer until OK closes it.
+  virtual void ShowTileViewer(std::shared_ptr<ui::TTileViewer> form) = 0;
+  // The font chooser: it applies each family chosen and puts the first one back on Cancel.
+  // True when it ended with OK.
+  virtual bool ChooseFont(std::shared_ptr<ui::TChooseFont> form) = 0;
 };
 
 }  // namespace mizuto::app

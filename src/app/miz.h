@@ -279,6 +279,12 @@ class TMz final : public platform::AppHandler,
   persist::TVTDb& archive() { return archive_; }
   void LoadLanguageClick(const std::string& name) { ApplyLanguage(name); }
 
+  // ---- tile-set viewer and font chooser (miz_small_dialogs.cpp)
+  void ViewTileset1Click();
+  void SetMainFont1Click();
+  // Makes a family the interface font of the bars and menus and redraws their texts.
+  void SetMainFont(const std::string& family);
+
   // ---- content menus (miz_content.cpp)
   // Theme item at position (1-based in the list).
   void LoadThemeClick(int position);

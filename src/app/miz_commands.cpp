@@ -110,6 +110,8 @@ const TMz::CommandTable& TMz::Commands() {
       // The radio mark is the setting; the board takes the new borders at once.
       {"TileBordersClick", [](TMz& f, auto*) { f.ApplyRenderOptions(); }},
       {"HallOfFameClick", [](TMz& f, auto*) { f.HallOfFameClick(); }},
+      {"ViewTileset1Click", [](TMz& f, auto*) { f.ViewTileset1Click(); }},
+      {"SetMainFont1Click", [](TMz& f, auto*) { f.SetMainFont1Click(); }},
       {"StartupOptions1Click", [](TMz& f, auto*) { f.StartupOptionsClick(); }},
       {"FavoriteLayoutsClick", [](TMz& f, auto*) { f.FavoritesClick(); }},
       {"LoadLayoutClick",

@@ -170,10 +170,7 @@ void TMz::ApplyLanguage(const std::string& name) {
   language_.SetLanguageFile(persist::LanguageFilePath(program_folder_, name));
   charset_ = TranslateMenus(language_, bars_.menus());
   settings_.display.language = name;
-  const ui::BarFont font{settings_.font.name, charset_};
-  bars_.menu_ui().bar().set_font(font);
-  bars_.toolbar().set_font(font);
-  bars_.status_bar().set_font(font);
+  SetMainFont(settings_.font.name);
   bars_.status_bar().set_translator([this](const std::string& text) { return Translate(text); });
   for (int b = 1; b <= ui::kToolButtonCount; ++b) {
     const auto button = static_cast<ui::ToolButton>(b);

@@ -95,4 +95,14 @@ std::optional<std::string> WindowDialogs::ChooseFile(const std::string& title,
   return form->FileName();
 }
 
+void WindowDialogs::ShowTileViewer(std::shared_ptr<ui::TTileViewer> form) {
+  translate_form_(*form);
+  windows_.SetModal(std::move(form), pump_);
+}
+
+bool WindowDialogs::ChooseFont(std::shared_ptr<ui::TChooseFont> form) {
+  translate_form_(*form);
+  return windows_.SetModal(std::move(form), pump_) == ui::ModalResult::kOk;
+}
+
 }  // namespace mizuto::app

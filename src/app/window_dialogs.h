@@ -28,6 +28,8 @@ class WindowDialogs final : public Dialogs {
   ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) override;
   std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
                                         const std::string& folder) override;
+  void ShowTileViewer(std::shared_ptr<ui::TTileViewer> form) override;
+  bool ChooseFont(std::shared_ptr<ui::TChooseFont> form) override;
   // Applied to every form as it is created, before the run-time texts are filled in.
   void set_form_translator(std::function<void(ui::Form&)> translate_form) {
     translate_form_ = std::move(translate_form);

@@ -25,9 +25,7 @@ constexpr std::string_view kUnbuilt[] = {
     // The layout editor.
     "CreateLayout1Click",
     "EditLayout1Click",
-    // The small dialogs: the tile-set viewer, the font chooser, the theme name.
-    "ViewTileset1Click",
-    "SetMainFont1Click",
+    // The small dialog of the theme name.
     "AddToThemes1Click",
     // The DirectX settings dialog: Configuration menu and F2.
     "DirectXSettings1Click",

@@ -65,6 +65,18 @@ class ScriptedDialogs final : public app::Dialogs {
     return answer;
   }
 
+  // The test plays each window in its hook (it may show it in the game surface); without a
+  // hook the viewer ends with OK and the font chooser with Cancel, nothing chosen.
+  void ShowTileViewer(std::shared_ptr<ui::TTileViewer> form) override {
+    tile_viewer = form;
+    if (on_tile_viewer) on_tile_viewer(*form);
+  }
+  bool ChooseFont(std::shared_ptr<ui::TChooseFont> form) override {
+    font_form = form;
+    if (on_font_form) return on_font_form(*form) == ui::ModalResult::kOk;
+    return false;
+  }
+
   // Called while a box is open, so a test can let time pass behind it.
   std::function<void()> on_message;
   std::deque<app::MessageAnswer> answers;
@@ -90,6 +102,10 @@ class ScriptedDialogs final : public app::Dialogs {
   // The window last asked for, so a test can show it in the game surface and click it.
   std::shared_ptr<ui::THallForm> hall_form;
   std::function<ui::ModalResult(ui::THallForm&)> on_hall_form;
+  std::shared_ptr<ui::TTileViewer> tile_viewer;
+  std::function<void(ui::TTileViewer&)> on_tile_viewer;
+  std::shared_ptr<ui::TChooseFont> font_form;
+  std::function<ui::ModalResult(ui::TChooseFont&)> on_font_form;
 };
 
 }  // namespace mizuto::testing
