@@ -33,12 +33,14 @@ void DrawFace(cairo_t* cr, int face, const TileStyle& style, double x, double y,
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   DrawFaceBase(cr, style);
+  // Faces 1-9 are the characters (craks), 10-18 the bamboos, 19-27 the dots, as the tile-set
+  // viewer names them.
   if (face >= 1 && face <= 9) {
-    DrawDots(cr, style, face);
+    DrawCharacters(cr, style, face);
   } else if (face >= 10 && face <= 18) {
     DrawBamboo(cr, style, face - 9);
   } else if (face >= 19 && face <= 27) {
-    DrawCharacters(cr, style, face - 18);
+    DrawDots(cr, style, face - 18);
   } else if (face >= 28 && face <= 31) {
     DrawFlower(cr, style, face - 28);
   } else if (face >= 32 && face <= 35) {
