@@ -49,6 +49,8 @@ class Dialogs {
   // The file dialog: the chosen path (folder + typed name), or nothing on Cancel.
   virtual std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
                                                 const std::string& folder) = 0;
+  // The help viewer opened at a tab (1-based), until "Return to Mizuto" or Esc.
+  virtual void ShowHelp(int tab) = 0;
 };
 
 }  // namespace mizuto::app

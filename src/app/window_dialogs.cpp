@@ -2,6 +2,7 @@
 #include "app/window_dialogs.h"
 
 #include "ui/dialog_game_over.h"
+#include "ui/dialog_help.h"
 #include "ui/dialog_open_save.h"
 #include "ui/dialog_random.h"
 #include "ui/message_box.h"
@@ -93,6 +94,12 @@ std::optional<std::string> WindowDialogs::ChooseFile(const std::string& title,
   translate_form_(*form);
   if (windows_.SetModal(form, pump_) != ui::ModalResult::kOk) return std::nullopt;
   return form->FileName();
+}
+
+void WindowDialogs::ShowHelp(int tab) {
+  auto form = std::make_shared<ui::THelpForm>(program_folder_(), translate_, tab);
+  translate_form_(*form);
+  windows_.SetModal(form, pump_);
 }
 
 }  // namespace mizuto::app

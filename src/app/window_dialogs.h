@@ -28,9 +28,14 @@ class WindowDialogs final : public Dialogs {
   ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) override;
   std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
                                         const std::string& folder) override;
+  void ShowHelp(int tab) override;
   // Applied to every form as it is created, before the run-time texts are filled in.
   void set_form_translator(std::function<void(ui::Form&)> translate_form) {
     translate_form_ = std::move(translate_form);
+  }
+  // The folder whose Help/ holds the help pages; asked each time, as it is known only later.
+  void set_program_folder(std::function<std::string()> program_folder) {
+    program_folder_ = std::move(program_folder);
   }
 
  private:
@@ -39,6 +44,7 @@ class WindowDialogs final : public Dialogs {
   std::function<bool()> pump_;
   ui::Translator translate_;
   std::function<void(ui::Form&)> translate_form_ = [](ui::Form&) {};
+  std::function<std::string()> program_folder_ = [] { return std::string("."); };
   int screen_width_;
 };
 
