@@ -68,7 +68,9 @@ THelpForm::THelpForm(std::filesystem::path program_folder, Translator translate,
       std::vector<std::string>{"Help", "Game Rules", "Misc.", "What's New", "What's Old",
                                "Menu Items", "Troubleshooting FAQ"});
   view_ = &Add<TRtfView>("RichEdit", Rect{14, 40, kWidth - 28, kHeight - 98});
-  status_ = &Add<TLabel>("StatusLabel", Rect{12, kHeight - 44, kWidth - 300, 32}, std::string());
+  status_ = &Add<TLabel>("StatusLabel", Rect{12, kHeight - 52, kWidth - 300, 48}, std::string());
+  // A saved file's path is long: it wraps rather than running under the buttons.
+  status_->word_wrap = true;
   Add<TMizutoButton>("PrintBtn", Rect{kWidth - 284, kHeight - 44, 100, 32}, "Print");
   Add<TMizutoButton>("ReturnBtn", Rect{kWidth - 176, kHeight - 44, 168, 32}, "Return to Mizuto",
                      ModalResult::kCancel, ButtonGlyph::kCancel);
