@@ -56,6 +56,8 @@ class Dialogs {
   // The font chooser: it applies each family chosen and puts the first one back on Cancel.
   // True when it ended with OK.
   virtual bool ChooseFont(std::shared_ptr<ui::TChooseFont> form) = 0;
+  // The help viewer opened at a tab (1-based), until "Return to Mizuto" or Esc.
+  virtual void ShowHelp(int tab) = 0;
 };
 
 }  // namespace mizuto::app

@@ -273,6 +273,11 @@ class TMz final : public platform::AppHandler,
   void TranslateForm(ui::Form& form);
   // The About window (F11, toolbar "About").
   void AboutClick();
+  // ---- help viewer (miz_help.cpp): "Contents", F1 and toolbar "Help" open tab 1,
+  // "What's New" tab 4, "Problems ?" tab 7.
+  void ContentsClick();
+  void WhatsNew1Click();
+  void Problems1Click();
   InterfaceBars& bars() { return bars_; }
   BoardView& board_view() { return board_view_; }
   ScenePictures& pictures() { return pictures_; }

@@ -29,6 +29,7 @@ TMz::TMz(FormHost& host, Dialogs* dialogs)
         *windows_, random_, [this] { return host_.PumpOnce(); },
         [this](const std::string& english) { return Translate(english); }, screen_width);
     window_dialogs_->set_form_translator([this](ui::Form& form) { TranslateForm(form); });
+    window_dialogs_->set_program_folder([this] { return program_folder_; });
     dialogs_ = window_dialogs_.get();
   }
   CreateDX();

@@ -2,6 +2,7 @@
 #include "app/window_dialogs.h"
 
 #include "ui/dialog_game_over.h"
+#include "ui/dialog_help.h"
 #include "ui/dialog_open_save.h"
 #include "ui/dialog_random.h"
 #include "ui/message_box.h"
@@ -103,6 +104,12 @@ void WindowDialogs::ShowTileViewer(std::shared_ptr<ui::TTileViewer> form) {
 bool WindowDialogs::ChooseFont(std::shared_ptr<ui::TChooseFont> form) {
   translate_form_(*form);
   return windows_.SetModal(std::move(form), pump_) == ui::ModalResult::kOk;
+}
+
+void WindowDialogs::ShowHelp(int tab) {
+  auto form = std::make_shared<ui::THelpForm>(program_folder_(), translate_, tab);
+  translate_form_(*form);
+  windows_.SetModal(form, pump_);
 }
 
 }  // namespace mizuto::app

@@ -30,9 +30,14 @@ class WindowDialogs final : public Dialogs {
                                         const std::string& folder) override;
   void ShowTileViewer(std::shared_ptr<ui::TTileViewer> form) override;
   bool ChooseFont(std::shared_ptr<ui::TChooseFont> form) override;
+  void ShowHelp(int tab) override;
   // Applied to every form as it is created, before the run-time texts are filled in.
   void set_form_translator(std::function<void(ui::Form&)> translate_form) {
     translate_form_ = std::move(translate_form);
+  }
+  // The folder whose Help/ holds the help pages; asked each time, as it is known only later.
+  void set_program_folder(std::function<std::string()> program_folder) {
+    program_folder_ = std::move(program_folder);
   }
 
  private:
@@ -41,6 +46,7 @@ class WindowDialogs final : public Dialogs {
   std::function<bool()> pump_;
   ui::Translator translate_;
   std::function<void(ui::Form&)> translate_form_ = [](ui::Form&) {};
+  std::function<std::string()> program_folder_ = [] { return std::string("."); };
   int screen_width_;
 };
 

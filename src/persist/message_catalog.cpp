@@ -134,6 +134,10 @@ constexpr std::string_view kMessages[] = {
     "This music cannot be played:",
     "no sound in this file",
     "No volume control program was found. Please use the volume control of your desktop.",
+    // Help viewer.
+    "This help page is damaged; only part of it can be shown.",
+    "Help page saved as",
+    "The help page could not be saved.",
 };
 
 }  // namespace

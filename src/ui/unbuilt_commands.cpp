@@ -14,9 +14,6 @@ namespace {
 constexpr std::string_view kUnbuilt[] = {
     // The games still to come.
     "TwoPlayerGame1Click",
-    // The help pages: Help menu, toolbar "Help" and F1.
-    "ContentsClick",
-    "Problems1Click",
     // The layout and picture chooser: toolbar "Select" and the three "Select" entries.
     "SelectClick",
     "SelectLayout1Click",

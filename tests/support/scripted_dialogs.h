@@ -76,6 +76,11 @@ class ScriptedDialogs final : public app::Dialogs {
     if (on_font_form) return on_font_form(*form) == ui::ModalResult::kOk;
     return false;
   }
+  // Records the tab; on_help may show the real viewer meanwhile.
+  void ShowHelp(int tab) override {
+    help_tabs.push_back(tab);
+    if (on_help) on_help(tab);
+  }
 
   // Called while a box is open, so a test can let time pass behind it.
   std::function<void()> on_message;
@@ -99,6 +104,8 @@ class ScriptedDialogs final : public app::Dialogs {
   // Lets a test click the start-up options dialog before OK.
   std::function<void(ui::TLangForm&)> on_startup_form;
   int hall_windows = 0;
+  std::vector<int> help_tabs;
+  std::function<void(int)> on_help;
   // The window last asked for, so a test can show it in the game surface and click it.
   std::shared_ptr<ui::THallForm> hall_form;
   std::function<ui::ModalResult(ui::THallForm&)> on_hall_form;
