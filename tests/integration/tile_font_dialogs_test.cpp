@@ -77,8 +77,9 @@ class TileFontDialogsTest : public ::testing::Test {
     app_.Click(bar_item.x + bar_item.width / 2, bar_item.y + bar_item.height / 2);
     ASSERT_TRUE(controller.open()) << name;
     for (size_t level = 1; level < path.size(); ++level) {
-      const ui::MenuListEntry* row =
-          controller.OpenLists()[level - 1].Entry(path[level]->Index());
+      // The lists come by value: keep them while their entries are used.
+      const std::vector<ui::MenuListLayout> lists = controller.OpenLists();
+      const ui::MenuListEntry* row = lists[level - 1].Entry(path[level]->Index());
       ASSERT_NE(row, nullptr) << path[level]->name;
       const int x = row->rect.x + row->rect.width / 2;
       const int y = row->rect.y + row->rect.height / 2;
