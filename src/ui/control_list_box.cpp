@@ -105,6 +105,10 @@ void TListBox::DoubleClick(const ControlPointer& /*pointer*/) {
   if (enabled() && on_click) on_click();
 }
 
+void TChoiceList::DoubleClick(const ControlPointer& pointer) {
+  if (enabled() && ItemAt(pointer.x, pointer.y) >= 0) ok_.Click(pointer.services);
+}
+
 bool TListBox::Wheel(int delta) {
   int rows = -delta * kWheelRows / 120;
   if (rows == 0 && delta != 0) rows = delta > 0 ? -1 : 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/control_button.h"
 
 namespace mizuto::ui {
 
@@ -48,6 +49,18 @@ class TListBox : public Control {
   int row_height_ = 16;
   bool focused_ = false;
   bool tracking_ = false;
+};
+
+// A list of choices in a dialog: a double click on an entry chooses it at once, as the dialog's
+// OK button would.
+class TChoiceList final : public TListBox {
+ public:
+  TChoiceList(std::string name, Rect bounds, std::vector<std::string> items, TMizutoButton& ok)
+      : TListBox(std::move(name), bounds, std::move(items)), ok_(ok) {}
+  void DoubleClick(const ControlPointer& pointer) override;
+
+ private:
+  TMizutoButton& ok_;
 };
 
 }  // namespace mizuto::ui

@@ -5,6 +5,7 @@
 
 #include "platform/key_codes.h"
 #include "ui/control_paint.h"
+#include "ui/scroll_keys.h"
 
 namespace mizuto::ui {
 
@@ -64,29 +65,10 @@ bool TRichView::Wheel(int delta) {
 }
 
 bool TRichView::KeyDown(const platform::KeyEvent& key, ControlServices& /*services*/) {
-  namespace vk = platform::vk;
-  switch (key.key) {
-    case vk::kUp:
-      SetScroll(scroll_ - kLineStep);
-      return true;
-    case vk::kDown:
-      SetScroll(scroll_ + kLineStep);
-      return true;
-    case vk::kPrior:
-      SetScroll(scroll_ - PageHeight());
-      return true;
-    case vk::kNext:
-      SetScroll(scroll_ + PageHeight());
-      return true;
-    case vk::kHome:
-      SetScroll(0);
-      return true;
-    case vk::kEnd:
-      SetScroll(MaxScroll());
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<int> to =
+      ScrollForKey(key.key, scroll_, kLineStep, PageHeight(), MaxScroll());
+  if (to) SetScroll(*to);
+  return to.has_value();
 }
 
 void TRichView::Paint(const PaintContext& context) const {

@@ -8,24 +8,6 @@
 
 namespace mizuto::ui {
 
-namespace {
-
-// A double click keeps the entry and closes, as OK does.
-class FamilyList final : public TListBox {
- public:
-  FamilyList(std::string name, Rect bounds, std::vector<std::string> items, TMizutoButton& ok)
-      : TListBox(std::move(name), bounds, std::move(items)), ok_(ok) {}
-
-  void DoubleClick(const ControlPointer& pointer) override {
-    if (enabled() && ItemAt(pointer.x, pointer.y) >= 0) ok_.Click(pointer.services);
-  }
-
- private:
-  TMizutoButton& ok_;
-};
-
-}  // namespace
-
 int FamilyIndex(const std::vector<std::string>& families, std::string_view family) {
   for (std::size_t i = 0; i < families.size(); ++i) {
     if (SameName(families[i], family)) return static_cast<int>(i);
@@ -54,7 +36,7 @@ TChooseFont::TChooseFont(std::vector<std::string> families, std::string current,
                                     ModalResult::kCancel, ButtonGlyph::kCancel);
   cancel.on_click = [this] { Apply(font_at_start_); };
   const int selected = FamilyIndex(families, chosen_);
-  list_ = &Add<FamilyList>("FontList", Rect{10, 34, 280, 248}, std::move(families), ok);
+  list_ = &Add<TChoiceList>("FontList", Rect{10, 34, 280, 248}, std::move(families), ok);
   list_->SetItemIndex(selected);
   list_->on_mouse_up = [this] {
     const int index = list_->item_index();

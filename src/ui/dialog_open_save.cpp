@@ -10,27 +10,15 @@ namespace mizuto::ui {
 
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string Lowered(std::string_view text) {
   std::string lowered(text);
   std::transform(lowered.begin(), lowered.end(), lowered.begin(), LowerAscii);
   return lowered;
 }
-
-// A double click on an entry chooses it at once, as OK would.
-class FileList final : public TListBox {
- public:
-  FileList(std::string name, Rect bounds, std::vector<std::string> items, TMizutoButton& ok)
-      : TListBox(std::move(name), bounds, std::move(items)), ok_(ok) {}
-
-  void DoubleClick(const ControlPointer& pointer) override {
-    if (enabled() && ItemAt(pointer.x, pointer.y) >= 0) ok_.Click(pointer.services);
-  }
-
- private:
-  TMizutoButton& ok_;
-};
 
 }  // namespace
 
@@ -114,12 +102,12 @@ TOpenSave::TOpenSave(const std::string& title, std::string_view filter, std::str
   const std::string_view description = filter.substr(0, filter.find('|'));
   Add<TLabel>("FilterLabel", Rect{12, 32, 286, 18}, std::string(description));
 
-  ok_ = &Add<TMizutoButton>("OKBtn", Rect{54, 256, 96, 28}, "OK", ModalResult::kOk,
-                            ButtonGlyph::kOk);
+  ok_ =
+      &Add<TMizutoButton>("OKBtn", Rect{54, 256, 96, 28}, "OK", ModalResult::kOk, ButtonGlyph::kOk);
   Add<TMizutoButton>("CancelBtn", Rect{160, 256, 96, 28}, "Cancel", ModalResult::kCancel,
                      ButtonGlyph::kCancel);
-  list_ = &Add<FileList>("FileList", Rect{10, 52, 290, 160}, ListFolder(folder_, PatternOfFilter(filter)),
-                         *ok_);
+  list_ = &Add<TChoiceList>("FileList", Rect{10, 52, 290, 160},
+                            ListFolder(folder_, PatternOfFilter(filter)), *ok_);
   if (!list_->items().empty()) list_->SetItemIndex(0);
   list_->on_mouse_up = [this] { EntryChosen(); };
   Add<TLabel>("NameLabel", Rect{12, 224, 84, 20}, "File name :");
@@ -143,6 +131,8 @@ void TOpenSave::EntryChosen() {
   NameChanged();
 }
 
-void TOpenSave::NameChanged() { ok_->SetEnabled(StaysInFolder(name_->text())); }
+void TOpenSave::NameChanged() {
+  ok_->SetEnabled(StaysInFolder(name_->text()));
+}
 
 }  // namespace mizuto::ui

@@ -5,6 +5,7 @@
 
 #include "platform/key_codes.h"
 #include "ui/control_paint.h"
+#include "ui/scroll_keys.h"
 
 namespace mizuto::ui {
 
@@ -52,9 +53,15 @@ const RtfLayout& TRtfView::Layout() const {
   return *layout_;
 }
 
-int TRtfView::PageHeight() const { return std::max(1, bounds().height - 2 * kMargin); }
-int TRtfView::ContentHeight() const { return Layout().height(); }
-int TRtfView::MaxScroll() const { return std::max(0, ContentHeight() - PageHeight()); }
+int TRtfView::PageHeight() const {
+  return std::max(1, bounds().height - 2 * kMargin);
+}
+int TRtfView::ContentHeight() const {
+  return Layout().height();
+}
+int TRtfView::MaxScroll() const {
+  return std::max(0, ContentHeight() - PageHeight());
+}
 
 void TRtfView::SetScroll(int pixels) {
   const int clamped = std::clamp(pixels, 0, MaxScroll());
@@ -100,7 +107,9 @@ void TRtfView::MouseMove(const ControlPointer& pointer, bool held) {
   SetScroll(static_cast<int>(static_cast<long long>(top) * MaxScroll() / room));
 }
 
-void TRtfView::MouseUp(const ControlPointer& /*pointer*/, bool /*pressed*/) { drag_offset_ = -1; }
+void TRtfView::MouseUp(const ControlPointer& /*pointer*/, bool /*pressed*/) {
+  drag_offset_ = -1;
+}
 
 bool TRtfView::Wheel(int delta) {
   SetScroll(scroll_ - delta * kWheelStep / 120);
@@ -108,29 +117,10 @@ bool TRtfView::Wheel(int delta) {
 }
 
 bool TRtfView::KeyDown(const platform::KeyEvent& key, ControlServices& /*services*/) {
-  namespace vk = platform::vk;
-  switch (key.key) {
-    case vk::kUp:
-      SetScroll(scroll_ - kLineStep);
-      return true;
-    case vk::kDown:
-      SetScroll(scroll_ + kLineStep);
-      return true;
-    case vk::kPrior:
-      SetScroll(scroll_ - PageHeight());
-      return true;
-    case vk::kNext:
-      SetScroll(scroll_ + PageHeight());
-      return true;
-    case vk::kHome:
-      SetScroll(0);
-      return true;
-    case vk::kEnd:
-      SetScroll(MaxScroll());
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<int> to =
+      ScrollForKey(key.key, scroll_, kLineStep, PageHeight(), MaxScroll());
+  if (to) SetScroll(*to);
+  return to.has_value();
 }
 
 void TRtfView::Paint(const PaintContext& context) const {
