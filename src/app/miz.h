@@ -43,6 +43,7 @@
 #include "render/score_painter.h"
 #include "render/screen_texture.h"
 #include "ui/button_states.h"
+#include "ui/dialog_welcome.h"
 #include "ui/pointer_picture.h"
 #include "ui/window_host.h"
 #include "ui/window_manager.h"
@@ -284,6 +285,17 @@ class TMz final : public platform::AppHandler,
   persist::TVTDb& archive() { return archive_; }
   void LoadLanguageClick(const std::string& name) { ApplyLanguage(name); }
 
+  // ---- the start screen (miz_welcome.cpp)
+  // Shown while no game runs and "Show Game Selector" is ticked; after a dialog shown at that
+  // moment when there is one.
+  void OpenStartScreen();
+  void CloseStartScreen();
+  // A game button, preview or difficulty of the start screen: number as CurrentGame.
+  void StartFromStartScreen(int number);
+  void ShowGameSelectorClick();
+  // The start screen when it is shown.
+  ui::TWelcome* welcome() const;
+
   // ---- tile-set viewer and font chooser (miz_small_dialogs.cpp)
   void ViewTileset1Click();
   void SetMainFont1Click();
@@ -387,7 +399,10 @@ class TMz final : public platform::AppHandler,
   void PauseForWindow() override { CheckPause(); }
   void ResumeAfterWindow() override { UnCheckPause(); }
   std::string ClipboardText() override;
-  void ReturnToStartScreen() override {}
+  void ReturnToStartScreen() override { OpenStartScreen(); }
+  // The start screen's pictures from the archive, read once.
+  std::shared_ptr<const ui::WelcomePictures> WelcomePictures();
+  std::shared_ptr<const ui::WelcomePictures> welcome_pictures_;
   void RenderBoard(int width, int height, float frame_factor);
   void DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height);
   // The score, its labels and the next pieces beside a grid game's board.

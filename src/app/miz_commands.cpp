@@ -123,6 +123,7 @@ const TMz::CommandTable& TMz::Commands() {
        }},
       // View options: the mark is the setting already; only the layout follows.
       {"ShowMenuClick", [](TMz& f, auto*) { f.CalcRects(); }},
+      {"ShowGameSelectorClick", [](TMz& f, auto*) { f.ShowGameSelectorClick(); }},
       {"TotalClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"ShowCaptionClick", [](TMz& f, auto*) { f.CalcRects(); }},
       {"WindowPlayClick", [](TMz& f, auto*) { f.WindowPlayClick(); }},

@@ -56,6 +56,8 @@ void TMz::IM(GameMode mode) {
     RefreshSidePanel();
     splash_.Splashing(Translate("Select a game..."));
   }
+  if (old == GameMode::kNoGame && mode != GameMode::kNoGame) CloseStartScreen();
+  if (mode == GameMode::kNoGame && old != GameMode::kNoGame) OpenStartScreen();
 }
 
 void TMz::NewGame() {

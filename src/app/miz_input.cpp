@@ -55,7 +55,9 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   pointer_x_ = event.x;
   pointer_y_ = event.y;
   const ui::ScreenRects& rects = bars_.rects();
-  const bool over_window = windows_->CheckInterfaceMove(event);
+  // A dropped menu lies above the start screen: the screen under it is not pointed at.
+  const bool under_menu = bars_.menu_ui().open() && !windows_->exclusive();
+  const bool over_window = !under_menu && windows_->CheckInterfaceMove(event);
   if (windows_->exclusive()) {
     bars_.caption().ClearHover();
     bars_.toolbar().ResetPointer();
@@ -218,6 +220,7 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
   if (windows_->KeyDown(event)) return;
   if (windows_->exclusive()) return;
   const bool menu_dropped = bars_.menu_ui().open();
+  if (!menu_dropped && windows_->start_screen_shown() && windows_->form()->KeyDown(event)) return;
   if (!menu_dropped && game_mode_ == game_->mode()) {
     const struct {
       std::uint16_t key;

@@ -121,8 +121,10 @@ void TMz::InitAfterDX() {
     NewGame();
     return;
   }
-  // The start screen arrives with its own window; until then the splash invites a choice.
+  // Behind the start screen (or instead of it, with "Show Game Selector" off) the splash
+  // invites a choice.
   splash_.Splashing(Translate("Select a game..."));
+  OpenStartScreen();
 }
 
 void TMz::RequestClose() {

@@ -97,7 +97,7 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
   if (BoardShown()) {
     DrawGameTexts(painter);
     DrawBenchmarkLine(painter, width, height);
-  } else {
+  } else if (!windows_->start_screen_shown()) {
     if (splash_revision_ != splash_.revision()) {
       splash_texture_.Upload(splash_.picture());
       splash_revision_ = splash_.revision();
@@ -121,9 +121,13 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
     const ui::Rect& area = bars_.rects().hall_of_fame;
     painter.Draw(panel_texture_, {area.x, area.y, panel_.width(), panel_.height()});
   }
+  // The start screen lies on the scene, under the menus that drop over it; any other window
+  // stands above everything.
+  const bool start_screen = window != nullptr && windows_->start_screen_shown();
+  if (start_screen) DrawWindow(painter, *window);
   bars_.Draw(painter, status, pictures_.skin(),
              settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
-  if (window) DrawWindow(painter, *window);
+  if (window && !start_screen) DrawWindow(painter, *window);
   DrawOwnPointer(painter);
 }
 
@@ -251,6 +255,7 @@ void TMz::Toggle3D() {
   settings_.view3d.go_3d = view_3d_;
   board_view_.SetGo3D(view_3d_);
   tiles_stale_ = true;
+  if (ui::TWelcome* start_screen = welcome()) start_screen->SetView3D(view_3d_);
 }
 
 void TMz::RealisticTilesClick(int stored_model) {

@@ -10,6 +10,7 @@
 
 namespace mizuto::games {
 
+// In the order of the start screen's numbers.
 GameSet::GameSet() {
   auto solitaire = std::make_unique<Solitaire>();
   solitaire_ = solitaire.get();
@@ -36,6 +37,11 @@ Game* GameSet::OfKey(int layout_key) const {
     if (VariantOfKey(*game, layout_key) != nullptr) return game.get();
   }
   return nullptr;
+}
+
+Game* GameSet::OfNumber(int number) const {
+  if (number < 1 || number > static_cast<int>(games_.size())) return nullptr;
+  return games_[static_cast<std::size_t>(number - 1)].get();
 }
 
 Game* GameSet::OfCommand(std::string_view command) const {

@@ -26,6 +26,9 @@ class GameSet {
   Game* OfMode(core::GameMode mode) const;
   Game* OfKey(int layout_key) const;
   Game* OfCommand(std::string_view command) const;
+  // The game of that number on the start screen (the CurrentGame setting): 1 Solitaire, 2 Rivers,
+  // 3 Memory, 4 Clicks, 5 Slider, 6 Hashira, 7 Kumika; null outside.
+  Game* OfNumber(int number) const;
 
  private:
   std::vector<std::unique_ptr<Game>> games_;

@@ -13,6 +13,14 @@ constexpr std::string_view kMessages[] = {
     "Translating interface...",
     "Starting Mizuto Devozidu...",
     "Select a game...",
+    "DirectX Options",
+    "Launch Solitaire",
+    "Launch Rivers",
+    "Launch Memory",
+    "Launch Clicks",
+    "Launch Slider",
+    "Launch Hashira",
+    "Launch Kumika",
     // Game flow and the caption's game type.
     "If you want to change the game mode, you'll have to restart your game. Do you wish to "
     "continue ?",

@@ -59,6 +59,12 @@ TMizutoButton::TMizutoButton(std::string name, Rect bounds, std::string caption,
       modal_result_(result),
       glyph_(glyph) {
   Publish("Caption", &caption_);
+  Publish("Hint", &hint_);
+}
+
+void TMizutoButton::SetIcon(Picture icon) {
+  icon_ = std::move(icon);
+  Invalidate();
 }
 
 void TMizutoButton::SetCaption(std::string caption) {
@@ -90,9 +96,14 @@ void TMizutoButton::Paint(const PaintContext& context) const {
   const Colour colour = enabled() ? context.look.text : context.look.disabled_text;
   const int shift = down ? 1 : 0;
   const TextSize size = MeasureText(caption_, style);
-  const int glyph_room = glyph_ == ButtonGlyph::kNone ? 0 : kGlyphSize + kGlyphGap;
+  const int glyph_room = !icon_.empty()                ? icon_.width() + kGlyphGap
+                         : glyph_ == ButtonGlyph::kNone ? 0
+                                                        : kGlyphSize + kGlyphGap;
   const int left = face.x + (face.width - size.width - glyph_room) / 2 + shift;
-  if (glyph_ != ButtonGlyph::kNone) {
+  if (!icon_.empty()) {
+    context.target.CopyTransparent(icon_, icon_.Bounds(), left,
+                                   face.y + (face.height - icon_.height()) / 2 + shift, kBlack);
+  } else if (glyph_ != ButtonGlyph::kNone) {
     PaintGlyph(context.target, left, face.y + face.height / 2 + shift, glyph_, enabled());
   }
   const Rect text_rect{left + glyph_room, face.y + shift, face.x + face.width - left - glyph_room,

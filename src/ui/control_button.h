@@ -18,6 +18,11 @@ class TMizutoButton : public Control {
   void SetCaption(std::string caption);
   ModalResult modal_result() const { return modal_result_; }
   ButtonGlyph glyph() const { return glyph_; }
+  // A small picture left of the caption; black is transparent.
+  void SetIcon(Picture icon);
+  // The help text of the form definition (shown by forms that have a place for it).
+  const std::string& hint() const { return hint_; }
+  void SetHint(std::string hint) { hint_ = std::move(hint); }
   bool hovered() const { return hovered_; }
   bool pressed() const { return pressed_; }
 
@@ -33,6 +38,8 @@ class TMizutoButton : public Control {
 
  private:
   std::string caption_;
+  std::string hint_;
+  Picture icon_;
   ModalResult modal_result_;
   ButtonGlyph glyph_;
   bool hovered_ = false;

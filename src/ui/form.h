@@ -9,6 +9,7 @@
 
 #include "ui/control.h"
 #include "ui/form_component.h"
+#include "ui/form_look.h"
 #include "ui/form_modal_result.h"
 
 namespace mizuto::ui {
@@ -39,9 +40,15 @@ class Form : public Component {
 
   // Paints every visible control, then what lies above them.
   void PaintControls(const PaintContext& context) const;
-  // A form with a picture of its own (the start screen) paints it here over the skin
-  // background and returns true; the window then uses it in place of the skin.
-  virtual bool PaintBackground(Picture& /*background*/) const { return false; }
+  // A form with a picture of its own (the start screen) paints it here and returns true; the
+  // window then uses it in place of the skin.
+  virtual bool PaintBackground(Picture& /*background*/, const FormLook& /*look*/) const {
+    return false;
+  }
+  // Changes whenever PaintBackground would paint something else.
+  std::uint64_t background_revision() const { return background_revision_; }
+  // Keys the window's controls left unused; true when the form took the key.
+  virtual bool KeyDown(const platform::KeyEvent& /*event*/) { return false; }
 
   ModalResult modal_result() const { return modal_result_; }
   void set_modal_result(ModalResult result) { modal_result_ = result; }
@@ -53,6 +60,10 @@ class Form : public Component {
 
   // Counts changes, so the window repaints only when something changed.
   void Invalidate() { ++revision_; }
+  void InvalidateBackground() {
+    ++background_revision_;
+    Invalidate();
+  }
   std::uint64_t revision() const { return revision_; }
 
  protected:
@@ -67,6 +78,7 @@ class Form : public Component {
   std::vector<std::unique_ptr<Control>> controls_;
   ModalResult modal_result_ = ModalResult::kNone;
   std::uint64_t revision_ = 1;
+  std::uint64_t background_revision_ = 1;
 };
 
 }  // namespace mizuto::ui

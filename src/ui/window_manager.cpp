@@ -17,10 +17,15 @@ void WindowManager::SetLook(const FormLook& look) {
   look_ = look;
   if (!form_) return;
   for (const auto& control : form_->controls()) control->Prepare(look_);
+  BuildBackground();
+}
+
+void WindowManager::BuildBackground() {
   background_ = Picture(rect_.width, rect_.height);
-  if (!form_->PaintBackground(background_)) MakeWindowBackground(background_, look_.skin);
+  if (!form_->PaintBackground(background_, look_)) MakeWindowBackground(background_, look_.skin);
   dark_ = background_;
   dark_.Darken(dark_.Bounds(), kWindowDarken);
+  background_revision_ = form_->background_revision();
   repaint_ = true;
 }
 
@@ -208,6 +213,7 @@ void WindowManager::CheckChildControls() {
 bool WindowManager::NeedsRepaint() const {
   const bool caret_changed = edit_focus_ != nullptr && painted_caret_ != caret_on_;
   return repaint_ || caret_changed || painted_form_revision_ != form_->revision() ||
+         background_revision_ != form_->background_revision() ||
          painted_shadow_ != options_.cool_shadow;
 }
 
@@ -221,6 +227,7 @@ bool WindowManager::FrameDue() const {
 
 const WindowFrame* WindowManager::DrawWindow(double frame_factor) {
   if (!form_) return nullptr;
+  if (background_revision_ != form_->background_revision()) BuildBackground();
   if (NeedsRepaint()) CheckChildControls();
   animation_.Advance(frame_factor, options_.animate);
   frame_.picture = &painted_;

@@ -52,6 +52,10 @@ class WindowManager final : private ControlServices {
   ModalResult SetModal(std::shared_ptr<Form> form, const Process& process);
   // Ends the shown window.
   void FSWEnd();
+  // A start screen is due while an exclusive window is shown: it comes when that window ends.
+  void ReturnToStartScreenAfterWindow() {
+    if (exclusive()) return_to_start_ = true;
+  }
 
   bool shown() const { return form_ != nullptr; }
   // A window other than the start screen is shown.
@@ -101,6 +105,8 @@ class WindowManager final : private ControlServices {
   void FocusEdit(Control* edit) override;
 
   void FSWindow_Begin();
+  // The plain and darkened backgrounds of the shown form, from its picture or the skin.
+  void BuildBackground();
   void EndWindow(bool replacing);
   void CheckChildControls();
   void SetListFocus(Control* list);
@@ -143,6 +149,7 @@ class WindowManager final : private ControlServices {
   Picture dark_;
   Picture painted_;
   std::uint64_t painted_form_revision_ = 0;
+  std::uint64_t background_revision_ = 0;
   bool painted_caret_ = true;
   bool painted_shadow_ = false;
   bool repaint_ = true;

@@ -105,7 +105,9 @@ TEST_F(HelpTest, F1OpensTheViewerAtTheFirstPageAndEscClosesIt) {
   EXPECT_EQ(shown, "mizuto");
   EXPECT_FALSE(gave_up_);
   EXPECT_EQ(result, ui::ModalResult::kCancel);
-  EXPECT_FALSE(form().windows().shown());
+  // The help had taken the start screen's place; the start screen comes back.
+  EXPECT_FALSE(form().windows().exclusive());
+  EXPECT_TRUE(form().windows().start_screen_shown());
   // Esc went to the window alone: the program did not take it as a request to leave.
   EXPECT_FALSE(app_.host().quit_requested());
   EXPECT_NE(form().game_mode(), core::GameMode::kClosing);
@@ -143,7 +145,7 @@ TEST_F(HelpTest, TheViewerIsTranslatedShowsTheTranslatedPageAndReturnCloses) {
   EXPECT_TRUE(std::filesystem::exists(app_.program_folder() / "Mizuto Help - rules.pdf"));
   EXPECT_EQ(result, ui::ModalResult::kCancel);
   EXPECT_FALSE(gave_up_);
-  EXPECT_FALSE(form().windows().shown());
+  EXPECT_FALSE(form().windows().exclusive());
 }
 
 }  // namespace
