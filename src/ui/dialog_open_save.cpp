@@ -110,8 +110,9 @@ std::vector<FolderEntry> FolderEntries(const std::filesystem::path& folder,
     }
   }
   std::sort(folders.begin(), folders.end(), CaseBlindLess);
-  for (std::string& name : folders)
+  for (std::string& name : folders) {
     entries.push_back({FolderEntry::Kind::kFolder, std::move(name)});
+  }
   for (std::string& name : ListFolder(folder, pattern)) {
     entries.push_back({FolderEntry::Kind::kFile, std::move(name)});
   }
