@@ -1,6 +1,8 @@
 // Themes and content items: the persist module plans, this applies to menus and pictures.
 #include "app/content_choices.h"
 
+#include <algorithm>
+
 #include "persist/content_lists.h"
 #include "persist/content_music.h"
 #include "persist/content_names.h"
@@ -65,6 +67,38 @@ int ContentChoices::ThemeAtStart(int theme_setting) const {
 
 int ContentChoices::ThemeSetting() const {
   return theme_ > 0 ? theme_ - 1 + persist::kThemeFixedItems : -1;
+}
+
+persist::NewTheme ContentChoices::NewThemeOfChoices() const {
+  const auto checked = [this](ContentMenu menu) {
+    for (const ui::MenuItem* item : menus_.ContentItems(menu)) {
+      if (menus_.Checked(*item)) return item->caption;
+    }
+    return std::string();
+  };
+  const persist::ContentLists& lists = scan_.lists;
+  persist::NewTheme theme;
+  theme.background =
+      persist::ThemeEntryOfCaption(lists.backgrounds.folder, checked(ContentMenu::kBackground));
+  theme.tileset =
+      persist::ThemeEntryOfCaption(lists.tilesets.folder, checked(ContentMenu::kTileset));
+  theme.small =
+      persist::ThemeEntryOfCaption(lists.small_sets.folder, checked(ContentMenu::kSmallTileset));
+  theme.skin = std::filesystem::path(current_.skin).filename().string();
+  return theme;
+}
+
+void ContentChoices::RescanThemes() {
+  const std::string in_use = theme_ >= 1 && static_cast<size_t>(theme_) <= scan_.themes.size()
+                                 ? scan_.themes[static_cast<size_t>(theme_ - 1)]
+                                 : std::string();
+  scan_.themes = persist::ScanThemes(program_folder_ + "Themes/");
+  menus_.SetContentList(ContentMenu::kTheme, scan_.themes);
+  const auto found = std::find(scan_.themes.begin(), scan_.themes.end(), in_use);
+  theme_ = in_use.empty() || found == scan_.themes.end()
+               ? 0
+               : static_cast<int>(found - scan_.themes.begin()) + 1;
+  CheckIndex(menus_, ContentMenu::kTheme, theme_ - 1);
 }
 
 std::filesystem::path ContentChoices::CurrentThemeFile() const {

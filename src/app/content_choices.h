@@ -45,6 +45,11 @@ class ContentChoices {
   ContentChange ResetTheme(std::string* error);
   // The `Theme` setting of the checked theme: its item index counting the fixed items.
   int ThemeSetting() const;
+  // "Add to themes": the checked background, tile set and small set as a theme names them,
+  // and the file name of the skin in use.
+  persist::NewTheme NewThemeOfChoices() const;
+  // Lists the theme files again (one was added); the theme in use stays checked.
+  void RescanThemes();
 
   // A Background, Tileset or Small Tileset item.
   ContentChange ChoosePicture(ui::ContentMenu menu, ui::MenuItem& item);

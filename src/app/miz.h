@@ -306,6 +306,8 @@ class TMz final : public platform::AppHandler,
   // Theme item at position (1-based in the list).
   void LoadThemeClick(int position);
   void ResetThemeClick();
+  // Writes the checked pictures and the skin as a new theme file named in the file dialog.
+  void AddToThemes1Click();
   // A generated item of the Background, Tileset, Small Tileset, Window Background, Sound
   // Effects or Music menu.
   void ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item);

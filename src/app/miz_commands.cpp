@@ -64,6 +64,7 @@ const TMz::CommandTable& TMz::Commands() {
          if (entry) f.LoadThemeClick(entry->tag);
        }},
       {"ResetTheme1Click", [](TMz& f, auto*) { f.ResetThemeClick(); }},
+      {"AddToThemes1Click", [](TMz& f, auto*) { f.AddToThemes1Click(); }},
       {"LoadBackgroundClick", ContentHandler(ui::ContentMenu::kBackground)},
       {"LoadTilesetClick", ContentHandler(ui::ContentMenu::kTileset)},
       {"LoadSmallTilesetClick", ContentHandler(ui::ContentMenu::kSmallTileset)},

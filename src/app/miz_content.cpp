@@ -1,5 +1,6 @@
 // TMz: the content menus — layouts, themes, pictures, skins, sounds and music.
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/miz.h"
@@ -7,6 +8,7 @@
 #include "persist/content_layouts.h"
 #include "persist/content_names.h"
 #include "persist/favourites.h"
+#include "persist/theme.h"
 
 namespace mizuto::app {
 
@@ -125,6 +127,36 @@ void TMz::ResetThemeClick() {
   if (core::InGame(game_mode_)) {
     ShowStatus(Translate("Loaded theme") + " : " + change.theme_name);
   }
+}
+
+void TMz::AddToThemes1Click() {
+  const persist::NewTheme theme = content_.NewThemeOfChoices();
+  CheckPause();
+  const std::optional<std::string> chosen = dialogs_->ChooseFile(
+      "", Translate("Mizuto themes") + " (*.txt)|*.txt", program_folder_ + "Themes/");
+  UnCheckPause();
+  if (!chosen) return;
+  const std::filesystem::path typed(*chosen);
+  const std::filesystem::path file =
+      persist::NewThemeFile(typed.parent_path(), typed.filename().string());
+  if (file.empty()) return;
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) {
+    const MessageAnswer answer = Ask(core::MessageKind::kConfirmation,
+                                     Translate("This file already exists. Do you want to erase") +
+                                         " " + file.filename().string() + " ?",
+                                     MessageButtons::kYesNo);
+    if (answer != MessageAnswer::kYes) return;
+  }
+  const std::string failure = persist::WriteNewTheme(file, theme);
+  if (!failure.empty()) {
+    Ask(core::MessageKind::kError, Translate("The theme could not be saved:") + " " + failure,
+        MessageButtons::kOk);
+    return;
+  }
+  content_.RescanThemes();
+  settings_.content.theme = content_.ThemeSetting();
+  bars_.menu_ui().bar().Invalidate();
 }
 
 void TMz::ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item) {

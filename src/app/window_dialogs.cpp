@@ -90,7 +90,8 @@ ui::ModalResult WindowDialogs::ShowHallOfFame(std::shared_ptr<ui::THallForm> for
 std::optional<std::string> WindowDialogs::ChooseFile(const std::string& title,
                                                      const std::string& filter,
                                                      const std::string& folder) {
-  auto form = std::make_shared<ui::TOpenSave>(translate_(title), filter, folder);
+  auto form = std::make_shared<ui::TOpenSave>(translate_(title), filter, folder,
+                                              windows_.look().font.charset);
   translate_form_(*form);
   if (windows_.SetModal(form, pump_) != ui::ModalResult::kOk) return std::nullopt;
   return form->FileName();

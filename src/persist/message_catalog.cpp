@@ -146,6 +146,8 @@ constexpr std::string_view kMessages[] = {
     "This help page is damaged; only part of it can be shown.",
     "Help page saved as",
     "The help page could not be saved.",
+    // Add to themes.
+    "The theme could not be saved:",
 };
 
 }  // namespace

@@ -75,7 +75,9 @@ void TMizutoButton::SetCaption(std::string caption) {
 void TMizutoButton::Click(ControlServices& services) {
   if (!enabled()) return;
   if (on_click) on_click();
-  if (modal_result_ != ModalResult::kNone) services.CloseWith(modal_result_);
+  if (modal_result_ == ModalResult::kNone) return;
+  if (ends_window && !ends_window()) return;
+  services.CloseWith(modal_result_);
 }
 
 void TMizutoButton::Paint(const PaintContext& context) const {

@@ -28,6 +28,9 @@ class TMizutoButton : public Control {
 
   // A press by key or by LookFor: the click event, then the window ends with the modal result.
   void Click(ControlServices& services);
+  // When set, asked after the click event: false keeps the window open (a file dialog's OK
+  // that opens a folder instead of choosing a file).
+  std::function<bool()> ends_window;
 
   void Paint(const PaintContext& context) const override;
   void MouseDown(const ControlPointer& pointer) override;

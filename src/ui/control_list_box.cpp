@@ -24,6 +24,9 @@ TListBox::TListBox(std::string name, Rect bounds, std::vector<std::string> items
 
 void TListBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
+  // Rows replaced under a held press (a double click that opened a folder): its release
+  // chooses none of the new ones.
+  tracking_ = false;
   item_index_ = std::min(item_index_, static_cast<int>(items_.size()) - 1);
   top_index_ = std::clamp(top_index_, 0, MaxTop());
   Invalidate();

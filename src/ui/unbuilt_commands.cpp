@@ -22,8 +22,6 @@ constexpr std::string_view kUnbuilt[] = {
     // The layout editor.
     "CreateLayout1Click",
     "EditLayout1Click",
-    // The small dialog of the theme name.
-    "AddToThemes1Click",
     // The DirectX settings dialog: Configuration menu and F2.
     "DirectXSettings1Click",
     // The special effects and the 3D backgrounds (sphere, cube, sky box) are not drawn yet.

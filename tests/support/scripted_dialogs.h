@@ -55,10 +55,12 @@ class ScriptedDialogs final : public app::Dialogs {
     return ui::ModalResult::kOk;
   }
 
-  // Answers from `files` in order; Cancel once they run out.
+  // Answers from on_file_request when set (a test may show the real dialog there), else from
+  // `files` in order; Cancel once they run out.
   std::optional<std::string> ChooseFile(const std::string& title, const std::string& filter,
                                         const std::string& folder) override {
     file_requests.push_back({title, filter, folder});
+    if (on_file_request) return on_file_request(file_requests.back());
     if (files.empty()) return std::nullopt;
     std::optional<std::string> answer = files.front();
     files.pop_front();
@@ -96,6 +98,7 @@ class ScriptedDialogs final : public app::Dialogs {
     std::string folder;
   };
   std::vector<FileRequest> file_requests;
+  std::function<std::optional<std::string>(const FileRequest&)> on_file_request;
   std::vector<int> asked_numbers;
   std::vector<ui::GameOverKind> game_over_kinds;
   std::vector<std::string> game_over_texts;
