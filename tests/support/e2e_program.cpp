@@ -187,6 +187,11 @@ bool ClickInWindow(WindowId window, int x, int y, int button) {
                   std::to_string(y), "click", std::to_string(button)});
 }
 
+bool MovePointerInWindow(WindowId window, int x, int y) {
+  return RunTool({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
+                  std::to_string(y)});
+}
+
 bool DragInWindow(WindowId window, int x, int y, int to_x, int to_y) {
   const std::string id = std::to_string(window);
   return RunTool({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y),

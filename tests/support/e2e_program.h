@@ -69,6 +69,8 @@ std::optional<WindowId> WaitForWindowNamed(const std::string& title,
 bool WaitForWindowGone(WindowId window, int timeout_ms = kProgramDeadlineMs);
 // xdotool input on a window, coordinates relative to it; false when xdotool failed.
 bool ClickInWindow(WindowId window, int x, int y, int button = 1);
+// The pointer moved to (x, y) without a click.
+bool MovePointerInWindow(WindowId window, int x, int y);
 // The left button pressed at (x, y), the pointer moved to (to_x, to_y), the button released.
 bool DragInWindow(WindowId window, int x, int y, int to_x, int to_y);
 // Real key presses (XTEST) to the window, which gets the focus first: some windows ignore
