@@ -238,7 +238,13 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
   const ui::CommandStates enabled = EnabledCommands();
   switch (event.key) {
     case vk::kEscape:
-      if (!event.modifiers.alt) RequestClose();
+      if (event.modifiers.alt) return;
+      // An open menu closes first, as menus do; the next Esc leaves the game or the program.
+      if (menu_dropped || bars_.menu_ui().popup_requested()) {
+        bars_.menu_ui().ExitMenu();
+        return;
+      }
+      RequestClose();
       return;
     case vk::kBack:
       if (enabled.back) BackClick();

@@ -94,7 +94,7 @@ void TMizutoButton::Paint(const PaintContext& context) const {
   ButtonFrame(context.target, face, down);
 
   TextStyle style = context.look.font;
-  style.bold = true;
+  style.bold = bold_caption;
   const Colour colour = enabled() ? context.look.text : context.look.disabled_text;
   const int shift = down ? 1 : 0;
   const TextSize size = MeasureText(caption_, style);

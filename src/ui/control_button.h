@@ -18,6 +18,8 @@ class TMizutoButton : public Control {
   void SetCaption(std::string caption);
   ModalResult modal_result() const { return modal_result_; }
   ButtonGlyph glyph() const { return glyph_; }
+  // Captions are bold unless a narrow button needs the room.
+  bool bold_caption = true;
   // A small picture left of the caption; black is transparent.
   void SetIcon(Picture icon);
   // The help text of the form definition (shown by forms that have a place for it).

@@ -215,6 +215,19 @@ TEST_F(StartScreenTest, AWindowOpenedOverItBringsItBackWhenItCloses) {
   EXPECT_NE(form().welcome(), nullptr);
 }
 
+TEST_F(StartScreenTest, EscClosesAnOpenMenuBeforeItEndsTheProgram) {
+  const ui::Rect bar = form().bars().menu_ui().bar().area();
+  app_.MoveTo(bar.x + 12, bar.y + bar.height / 2);
+  app_.Click(bar.x + 12, bar.y + bar.height / 2);
+  ASSERT_TRUE(form().bars().menu_ui().open());
+  app_.PressKey(vk::kEscape);
+  EXPECT_FALSE(form().bars().menu_ui().open());
+  EXPECT_FALSE(app_.host().quit_requested());
+  EXPECT_NE(form().welcome(), nullptr);
+  app_.PressKey(vk::kEscape);
+  EXPECT_TRUE(app_.host().quit_requested());
+}
+
 TEST_F(StartScreenTest, ShowGameSelectorHidesAndShowsIt) {
   ui::MenuItem& item = form().bars().menus().Item("ShowGameSelector");
   form().bars().menus().Click(item);
