@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "support/headless_app.h"
+#include "support/test_files.h"
 #include "ui/bmp.h"
 #include "ui/jpeg.h"
 
@@ -12,22 +13,6 @@ namespace mizuto::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WritePicture(const fs::path& path, int width, int height, ui::Colour colour) {
-  ui::Picture picture(width, height);
-  picture.Clear(colour);
-  const ui::EncodeResult encoded =
-      path.extension() == ".jpg" ? ui::EncodeJpeg(picture, 90) : ui::EncodeBmp(picture);
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(encoded.bytes.data()),
-             static_cast<std::streamsize>(encoded.bytes.size()));
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 const ui::Colour kBlue = ui::Rgb(0, 0, 255);
 const ui::Colour kRed = ui::Rgb(255, 0, 0);

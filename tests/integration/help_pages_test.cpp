@@ -66,7 +66,9 @@ Visit VisitHelp(const std::string& language) {
   };
   app.PressKey(vk::Function(1));
   EXPECT_EQ(app.dialogs().help_tabs, std::vector<int>{1});
-  EXPECT_FALSE(form.windows().shown());
+  // Esc closed the help; the start screen it had replaced is back.
+  EXPECT_FALSE(form.windows().exclusive());
+  EXPECT_NE(form.welcome(), nullptr);
   return visit;
 }
 

@@ -7,6 +7,7 @@
 #include "app/window_dialogs.h"
 #include "support/colour_match.h"
 #include "support/headless_app.h"
+#include "support/test_files.h"
 #include "ui/bmp.h"
 #include "ui/dialog_open_save.h"
 #include "ui/jpeg.h"
@@ -20,22 +21,6 @@ using app::MessageAnswer;
 
 const ui::Colour kBlue = ui::Rgb(0, 0, 255);
 const ui::Colour kGreen = ui::Rgb(0, 200, 0);
-
-void WritePicture(const fs::path& path, int width, int height, ui::Colour colour) {
-  ui::Picture picture(width, height);
-  picture.Clear(colour);
-  const ui::EncodeResult encoded =
-      path.extension() == ".jpg" ? ui::EncodeJpeg(picture, 95) : ui::EncodeBmp(picture);
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(encoded.bytes.data()),
-             static_cast<std::streamsize>(encoded.bytes.size()));
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
