@@ -62,11 +62,7 @@ class ContentMenusTest : public ::testing::Test {
   app::TMz& form() { return app_->form(); }
   // Closes the program and starts it again in the same folder.
   void Restart() {
-    form().FormClose();
-    const fs::path folder = app_->program_folder();
-    app_->KeepFolder();
-    app_.reset();
-    app_ = std::make_unique<HeadlessApp>(folder);
+    testing::Restart(app_);
     app_->Start();
   }
 

@@ -20,13 +20,7 @@ class StartupOptionsTest : public ::testing::Test {
     }
   }
   app::TMz& form() { return app_->form(); }
-  void Restart() {
-    form().FormClose();
-    const auto folder = app_->program_folder();
-    app_->KeepFolder();
-    app_.reset();
-    app_ = std::make_unique<HeadlessApp>(folder);
-  }
+  void Restart() { testing::Restart(app_); }
 
   std::unique_ptr<HeadlessApp> app_ = std::make_unique<HeadlessApp>();
 };

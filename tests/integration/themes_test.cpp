@@ -75,11 +75,7 @@ class ThemesTest : public ::testing::Test {
     ASSERT_TRUE(form().RunCommand("AddToThemes1Click"));
   }
   void Restart() {
-    form().FormClose();
-    const fs::path folder = app_->program_folder();
-    app_->KeepFolder();
-    app_.reset();
-    app_ = std::make_unique<HeadlessApp>(folder);
+    testing::Restart(app_);
     app_->Start();
   }
 

@@ -88,4 +88,12 @@ void HeadlessApp::ReleaseKey(uint16_t key) {
   form_->OnKeyUp(platform::KeyEvent{key, {}, false});
 }
 
+void Restart(std::unique_ptr<HeadlessApp>& app) {
+  app->form().FormClose();
+  const std::filesystem::path folder = app->program_folder();
+  app->KeepFolder();
+  app.reset();
+  app = std::make_unique<HeadlessApp>(folder);
+}
+
 }  // namespace mizuto::testing

@@ -57,4 +57,8 @@ class HeadlessApp {
   std::unique_ptr<app::TMz> form_;
 };
 
+// Closes the program as its Exit would and starts a new one in the same folder (not yet
+// painted: Start() follows).
+void Restart(std::unique_ptr<HeadlessApp>& app);
+
 }  // namespace mizuto::testing
