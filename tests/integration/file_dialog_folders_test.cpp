@@ -30,17 +30,13 @@ class FileDialogFoldersTest : public ::testing::Test {
     app_.dialogs().on_file_request =
         [this, steps = std::move(steps)](const ScriptedDialogs::FileRequest& request) {
           std::size_t next = 0;
-          app::WindowDialogs dialogs(
-              form().windows(), form().random(),
-              [&] {
-                auto* dialog = dynamic_cast<ui::TOpenSave*>(form().windows().form());
-                if (dialog == nullptr || next == steps.size()) return false;
-                shown_.push_back(dialog->ShownFolder());
-                steps[next++](*dialog);
-                return true;
-              },
-              [this](const std::string& english) { return form().Translate(english); }, 1024);
-          dialogs.set_form_translator([this](ui::Form& dialog) { form().TranslateForm(dialog); });
+          app::WindowDialogs dialogs = RealWindowDialogs(app_, [&] {
+            auto* dialog = dynamic_cast<ui::TOpenSave*>(form().windows().form());
+            if (dialog == nullptr || next == steps.size()) return false;
+            shown_.push_back(dialog->ShownFolder());
+            steps[next++](*dialog);
+            return true;
+          });
           return dialogs.ChooseFile(request.title, request.filter, request.folder);
         };
   }
@@ -63,7 +59,9 @@ class FileDialogFoldersTest : public ::testing::Test {
     const ui::Rect window = form().windows().rect();
     const platform::PointerEvent second{window.x + ui::kWindowBorder + x,
                                         window.y + ui::kWindowBorder + y,
-                                        platform::MouseButton::kLeft, 2, {}};
+                                        platform::MouseButton::kLeft,
+                                        2,
+                                        {}};
     form().OnPointerDown(second);
     form().OnPointerUp(second);
   }

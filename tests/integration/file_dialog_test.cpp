@@ -19,8 +19,7 @@ constexpr char kFilter[] = "Mizuto game files (*.miz)|*.miz";
 
 class FileDialogTest : public ::testing::Test {
  protected:
-  FileDialogTest()
-      : app_(ProgramFolderWithSettings({"FirstLaunch=2", "Language=German"})) {
+  FileDialogTest() : app_(ProgramFolderWithSettings({"FirstLaunch=2", "Language=German"})) {
     const auto folder = app_.program_folder();
     std::filesystem::create_directories(folder / "Savegame");
     for (const char* name : {"Rivers - Test.miz", "Slider - Best.miz", "Hall.txt"}) {
@@ -39,16 +38,12 @@ class FileDialogTest : public ::testing::Test {
   // the shown dialog, and the loop gives up after the last.
   std::optional<std::string> Choose(const Steps& steps) {
     std::size_t next = 0;
-    app::WindowDialogs dialogs(
-        form().windows(), form().random(),
-        [&] {
-          auto* dialog = dynamic_cast<ui::TOpenSave*>(form().windows().form());
-          if (dialog == nullptr || next == steps.size()) return false;
-          steps[next++](*dialog);
-          return true;
-        },
-        [this](const std::string& english) { return form().Translate(english); }, 1024);
-    dialogs.set_form_translator([this](ui::Form& dialog) { form().TranslateForm(dialog); });
+    app::WindowDialogs dialogs = RealWindowDialogs(app_, [&] {
+      auto* dialog = dynamic_cast<ui::TOpenSave*>(form().windows().form());
+      if (dialog == nullptr || next == steps.size()) return false;
+      steps[next++](*dialog);
+      return true;
+    });
     return dialogs.ChooseFile("Please select the game to load", kFilter, Savegame());
   }
   // A click at a point of the shown window's client area, as the player makes it.

@@ -34,34 +34,29 @@ Visit VisitHelp(const std::string& language) {
   Visit visit;
   app.dialogs().on_help = [&](int tab) {
     bool done = false;
-    app::WindowDialogs dialogs(
-        form.windows(), form.random(),
-        [&] {
-          auto* help = dynamic_cast<ui::THelpForm*>(form.windows().form());
-          if (help == nullptr || done) return false;
-          done = true;
-          visit.first_file = help->shown_file().filename().string();
-          visit.first_text = help->view().document().Text();
-          // The pointer goes where the "Game Rules" tab is drawn, as a player's would.
-          const ui::TTabControl& tabs = help->tabs();
-          const ui::Rect bar = tabs.bounds();
-          int x = bar.x;
-          while (x < bar.x + bar.width && tabs.TabAt(x, bar.y + 10) != 1) ++x;
-          const ui::Rect window = form.windows().rect();
-          const int screen_x = window.x + ui::kWindowBorder + x + 4;
-          const int screen_y = window.y + ui::kWindowBorder + bar.y + 10;
-          app.MoveTo(screen_x, screen_y);
-          app.Click(screen_x, screen_y);
-          visit.rules_tab = tabs.tabs().at(1);
-          visit.rules_file = help->shown_file().filename().string();
-          visit.rules_text = help->view().document().Text();
-          app.PressKey(vk::kEscape);
-          visit.result = help->modal_result();
-          return true;
-        },
-        [&](const std::string& english) { return form.Translate(english); }, 1024);
-    dialogs.set_form_translator([&](ui::Form& dialog) { form.TranslateForm(dialog); });
-    dialogs.set_program_folder([&] { return app.program_folder().string(); });
+    app::WindowDialogs dialogs = RealWindowDialogs(app, [&] {
+      auto* help = dynamic_cast<ui::THelpForm*>(form.windows().form());
+      if (help == nullptr || done) return false;
+      done = true;
+      visit.first_file = help->shown_file().filename().string();
+      visit.first_text = help->view().document().Text();
+      // The pointer goes where the "Game Rules" tab is drawn, as a player's would.
+      const ui::TTabControl& tabs = help->tabs();
+      const ui::Rect bar = tabs.bounds();
+      int x = bar.x;
+      while (x < bar.x + bar.width && tabs.TabAt(x, bar.y + 10) != 1) ++x;
+      const ui::Rect window = form.windows().rect();
+      const int screen_x = window.x + ui::kWindowBorder + x + 4;
+      const int screen_y = window.y + ui::kWindowBorder + bar.y + 10;
+      app.MoveTo(screen_x, screen_y);
+      app.Click(screen_x, screen_y);
+      visit.rules_tab = tabs.tabs().at(1);
+      visit.rules_file = help->shown_file().filename().string();
+      visit.rules_text = help->view().document().Text();
+      app.PressKey(vk::kEscape);
+      visit.result = help->modal_result();
+      return true;
+    });
     dialogs.ShowHelp(tab);
   };
   app.PressKey(vk::Function(1));

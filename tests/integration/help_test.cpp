@@ -29,7 +29,8 @@ class HelpTest : public ::testing::Test {
     std::filesystem::create_directories(folder / "Languages");
     std::ofstream(folder / "Languages" / "German.txt")
         << "[Messages]\r\nrules.rtf=regeln.rtf\r\nHelp page saved as=Gespeichert als\r\n"
-        << "[Translations]\r\nHelpForm.ReturnBtn.Caption=Zur\xFC" "ck zu Mizuto\r\n"
+        << "[Translations]\r\nHelpForm.ReturnBtn.Caption=Zur\xFC"
+           "ck zu Mizuto\r\n"
         << "HelpForm.PageControl.Tabs=Hilfe,Spielregeln,Verschiedenes,Neu,Alt,Men\xFC,FAQ\r\n";
     app_.Start();
   }
@@ -40,21 +41,16 @@ class HelpTest : public ::testing::Test {
   void ShowRealViewer(std::vector<std::function<void(ui::THelpForm&)>> steps) {
     app_.dialogs().on_help = [this, steps](int tab) {
       std::size_t next = 0;
-      app::WindowDialogs dialogs(
-          form().windows(), form().random(),
-          [&] {
-            auto* help = dynamic_cast<ui::THelpForm*>(form().windows().form());
-            if (help == nullptr) return false;
-            if (next == steps.size()) {
-              gave_up_ = true;
-              return false;
-            }
-            steps[next++](*help);
-            return true;
-          },
-          [this](const std::string& english) { return form().Translate(english); }, 1024);
-      dialogs.set_form_translator([this](ui::Form& dialog) { form().TranslateForm(dialog); });
-      dialogs.set_program_folder([this] { return app_.program_folder().string(); });
+      app::WindowDialogs dialogs = RealWindowDialogs(app_, [&] {
+        auto* help = dynamic_cast<ui::THelpForm*>(form().windows().form());
+        if (help == nullptr) return false;
+        if (next == steps.size()) {
+          gave_up_ = true;
+          return false;
+        }
+        steps[next++](*help);
+        return true;
+      });
       dialogs.ShowHelp(tab);
     };
   }
@@ -138,7 +134,9 @@ TEST_F(HelpTest, TheViewerIsTranslatedShowsTheTranslatedPageAndReturnCloses) {
   form().RunCommand("ContentsClick");
   EXPECT_EQ(tabs, (std::vector<std::string>{"Hilfe", "Spielregeln", "Verschiedenes", "Neu", "Alt",
                                             "Men\xFC", "FAQ"}));
-  EXPECT_EQ(return_caption, "Zur\xFC" "ck zu Mizuto");
+  EXPECT_EQ(return_caption,
+            "Zur\xFC"
+            "ck zu Mizuto");
   EXPECT_EQ(rules, "Spielregeln");
   EXPECT_EQ(status,
             "Gespeichert als " + (app_.program_folder() / "Mizuto Help - rules.pdf").string());

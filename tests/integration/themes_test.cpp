@@ -170,24 +170,21 @@ TEST_F(ThemesTest, ThroughTheFileDialogInTheGameSurface) {
   std::string title;
   app_->dialogs().on_file_request = [&](const ScriptedDialogs::FileRequest& request) {
     int step = 0;
-    app::WindowDialogs dialogs(
-        form().windows(), form().random(),
-        [&] {
-          auto* dialog = dynamic_cast<ui::TOpenSave*>(form().windows().form());
-          if (dialog == nullptr || step == 2) return false;
-          if (step++ == 0) {
-            listed = dialog->list().items();
-            title = dialog->caption();
-            form().OnTextInput("Evening");
-          } else {
-            const ui::Rect window = form().windows().rect();
-            const ui::Rect ok = dialog->ok_button().bounds();
-            app_->Click(window.x + ui::kWindowBorder + ok.x + ok.width / 2,
-                        window.y + ui::kWindowBorder + ok.y + ok.height / 2);
-          }
-          return true;
-        },
-        [this](const std::string& english) { return form().Translate(english); }, 1024);
+    app::WindowDialogs dialogs = RealWindowDialogs(*app_, [&] {
+      auto* dialog = dynamic_cast<ui::TOpenSave*>(form().windows().form());
+      if (dialog == nullptr || step == 2) return false;
+      if (step++ == 0) {
+        listed = dialog->list().items();
+        title = dialog->caption();
+        form().OnTextInput("Evening");
+      } else {
+        const ui::Rect window = form().windows().rect();
+        const ui::Rect ok = dialog->ok_button().bounds();
+        app_->Click(window.x + ui::kWindowBorder + ok.x + ok.width / 2,
+                    window.y + ui::kWindowBorder + ok.y + ok.height / 2);
+      }
+      return true;
+    });
     return dialogs.ChooseFile(request.title, request.filter, request.folder);
   };
   ASSERT_TRUE(form().RunCommand("AddToThemes1Click"));

@@ -20,8 +20,7 @@ using Steps = std::vector<std::function<void()>>;
 
 class TileFontDialogsTest : public ::testing::Test {
  protected:
-  TileFontDialogsTest()
-      : app_(ProgramFolderWithSettings({"FirstLaunch=2", "Language=German"})) {
+  TileFontDialogsTest() : app_(ProgramFolderWithSettings({"FirstLaunch=2", "Language=German"})) {
     const auto folder = app_.program_folder();
     std::filesystem::create_directories(folder / "Languages");
     std::ofstream(folder / "Languages" / "German.txt", std::ios::binary)
@@ -104,12 +103,11 @@ TEST_F(TileFontDialogsTest, ViewTilesetShowsTheCurrentFacesAndOkClosesIt) {
   bool shown = false;
   ui::ModalResult result = ui::ModalResult::kNone;
   app_.dialogs().on_tile_viewer = [&](ui::TTileViewer& viewer) {
-    result = PlayInSurface(app_.dialogs().tile_viewer,
-                           {[&] {
-                              shown = form().windows().form() == &viewer &&
-                                      form().windows().exclusive();
-                              ClickControl(viewer, "OKBtn");
-                            }});
+    result = PlayInSurface(app_.dialogs().tile_viewer, {[&] {
+                             shown =
+                                 form().windows().form() == &viewer && form().windows().exclusive();
+                             ClickControl(viewer, "OKBtn");
+                           }});
   };
   ClickEntry("ViewTileset1");
   ASSERT_NE(app_.dialogs().tile_viewer, nullptr);
@@ -138,18 +136,14 @@ TEST_F(TileFontDialogsTest, ViewTilesetShowsTheCurrentFacesAndOkClosesIt) {
 TEST_F(TileFontDialogsTest, TheViewerSpeaksTheLanguageInUse) {
   std::string craks;
   std::string seasons;
-  app::WindowDialogs dialogs(
-      form().windows(), form().random(),
-      [&] {
-        auto* viewer = dynamic_cast<ui::TTileViewer*>(form().windows().form());
-        if (viewer == nullptr) return false;
-        craks = static_cast<const ui::TLabel*>(viewer->Find("CraksLabel"))->caption();
-        seasons = static_cast<const ui::TLabel*>(viewer->Find("SeasonsLabel"))->caption();
-        app_.PressKey(platform::vk::kReturn);
-        return true;
-      },
-      [this](const std::string& english) { return form().Translate(english); }, 1024);
-  dialogs.set_form_translator([this](ui::Form& window) { form().TranslateForm(window); });
+  app::WindowDialogs dialogs = RealWindowDialogs(app_, [&] {
+    auto* viewer = dynamic_cast<ui::TTileViewer*>(form().windows().form());
+    if (viewer == nullptr) return false;
+    craks = static_cast<const ui::TLabel*>(viewer->Find("CraksLabel"))->caption();
+    seasons = static_cast<const ui::TLabel*>(viewer->Find("SeasonsLabel"))->caption();
+    app_.PressKey(platform::vk::kReturn);
+    return true;
+  });
   dialogs.ShowTileViewer(std::make_shared<ui::TTileViewer>(form().pictures().tile_set()));
   EXPECT_EQ(craks, "Zeichen (je 4 Mal)");
   EXPECT_EQ(seasons, "Jahreszeiten (je einmal)");
@@ -163,12 +157,11 @@ TEST_F(TileFontDialogsTest, ChoosingAFamilySetsTheInterfaceFontAndExitSavesIt) {
   std::string chosen;
   int selected = -2;
   app_.dialogs().on_font_form = [&](ui::TChooseFont& chooser) {
-    return PlayInSurface(app_.dialogs().font_form,
-                         {[&] {
-                            selected = chooser.list().item_index();
-                            chosen = ClickOtherFamily(chooser, before);
-                          },
-                          [&] { ClickControl(chooser, "OKBtn"); }});
+    return PlayInSurface(app_.dialogs().font_form, {[&] {
+                                                      selected = chooser.list().item_index();
+                                                      chosen = ClickOtherFamily(chooser, before);
+                                                    },
+                                                    [&] { ClickControl(chooser, "OKBtn"); }});
   };
   ClickEntry("SetMainFont1");
   ASSERT_NE(app_.dialogs().font_form, nullptr);
@@ -202,13 +195,12 @@ TEST_F(TileFontDialogsTest, CancelPutsBackTheFontTheChooserOpenedWith) {
     std::string while_open;
     bool ended_with_ok = true;
     app_.dialogs().on_font_form = [&](ui::TChooseFont& chooser) {
-      const ui::ModalResult result =
-          PlayInSurface(app_.dialogs().font_form,
-                        {[&] { chosen = ClickOtherFamily(chooser, before); },
-                         [&] {
-                           while_open = ToolbarFamily();
-                           cancels[way](chooser);
-                         }});
+      const ui::ModalResult result = PlayInSurface(
+          app_.dialogs().font_form, {[&] { chosen = ClickOtherFamily(chooser, before); },
+                                     [&] {
+                                       while_open = ToolbarFamily();
+                                       cancels[way](chooser);
+                                     }});
       ended_with_ok = result == ui::ModalResult::kOk;
       return result;
     };

@@ -4,12 +4,13 @@
 
 #include <filesystem>
 #include <initializer_list>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/miz.h"
+#include "app/window_dialogs.h"
 #include "support/headless_host.h"
 #include "support/scripted_dialogs.h"
 
@@ -56,6 +57,10 @@ class HeadlessApp {
   ScriptedDialogs dialogs_;
   std::unique_ptr<app::TMz> form_;
 };
+
+// The program's own dialogs in the game surface, translated as the program translates them,
+// whose modal loops run turn (false gives up) in place of the program's loop.
+app::WindowDialogs RealWindowDialogs(HeadlessApp& app, std::function<bool()> turn);
 
 // Closes the program as its Exit would and starts a new one in the same folder (not yet
 // painted: Start() follows).
