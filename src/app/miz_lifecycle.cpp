@@ -188,6 +188,11 @@ void TMz::ApplyLanguage(const std::string& name) {
   bars_.status_bar().Invalidate();
   SetButtonStates();
   UpdateGameType();
+  // A start screen on show speaks the new language at once.
+  if (welcome() != nullptr) {
+    CloseStartScreen();
+    OpenStartScreen();
+  }
 }
 
 void TMz::OpenArchive() {

@@ -2,6 +2,7 @@
 // its buttons, previews, difficulties, keys and both styles start every built game.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "games/game.h"
@@ -226,6 +227,17 @@ TEST_F(StartScreenTest, EscClosesAnOpenMenuBeforeItEndsTheProgram) {
   EXPECT_NE(form().welcome(), nullptr);
   app_.PressKey(vk::kEscape);
   EXPECT_TRUE(app_.host().quit_requested());
+}
+
+TEST_F(StartScreenTest, AnotherLanguageTranslatesTheShownStartScreen) {
+  const auto folder = app_.program_folder() / "Languages";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "German.txt")
+      << "[Messages]\r\nSelect a game...=W\xE4hlen Sie ein Spiel...\r\n"
+      << "[Translations]\r\nWelcome.HardButton.Caption=Schwer\r\n";
+  form().LoadLanguageClick("German");
+  EXPECT_EQ(welcome().strip_text(), "W\xE4hlen Sie ein Spiel...");
+  EXPECT_EQ(welcome().Find("HardButton")->GetProperty("Caption"), "Schwer");
 }
 
 TEST_F(StartScreenTest, ShowGameSelectorHidesAndShowsIt) {
