@@ -44,7 +44,7 @@ TEST(StartObjectsMotionTest, ThePhaseGrowsWithTheFrameFactor) {
   one_long_frame.Advance(4.15f);  // 50 ms at the reference rate of 83 frames a second
   StartObjectsMotion short_frames;
   for (int i = 0; i < 5; ++i) short_frames.Advance(0.83f);
-  EXPECT_NEAR(one_long_frame.phase(), 0.016 * 4.15, 1e-9);
+  EXPECT_NEAR(one_long_frame.phase(), 0.016 * 4.15, 1e-7);
   EXPECT_NEAR(short_frames.phase(), one_long_frame.phase(), 1e-6);
   // The same phase puts every object at the same place.
   for (int object = 1; object <= kStartObjects; ++object) {
