@@ -26,6 +26,7 @@ out vec2 texcoord;
 const vec3 kToLight = vec3(0.0, 0.0, 1.0);
 const float kAmbient = 0.8 * 0.3;
 const float kPower = 4.0;
+const float kShine = 0.5;  // the material's specular share, tinted by the vertex's colour
 void main() {
   vec4 p = world * vec4(position, 1.0);
   gl_Position = view_projection * p;
@@ -35,7 +36,7 @@ void main() {
   lit = min(vec3(kAmbient) + diffuse.rgb * lambert, vec3(1.0));
   vec3 half_way = normalize(normalize(eye - p.xyz) + kToLight);
   float shine = lambert > 0.0 ? pow(max(dot(n, half_way), 0.0), kPower) : 0.0;
-  highlight = specular.rgb * shine;
+  highlight = specular.rgb * kShine * shine;
   texcoord = uv;
 }
 )";
