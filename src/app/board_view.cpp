@@ -2,6 +2,7 @@
 #include "app/board_view.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/tiles.h"
 #include "render/camera.h"
@@ -20,6 +21,14 @@ std::string BoardView::InitRenderer() {
   std::string error;
   if (!renderer->Init(&error)) return error;
   renderer_ = std::move(renderer);
+  // The objects only decorate the start screen: without them the game goes on.
+  auto start_objects = std::make_unique<render::StartScreenObjects>();
+  if (start_objects->Init(&error)) {
+    start_objects_ = std::move(start_objects);
+    start_objects_->SetMeshes(start_meshes_);
+  } else {
+    std::fprintf(stderr, "Start-screen objects: %s\n", error.c_str());
+  }
   software_device_ = render::CurrentContextIsSoftware();
   UploadTileSet();
   if (!small_set_.empty()) renderer_->SetSmallTileSet(small_set_, false, options_.anti_aliased);
@@ -97,6 +106,26 @@ void BoardView::UploadScenePictures() {
     renderer_->SetPlatformPictures(platform_, logo_, options_.high_resolution,
                                    options_.anti_aliased);
   }
+  if (start_objects_) start_objects_->SetTexture(ivory_, options_.anti_aliased);
+}
+
+void BoardView::SetStartMeshes(render::StartMeshes meshes) {
+  start_meshes_ = std::move(meshes);
+  if (start_objects_) start_objects_->SetMeshes(start_meshes_);
+}
+
+bool BoardView::start_objects_ready() const {
+  if (renderer_ && !start_objects_) return false;
+  for (const auto& mesh : start_meshes_) {
+    if (mesh) return true;
+  }
+  return false;
+}
+
+void BoardView::StartObjectsFrame(float frame_factor, const render::Viewport& area,
+                                  int client_width, int client_height) {
+  start_motion_.Advance(frame_factor);
+  if (start_objects_) start_objects_->Draw(start_motion_, area, client_width, client_height);
 }
 
 void BoardView::SetTileSet(ui::Picture tile_set) {

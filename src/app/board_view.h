@@ -12,6 +12,8 @@
 #include "render/board_renderer.h"
 #include "render/board_scene.h"
 #include "render/render_options.h"
+#include "render/start_objects_motion.h"
+#include "render/start_screen_objects.h"
 #include "ui/picture.h"
 
 namespace mizuto::app {
@@ -93,6 +95,16 @@ class BoardView {
   // After a camera command: picking sees the new view before the next frame.
   void RefreshTransforms() { scene_.RefreshTransforms(); }
 
+  // The start-screen objects: the meshes that could be read (uploaded once a renderer exists).
+  void SetStartMeshes(render::StartMeshes meshes);
+  // Some mesh could be read and, on screen, the objects' shader is built.
+  bool start_objects_ready() const;
+  // One frame of the objects: they move by the frame factor and, when a renderer exists, are
+  // drawn into the area (client pixels) over what is there.
+  void StartObjectsFrame(float frame_factor, const render::Viewport& area, int client_width,
+                         int client_height);
+  const render::StartObjectsMotion& start_motion() const { return start_motion_; }
+
   render::BoardScene& scene() { return scene_; }
   // The last frame moved the board or the camera; the next one will differ.
   bool Moving() const { return scene_.Moving(); }
@@ -108,6 +120,9 @@ class BoardView {
   bool camera_animations_ = true;
   render::CameraParams drag_start_;
   ui::Picture marble_, ivory_, platform_, logo_;
+  render::StartMeshes start_meshes_;
+  render::StartObjectsMotion start_motion_;
+  std::unique_ptr<render::StartScreenObjects> start_objects_;
   void UploadTileSet();
   void UploadScenePictures();
   void ApplyCameraModes(const render::RenderOptions& options);

@@ -395,6 +395,9 @@ class TMz final : public platform::AppHandler,
   FrameExtent NeededFrame() const;
   // Something on screen moves by itself, so every frame differs from the last.
   bool Moving() const;
+  // "Animate Pause and Start screens" with no game, on a hardware device: the four objects
+  // turn behind the start screen.
+  bool StartObjectsShown() const;
   // A setting or picture changed that the next frame takes over.
   bool ViewChangePending() const;
   // ui::WindowHost
@@ -448,6 +451,8 @@ class TMz final : public platform::AppHandler,
   void ApplyLanguage(const std::string& name);
   // Opens "quil.dat" when it is there; the splash picture comes from it.
   void OpenArchive();
+  // The start-screen objects' meshes from the open archive; a damaged one is left out.
+  void LoadStartObjects();
   void SaveSettings();
   // The window or OpenGL could not start: say so, write what the close writes, and end.
   void GraphicsFailed(const std::string& reason);

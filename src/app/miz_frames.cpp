@@ -55,6 +55,7 @@ ShownState TMz::ShownNow() const {
 
 bool TMz::Moving() const {
   if (windows_->Animating()) return true;
+  if (StartObjectsShown()) return true;
   if (!BoardShown()) return false;
   // "Show Benchmark" measures the frame rate, so it needs every frame.
   if (settings_.flags[persist::MenuFlag::kBenchmark3D] && game_mode_ != GameMode::kGameOver) {
@@ -65,6 +66,11 @@ bool TMz::Moving() const {
   // A game that moves by itself (a slide) draws every frame until it rests.
   if (game_->Moving()) return true;
   return board_view_.Moving();
+}
+
+bool TMz::StartObjectsShown() const {
+  return game_mode_ == GameMode::kNoGame && settings_.flags[persist::MenuFlag::kAnimatePause] &&
+         !board_view_.software_device() && board_view_.start_objects_ready();
 }
 
 bool TMz::ViewChangePending() const {

@@ -10,6 +10,7 @@
 #include "persist/content_names.h"
 #include "persist/settings_paths.h"
 #include "platform/key_codes.h"
+#include "render/mesh_stream.h"
 #include "ui/code_page.h"
 #include "ui/picture_file.h"
 
@@ -207,6 +208,7 @@ void TMz::OpenArchive() {
       ui::PictureResult decoded = ui::LoadPicture(bytes);
       if (decoded.ok()) splash_picture = std::move(decoded.picture);
     }
+    if (archive_.IsOpen()) LoadStartObjects();
   }
   splash_.Build(&splash_picture);
   const std::filesystem::path garden =
@@ -216,6 +218,28 @@ void TMz::OpenArchive() {
   BuildMoodPictures();
   LoadCaptionIcon();
   LoadSceneTextures();
+}
+
+void TMz::LoadStartObjects() {
+  render::StartMeshes meshes;
+  for (int i = 0; i < render::kStartObjects; ++i) {
+    const std::string name = "mesh" + std::to_string(i + 1);
+    persist::TVTDbEntry entry;
+    const int rc = archive_.ReadEntry(name, entry);
+    if (rc != persist::vtdbOk) {
+      std::fprintf(stderr, "Start-screen object \"%s\" left out: archive error %d\n",
+                   name.c_str(), rc);
+      continue;
+    }
+    render::MeshStreamResult parsed = render::ParseMeshStream(entry.Data);
+    if (!parsed.ok()) {
+      std::fprintf(stderr, "Start-screen object \"%s\" left out: %s\n", name.c_str(),
+                   parsed.error.c_str());
+      continue;
+    }
+    meshes[static_cast<std::size_t>(i)] = std::move(parsed.mesh);
+  }
+  board_view_.SetStartMeshes(std::move(meshes));
 }
 
 void TMz::OnResize(int /*width*/, int /*height*/) {

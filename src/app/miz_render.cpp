@@ -82,6 +82,12 @@ void TMz::Render() {
   fps_.Frame(static_cast<std::int64_t>(Now()));
   // The motion runs with or without a screen: the frame factor belongs to every frame.
   if (BoardShown()) RenderBoard(width, height, factor);
+  // Behind the start screen, which the screen part below draws over them.
+  if (StartObjectsShown()) {
+    const ui::Rect& area = bars_.rects().board;
+    board_view_.StartObjectsFrame(factor, {area.x, area.y, area.width, area.height}, width,
+                                  height);
+  }
   const ui::WindowFrame* window = windows_->DrawWindow(factor);
   if (painter) {
     DrawScreen(*painter, width, height, panel_shown, window);

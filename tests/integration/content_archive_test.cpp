@@ -133,6 +133,28 @@ TEST_F(GeneratedArchive, MeshesAreWholeStreams) {
   }
 }
 
+// The light falls on the side of a normal: a mesh whose normals point inward is drawn dark.
+// Over a closed surface the normals pointing out make the sum of normal . position positive.
+TEST_F(GeneratedArchive, MeshNormalsPointOutOfTheirSurface) {
+  for (int i = 1; i <= 4; ++i) {
+    const std::string name = "mesh" + std::to_string(i);
+    SCOPED_TRACE(name);
+    persist::TVTDbEntry entry;
+    ASSERT_EQ(archive_.ReadEntry(name, entry), persist::vtdbOk);
+    const std::vector<std::uint8_t>& d = entry.Data;
+    ASSERT_GE(d.size(), 256u);
+    const int n = d[16] | d[17] << 8;
+    ASSERT_GE(d.size(), 256u + 40u * n);
+    double outward = 0.0;
+    for (int v = 0; v < n; ++v) {
+      float f[6];
+      std::memcpy(f, d.data() + 256 + 40 * v, sizeof(f));
+      outward += f[0] * f[3] + f[1] * f[4] + f[2] * f[5];
+    }
+    EXPECT_GT(outward / n, 0.1);
+  }
+}
+
 TEST_F(GeneratedArchive, HoldsExactlyTheEntriesTheProgramReads) {
   std::set<std::string> expected = {"splash", "b1",     "b2",     "frame",  "geisha", "pform",
                                     "pentes", "trl",    "MAJ_FT", "MAJ_BK", "MAJ_RT", "MAJ_LF",

@@ -2,9 +2,11 @@
 // a rest does not make them leap.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "integration/content_generated.h"
 #include "platform/key_codes.h"
 #include "support/headless_app.h"
 #include "support/test_layouts.h"
@@ -218,6 +220,72 @@ TEST_F(IdleFramesTest, AHiddenWindowDrawsNothingAndShowsAtOnceWhenBack) {
   EXPECT_TRUE(form().FrameDue());
   app_.AdvanceMs(50);
   EXPECT_FLOAT_EQ(form().last_frame_factor(), 1.0f);
+}
+
+// With the generated archive the start screen has its four objects, which move by themselves.
+class StartScreenFramesTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    const auto& folder = app_.program_folder();
+    ASSERT_EQ(RunGenerator(folder, "archive"), 0);
+    std::filesystem::copy_file(MIZUTO_PDRAWEX_LIBRARY, folder / "libpdrawex.so");
+    WriteFourFreeTilesLayout(folder / "Layouts" / "Four Corners.lay");
+    app_.Start();
+    form().settings().flags[MenuFlag::kShowTime] = false;
+    ASSERT_EQ(form().game_mode(), core::GameMode::kNoGame);
+  }
+  app::TMz& form() { return app_.form(); }
+  double Phase() { return form().board_view().start_motion().phase(); }
+  uint64_t FramesOver(uint32_t ms) {
+    const uint64_t before = form().frames_drawn();
+    app_.AdvanceMs(ms);
+    return form().frames_drawn() - before;
+  }
+  // Runs the clock until a second passes without a frame; false if that never happens.
+  bool Settles() {
+    int quiet_ticks = 0;
+    for (int tick = 0; tick < 400 && quiet_ticks < 20; ++tick) {
+      const uint64_t before = form().frames_drawn();
+      app_.AdvanceMs(50);
+      quiet_ticks = form().frames_drawn() == before ? quiet_ticks + 1 : 0;
+    }
+    return quiet_ticks == 20;
+  }
+
+  HeadlessApp app_;
+};
+
+TEST_F(StartScreenFramesTest, AnimatePauseAndStartScreensDecidesWhetherFramesKeepComingWithNoGame) {
+  for (const bool animate : {true, false, true}) {
+    SCOPED_TRACE(animate ? "animated" : "still");
+    form().settings().flags[MenuFlag::kAnimatePause] = animate;
+    form().Redraw();
+    app_.AdvanceMs(50);
+    const double phase = Phase();
+    if (animate) {
+      // A frame at every tick, each moving the objects by 0.016 per reference frame.
+      EXPECT_EQ(FramesOver(2000), 40u);
+      EXPECT_NEAR(Phase() - phase, 0.016 * 83.0 * 2.0, 0.02);
+      EXPECT_FALSE(Settles());
+    } else {
+      EXPECT_TRUE(Settles()) << "the start screen never came to rest";
+      EXPECT_EQ(FramesOver(10000), 0u);
+      EXPECT_FALSE(form().FrameDue());
+      EXPECT_EQ(Phase(), phase);
+    }
+  }
+}
+
+TEST_F(StartScreenFramesTest, TheObjectsRestDuringAGameAndTurnAgainAfterIt) {
+  form().LoadLayoutClick(form().layouts().Find("Four Corners"));
+  ASSERT_EQ(form().game_mode(), core::GameMode::kSolitaire);
+  const double phase = Phase();
+  EXPECT_TRUE(Settles()) << "the objects kept the game's board drawing";
+  EXPECT_EQ(Phase(), phase);
+  form().Stop();
+  ASSERT_EQ(form().game_mode(), core::GameMode::kNoGame);
+  EXPECT_FALSE(Settles());
+  EXPECT_GT(Phase(), phase);
 }
 
 }  // namespace

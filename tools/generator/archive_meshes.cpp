@@ -90,7 +90,8 @@ Mesh PearlMesh() {
 
 Mesh RingMesh() {
   return Sweep(16, 40, 0xFFE0B040, [](double s, double t) {
-    const double a = t * 2 * M_PI, b = s * 2 * M_PI;
+    // The tube is swept the way that makes the normals point out of it, as on the others.
+    const double a = t * 2 * M_PI, b = -s * 2 * M_PI;
     const double r = 0.85 + 0.28 * std::cos(b);
     return Vec{float(r * std::cos(a)), float(r * std::sin(a)), float(0.28 * std::sin(b))};
   });
