@@ -26,7 +26,7 @@ bool IsFile(const std::filesystem::path& path) {
 
 // A damaged page says so above what could be read of it.
 RtfDocument WithDamageNotice(RtfDocument document, const std::string& notice) {
-  RtfRun run{ToUtf8(notice, kDefaultCharset), RtfStyle{}};
+  RtfRun run{ToUtf8(notice, kDefaultCharset), RtfStyle{}, {}};
   run.style.bold = true;
   run.style.colour = 0xB00020;
   RtfParagraph first;
@@ -75,6 +75,12 @@ THelpForm::THelpForm(std::filesystem::path program_folder, Translator translate,
   Add<TMizutoButton>("ReturnBtn", Rect{kWidth - 176, kHeight - 44, 168, 32}, "Return to Mizuto",
                      ModalResult::kCancel, ButtonGlyph::kCancel);
   Find("PrintBtn")->on_click = [this] { Print(); };
+  // Links name the English page ("rules.rtf"); its tab shows the page in the language in use.
+  view_->on_link = [this](const std::string& target) {
+    for (std::size_t i = 0; i < kHelpPages.size(); ++i) {
+      if (SameName(target, std::string(kHelpPages[i]) + ".rtf")) ShowTab(static_cast<int>(i) + 1);
+    }
+  };
   tabs_->on_change = [this] {
     const auto index = tabs_->GetProperty("TabIndex");
     if (index) ShowTab(std::atoi(index->c_str()) + 1);

@@ -23,6 +23,8 @@ struct RtfStyle {
 struct RtfRun {
   std::string text;  // UTF-8; "\t" for tabs, "\n" for line breaks inside the paragraph
   RtfStyle style;
+  // The page a hyperlink field leads to (as its instruction names it); empty for plain text.
+  std::string link;
 };
 
 struct RtfParagraph {

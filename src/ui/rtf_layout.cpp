@@ -25,6 +25,7 @@ guint16 Channel(std::uint32_t colour, int shift) {
   return static_cast<guint16>(((colour >> shift) & 0xFF) * 257);
 }
 
+// A link is underlined, as readers expect of text that leads somewhere.
 PangoLayout* ParagraphLayout(cairo_t* cr, const RtfParagraph& paragraph, int width, double dpi,
                              const std::string& default_family) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
@@ -56,7 +57,9 @@ PangoLayout* ParagraphLayout(cairo_t* cr, const RtfParagraph& paragraph, int wid
            end);
     Insert(list, pango_attr_style_new(s.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL), start,
            end);
-    if (s.underline) Insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
+    if (s.underline || !run.link.empty()) {
+      Insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
+    }
     Insert(list,
            pango_attr_foreground_new(Channel(s.colour, 16), Channel(s.colour, 8),
                                      Channel(s.colour, 0)),
@@ -79,7 +82,14 @@ RtfLayout::RtfLayout(cairo_t* cr, const RtfDocument& document, int width, double
     int w = 0;
     int h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
-    paragraphs_.push_back({layout, height_, h});
+    std::vector<Link> links;
+    int offset = 0;
+    for (const RtfRun& run : paragraph.runs) {
+      const int end = offset + static_cast<int>(run.text.size());
+      if (!run.link.empty()) links.push_back({offset, end, run.link});
+      offset = end;
+    }
+    paragraphs_.push_back({layout, height_, h, std::move(links)});
     height_ += h;
   }
 }
@@ -95,6 +105,24 @@ void RtfLayout::Draw(cairo_t* cr, double x, double y, int top, int band) const {
     cairo_move_to(cr, x, y + paragraph.top - top);
     pango_cairo_show_layout(cr, paragraph.layout);
   }
+}
+
+std::string RtfLayout::LinkAt(int x, int y) const {
+  for (const Paragraph& paragraph : paragraphs_) {
+    if (y < paragraph.top || y >= paragraph.top + paragraph.height) continue;
+    if (paragraph.links.empty()) return {};
+    int index = 0;
+    int trailing = 0;
+    if (!pango_layout_xy_to_index(paragraph.layout, x * PANGO_SCALE,
+                                  (y - paragraph.top) * PANGO_SCALE, &index, &trailing)) {
+      return {};
+    }
+    for (const Link& link : paragraph.links) {
+      if (index >= link.start && index < link.end) return link.target;
+    }
+    return {};
+  }
+  return {};
 }
 
 bool RtfLayout::WritePdf(const std::string& path, const RtfDocument& document,

@@ -54,13 +54,27 @@ int HexValue(char c) {
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-enum class Destination { kText, kSkip, kFontTable, kColourTable };
+enum class Destination { kText, kSkip, kFontTable, kColourTable, kFieldInstruction };
+
+// The longest field instruction kept; a hyperlink's needs a few dozen characters.
+constexpr std::size_t kMaxFieldInstruction = 512;
+
+// The target of a field instruction ` HYPERLINK "target" `; empty for any other field.
+std::string HyperlinkTarget(std::string_view instruction) {
+  const std::size_t word = instruction.find("HYPERLINK");
+  if (word == std::string_view::npos) return {};
+  const std::size_t open = instruction.find('"', word);
+  if (open == std::string_view::npos) return {};
+  const std::size_t close = instruction.find('"', open + 1);
+  if (close == std::string_view::npos) return {};
+  return std::string(instruction.substr(open + 1, close - open - 1));
+}
 
 // Groups whose content is never text on the page.
 constexpr std::string_view kSkippedDestinations[] = {
     "stylesheet", "info",      "pict",       "object",      "header",     "headerl",
     "headerr",    "headerf",   "footer",     "footerl",     "footerr",    "footerf",
-    "footnote",   "listtable", "listoverridetable",         "pn",         "fldinst",
+    "footnote",   "listtable", "listoverridetable",         "pn",
     "themedata",  "colorschememapping",     "latentstyles", "datastore",  "xmlnsttbl",
     "rsidtbl",    "generator", "filetbl",    "revtbl",      "nonshppict", "shp",
     "bkmkstart",  "bkmkend",   "template",   "userprops",   "xe",         "tc"};
@@ -75,6 +89,7 @@ struct GroupState {
   int font = -1;  // font table number; -1 for the document's default font
   Destination destination = Destination::kText;
   int unicode_skip = 1;  // fallback characters after each \u
+  std::string link;      // inside a hyperlink field: its target
 };
 
 class Reader {
@@ -155,7 +170,12 @@ class Reader {
     const Destination closing = state().destination;
     if (closing == Destination::kFontTable) CommitFontName();
     stack_.pop_back();
-    if (stack_.empty()) finished_ = true;
+    if (stack_.empty()) {
+      finished_ = true;
+      return;
+    }
+    // The field's result, the next group, shows the text that leads there.
+    if (closing == Destination::kFieldInstruction) state().link = HyperlinkTarget(instruction_);
   }
 
   void Control() {
@@ -251,7 +271,10 @@ class Reader {
   void Word(std::string_view word, bool has_parameter, int parameter) {
     GroupState& s = state();
     const bool on = !has_parameter || parameter != 0;
-    if (word == "fonttbl") {
+    if (word == "fldinst") {
+      s.destination = Destination::kFieldInstruction;
+      instruction_.clear();
+    } else if (word == "fonttbl") {
       s.destination = Destination::kFontTable;
     } else if (word == "colortbl") {
       s.destination = Destination::kColourTable;
@@ -354,6 +377,9 @@ class Reader {
           pending_colour_ = 0;
         }
         return;
+      case Destination::kFieldInstruction:
+        if (instruction_.size() < kMaxFieldInstruction) AppendUtf8(instruction_, c);
+        return;
       case Destination::kSkip:
         return;
     }
@@ -377,7 +403,10 @@ class Reader {
     RtfStyle style = state().style;
     style.family = FamilyOf(state().font);
     auto& runs = paragraph_.runs;
-    if (runs.empty() || !(runs.back().style == style)) runs.push_back(RtfRun{{}, style});
+    const std::string& link = state().link;
+    if (runs.empty() || !(runs.back().style == style) || runs.back().link != link) {
+      runs.push_back(RtfRun{{}, style, link});
+    }
     AppendUtf8(runs.back().text, c);
   }
 
@@ -406,6 +435,7 @@ class Reader {
   std::string font_name_;
   int default_font_ = 0;
   std::vector<std::uint32_t> colours_;
+  std::string instruction_;
   std::uint32_t pending_colour_ = 0;
 };
 

@@ -107,8 +107,19 @@ void TRtfView::MouseMove(const ControlPointer& pointer, bool held) {
   SetScroll(static_cast<int>(static_cast<long long>(top) * MaxScroll() / room));
 }
 
-void TRtfView::MouseUp(const ControlPointer& /*pointer*/, bool /*pressed*/) {
+std::string TRtfView::LinkAt(int x, int y) const {
+  const Rect r = bounds();
+  if (x < r.x + 2 || y < r.y + 2 || x >= r.x + r.width - 2 || y >= r.y + r.height - 2) return {};
+  if (!ScrollBarRect().Empty() && x >= ScrollBarRect().x) return {};
+  return Layout().LinkAt(x - r.x - kMargin, y - r.y - kMargin + scroll_);
+}
+
+void TRtfView::MouseUp(const ControlPointer& pointer, bool pressed) {
+  const bool dragged = drag_offset_ >= 0;
   drag_offset_ = -1;
+  if (!pressed || dragged || !on_link) return;
+  const std::string target = LinkAt(pointer.x, pointer.y);
+  if (!target.empty()) on_link(target);
 }
 
 bool TRtfView::Wheel(int delta) {

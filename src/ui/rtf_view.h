@@ -2,7 +2,9 @@
 // scroll bar (press pages, drag moves the thumb).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/control.h"
 #include "ui/rtf_document.h"
@@ -27,6 +29,11 @@ class TRtfView : public Control {
   // The scroll bar, in form coordinates; empty when everything fits.
   Rect ScrollBarRect() const;
   Rect ThumbRect() const;
+
+  // A click on a link: its target.
+  std::function<void(const std::string& target)> on_link;
+  // The link under a point of the form; empty where there is none.
+  std::string LinkAt(int x, int y) const;
 
   void Paint(const PaintContext& context) const override;
   FocusKind Focus() const override { return FocusKind::kNavigation; }

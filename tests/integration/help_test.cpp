@@ -26,6 +26,10 @@ class HelpTest : public ::testing::Test {
           << "{\\rtf1\\ansi\\b " << page << "\\b0\\par}";
     }
     std::ofstream(folder / "Help" / "regeln.rtf") << "{\\rtf1\\ansi Spielregeln\\par}";
+    // The first page leads to the rules through a link.
+    std::ofstream(folder / "Help" / "mizuto.rtf")
+        << "{\\rtf1\\ansi\\b mizuto\\b0\\par Read {\\field{\\*\\fldinst HYPERLINK "
+           "\"rules.rtf\"}{\\fldrslt the rules}} first.\\par}";
     std::filesystem::create_directories(folder / "Languages");
     std::ofstream(folder / "Languages" / "German.txt")
         << "[Messages]\r\nrules.rtf=regeln.rtf\r\nHelp page saved as=Gespeichert als\r\n"
@@ -53,6 +57,12 @@ class HelpTest : public ::testing::Test {
       });
       dialogs.ShowHelp(tab);
     };
+  }
+  // A click at a point of the shown window's client area.
+  void ClickAt(int x, int y) {
+    const ui::Rect window = form().windows().rect();
+    app_.MoveTo(window.x + ui::kWindowBorder + x, window.y + ui::kWindowBorder + y);
+    app_.Click(window.x + ui::kWindowBorder + x, window.y + ui::kWindowBorder + y);
   }
   void ClickInWindow(const ui::Control& control) {
     const ui::Rect window = form().windows().rect();
@@ -98,7 +108,7 @@ TEST_F(HelpTest, F1OpensTheViewerAtTheFirstPageAndEscClosesIt) {
   }});
   app_.PressKey(vk::Function(1));
   EXPECT_EQ(app_.dialogs().help_tabs, std::vector<int>{1});
-  EXPECT_EQ(shown, "mizuto");
+  EXPECT_EQ(shown, "mizuto\nRead the rules first.");
   EXPECT_FALSE(gave_up_);
   EXPECT_EQ(result, ui::ModalResult::kCancel);
   // The help had taken the start screen's place; the start screen comes back.
@@ -107,6 +117,30 @@ TEST_F(HelpTest, F1OpensTheViewerAtTheFirstPageAndEscClosesIt) {
   // Esc went to the window alone: the program did not take it as a request to leave.
   EXPECT_FALSE(app_.host().quit_requested());
   EXPECT_NE(form().game_mode(), core::GameMode::kClosing);
+}
+
+TEST_F(HelpTest, AClickOnALinkShowsThePageItNamesInTheLanguageInUse) {
+  std::string shown;
+  int tab = 0;
+  ShowRealViewer({[&](ui::THelpForm& help) {
+                    // The pointer finds the link where it is drawn, as a player's eye would.
+                    const ui::TRtfView& view = help.view();
+                    const ui::Rect r = view.bounds();
+                    for (int y = r.y; y < r.y + r.height && shown.empty(); y += 2) {
+                      for (int x = r.x; x < r.x + r.width; x += 4) {
+                        if (view.LinkAt(x, y) != "rules.rtf") continue;
+                        ClickAt(x, y);
+                        shown = help.view().document().Text();
+                        tab = help.tab();
+                        break;
+                      }
+                    }
+                  },
+                  [&](ui::THelpForm&) { app_.PressKey(vk::kEscape); }});
+  app_.PressKey(vk::Function(1));
+  EXPECT_EQ(tab, 2);
+  EXPECT_EQ(shown, "Spielregeln");
+  EXPECT_FALSE(gave_up_);
 }
 
 TEST_F(HelpTest, TheViewerIsTranslatedShowsTheTranslatedPageAndReturnCloses) {

@@ -128,6 +128,24 @@ TEST(RtfReaderTest, NeighbouringTextOfOneStyleIsOneRun) {
   EXPECT_EQ(document.paragraphs[0].runs[0].text, "abcd");
 }
 
+TEST(RtfReaderTest, AHyperlinkFieldMarksItsResultWithTheTarget) {
+  const RtfDocument document = ReadRtf(
+      Doc("See {\\field{\\*\\fldinst HYPERLINK \"rules.rtf\"}{\\fldrslt\\b the rules}} now, "
+          "{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}\\par"));
+  ASSERT_EQ(document.paragraphs.size(), 1u);
+  const auto& runs = document.paragraphs[0].runs;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "See ");
+  EXPECT_EQ(runs[0].link, "");
+  EXPECT_EQ(runs[1].text, "the rules");
+  EXPECT_EQ(runs[1].link, "rules.rtf");
+  EXPECT_TRUE(runs[1].style.bold);
+  // Another kind of field shows its result as plain text.
+  EXPECT_EQ(runs[2].text, " now, 7");
+  EXPECT_EQ(runs[2].link, "");
+  EXPECT_FALSE(document.damaged);
+}
+
 TEST(RtfReaderTest, ExtremeParametersAreClamped) {
   const RtfDocument document = ReadRtf(Doc("\\fs99999999999999 big\\fs-5 small\\cf-3 x\\par"));
   ASSERT_EQ(document.paragraphs.size(), 1u);
