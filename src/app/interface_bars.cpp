@@ -27,37 +27,44 @@ void InterfaceBars::Layout(int width, int height, bool full_screen) {
   status_bar_.set_area(rects_.status);
 }
 
-void InterfaceBars::Draw(render::ScreenPainter& painter, const ui::StatusValues& status,
-                         const ui::Picture* skin, bool cool_menu_shadow) {
-  const auto draw = [&painter](BarTexture& bar, const ui::Rect& area) {
-    if (!area.Empty() && !bar.texture.empty()) painter.Draw(bar.texture, area);
-  };
+void InterfaceBars::DrawBar(render::ScreenPainter& painter, const BarTexture& bar,
+                            const ui::Rect& area) {
+  if (!area.Empty() && !bar.texture.empty()) painter.Draw(bar.texture, area);
+}
+
+void InterfaceBars::DrawBars(render::ScreenPainter& painter, const ui::StatusValues& status,
+                             const ui::Picture* skin) {
   if (!rects_.caption.Empty()) {
     caption_.FillDXCap(skin);
     caption_texture_.Refresh(caption_.picture(), caption_.revision());
-    draw(caption_texture_, rects_.caption);
+    DrawBar(painter, caption_texture_, rects_.caption);
   }
   if (!rects_.menu.Empty()) {
     menu_ui_.bar().FillDXMenu(menu_ui_.current_menu(), menu_ui_.hovered_bar(), menu_ui_.open(),
                               skin);
     menu_texture_.Refresh(menu_ui_.bar().picture(), menu_ui_.bar().revision());
-    draw(menu_texture_, rects_.menu);
+    DrawBar(painter, menu_texture_, rects_.menu);
   }
   if (!rects_.toolbar.Empty()) {
     toolbar_.FillDXTool(skin);
     toolbar_texture_.Refresh(toolbar_.picture(), toolbar_.revision());
-    draw(toolbar_texture_, rects_.toolbar);
+    DrawBar(painter, toolbar_texture_, rects_.toolbar);
   }
   if (!rects_.status.Empty()) {
     status_bar_.FillDXBar(status, skin);
     status_texture_.Refresh(status_bar_.picture(), status_bar_.revision());
-    draw(status_texture_, rects_.status);
+    DrawBar(painter, status_texture_, rects_.status);
   }
+}
+
+void InterfaceBars::DrawMenuLists(render::ScreenPainter& painter, const ui::Picture* skin,
+                                  bool cool_menu_shadow) {
   overlay_.DrawMenu(menu_ui_, skin, cool_menu_shadow);
   if (overlay_.visible()) {
     overlay_texture_.Refresh(overlay_.picture(), overlay_.revision());
     const ui::Picture& picture = overlay_.picture();
-    draw(overlay_texture_, {overlay_.x(), overlay_.y(), picture.width(), picture.height()});
+    DrawBar(painter, overlay_texture_,
+            {overlay_.x(), overlay_.y(), picture.width(), picture.height()});
   }
 }
 

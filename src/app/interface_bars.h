@@ -29,9 +29,11 @@ class InterfaceBars {
 
   // CalcScreenRects for the client size and the current view options.
   void Layout(int width, int height, bool full_screen);
-  // Paints what changed and draws every bar and open list over the frame.
-  void Draw(render::ScreenPainter& painter, const ui::StatusValues& status, const ui::Picture* skin,
-            bool cool_menu_shadow);
+  // Paints what changed and draws every bar over the frame, then the open lists over them.
+  void DrawBars(render::ScreenPainter& painter, const ui::StatusValues& status,
+                const ui::Picture* skin);
+  void DrawMenuLists(render::ScreenPainter& painter, const ui::Picture* skin,
+                     bool cool_menu_shadow);
 
  private:
   struct BarTexture {
@@ -39,6 +41,7 @@ class InterfaceBars {
     std::uint64_t revision = ~std::uint64_t{0};
     void Refresh(const ui::Picture& picture, std::uint64_t picture_revision);
   };
+  static void DrawBar(render::ScreenPainter& painter, const BarTexture& bar, const ui::Rect& area);
 
   ui::MenuModel menus_;
   ui::MenuController menu_ui_{menus_};

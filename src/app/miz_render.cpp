@@ -127,12 +127,12 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
     const ui::Rect& area = bars_.rects().hall_of_fame;
     painter.Draw(panel_texture_, {area.x, area.y, panel_.width(), panel_.height()});
   }
-  // The start screen lies on the scene, under the menus that drop over it; any other window
-  // stands above everything.
+  bars_.DrawBars(painter, status, pictures_.skin());
+  // The menus drop over the start screen; any other window stands above everything.
   const bool start_screen = window != nullptr && windows_->start_screen_shown();
   if (start_screen) DrawWindow(painter, *window);
-  bars_.Draw(painter, status, pictures_.skin(),
-             settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
+  bars_.DrawMenuLists(painter, pictures_.skin(),
+                      settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
   if (window && !start_screen) DrawWindow(painter, *window);
   DrawOwnPointer(painter);
 }
