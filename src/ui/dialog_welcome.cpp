@@ -54,7 +54,7 @@ class ChosenMark final : public Control {
 };
 
 Picture Scaled(const Picture& picture, int width, int height) {
-  if (picture.empty()) return {};
+  if (picture.empty() || (picture.width() == width && picture.height() == height)) return picture;
   Picture scaled(width, height);
   scaled.StretchCopy(picture, picture.Bounds(), scaled.Bounds());
   return scaled;
@@ -197,11 +197,16 @@ const Picture& TWelcome::PreviewOf(int game) const {
 
 void TWelcome::BuildScreen() {
   const bool grid = style_ == SelectorStyle::kGrid;
+  // The grid's previews change only with the view, not with the game pointed at.
+  const bool rescale = grid && grid_built_for_3d_ != static_cast<int>(view_3d_);
   for (int game = 1; game <= kWelcomeGames; ++game) {
     TImage& image = *grid_images_[static_cast<std::size_t>(game - 1)];
     image.SetVisible(grid);
-    if (grid) image.SetPicture(Scaled(PreviewOf(game), image.bounds().width, image.bounds().height));
+    if (rescale) {
+      image.SetPicture(Scaled(PreviewOf(game), image.bounds().width, image.bounds().height));
+    }
   }
+  if (rescale) grid_built_for_3d_ = static_cast<int>(view_3d_);
   welcome_->SetVisible(!grid);
   invitation_->SetVisible(!grid);
   help_->SetVisible(!grid);

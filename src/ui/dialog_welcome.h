@@ -96,6 +96,8 @@ class TWelcome : public Form {
   bool two_players_chosen_ = false;
   SelectorStyle style_ = SelectorStyle::kClassic;
   bool view_3d_ = false;
+  // The view the grid's previews were scaled for; -1 before the first time.
+  int grid_built_for_3d_ = -1;
 
   std::array<TMizutoButton*, kWelcomeGames + 1> game_buttons_{};
   std::array<TMizutoButton*, 3> difficulty_buttons_{};

@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       mizuto::ui::ReadRtf(std::string_view(reinterpret_cast<const char*>(data), size));
   for (const auto& paragraph : document.paragraphs) {
     for (const auto& run : paragraph.runs) {
-      if (!ValidUtf8(run.text) || run.style.half_points < 2 || run.style.half_points > 400) {
+      // A link target comes from a bounded field instruction.
+      if (!ValidUtf8(run.text) || !ValidUtf8(run.link) || run.link.size() > 512 ||
+          run.style.half_points < 2 || run.style.half_points > 400) {
         std::abort();
       }
     }
