@@ -10,6 +10,7 @@
 #include "core/deal.h"
 #include "core/free_rule.h"
 #include "core/layout_file.h"
+#include "bench_window.h"
 #include "platform/window.h"
 #include "render/board_renderer.h"
 #include "render/screen_painter.h"
@@ -43,17 +44,8 @@ struct Device {
   std::string error;
 
   Device() {
-    platform::WindowOptions options;
-    options.title = "bench";
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    window = std::make_unique<platform::Window>(options);
-    if (!window->Ok()) {
-      error = window->Error();
-      return;
-    }
-    window->SetVsync(false);
+    window = bench::HiddenWindow(kWidth, kHeight, &error);
+    if (!window) return;
     if (!painter.Init(&error) || !renderer.Init(&error)) return;
     renderer.SetTileSet(render::MakeTestTileSet(), {});
   }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_window.h"
 #include "platform/window.h"
 #include "render/screen_painter.h"
 #include "render/start_screen_objects.h"
@@ -50,17 +51,8 @@ struct Device {
   std::string error;
 
   Device() {
-    platform::WindowOptions options;
-    options.title = "bench";
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    window = std::make_unique<platform::Window>(options);
-    if (!window->Ok()) {
-      error = window->Error();
-      return;
-    }
-    window->SetVsync(false);
+    window = bench::HiddenWindow(kWidth, kHeight, &error);
+    if (!window) return;
     if (!painter.Init(&error) || !objects.Init(&error)) return;
     // Tile, pearl, ring and star as the content generator makes them.
     objects.SetMeshes({Sweep(24, 32), Sweep(20, 28), Sweep(16, 40), Sweep(5, 6)});
