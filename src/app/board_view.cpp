@@ -173,7 +173,7 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game,
     render::BoardLook full_look = look;
     render::ApplyRenderOptions(options_, full_look);
     renderer_->SetGridBoard(render::GridBoardOf(*grid, scene_.factors(), scene_.view().go_3d,
-                                                options_.emphasize_3d),
+                                                options_.emphasize_3d, designated_),
                             scene_.factors());
     renderer_->RenderGrid(scene_, full_look, client_width, client_height);
     return step;

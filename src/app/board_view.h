@@ -2,6 +2,7 @@
 // and, when a screen exists, the renderer that draws it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -106,12 +107,18 @@ class BoardView {
   const render::StartObjectsMotion& start_motion() const { return start_motion_; }
 
   render::BoardScene& scene() { return scene_; }
+  // The grid cells the pointer designates ({0, 0}: none), marked on the grid.
+  void SetDesignatedCells(games::GridCell first, games::GridCell second) {
+    designated_ = {first, second};
+  }
+  const std::array<games::GridCell, 2>& designated_cells() const { return designated_; }
   // The last frame moved the board or the camera; the next one will differ.
   bool Moving() const { return scene_.Moving(); }
 
  private:
   render::BoardScene scene_;
   std::unique_ptr<render::BoardRenderer> renderer_;
+  std::array<games::GridCell, 2> designated_{};
   ui::Picture tile_set_;
   ui::Picture small_set_;
   render::RenderOptions options_;

@@ -16,7 +16,8 @@
 
 namespace mizuto::app {
 
-enum class MessageButtons { kOk, kYesNo };
+// kYesNoSafe: Enter answers No, for a question whose Yes destroys a player's data.
+enum class MessageButtons { kOk, kYesNo, kYesNoSafe };
 enum class MessageAnswer { kOk, kYes, kNo };
 
 // The game-number dialog's end: OK with the number typed (0 when it is not a number), or Cancel

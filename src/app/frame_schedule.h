@@ -2,6 +2,7 @@
 // so a still board costs nothing while the player thinks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,7 @@ struct ShownState {
   int second_selected = 0;
   int hint_first = 0;
   int hint_second = 0;
+  std::array<int, 4> designated{};  // the grid cells the pointer designates
   bool operator==(const ShownState&) const = default;
 };
 

@@ -21,6 +21,7 @@
 #include "app/host.h"
 #include "app/interface_bars.h"
 #include "app/layout_list.h"
+#include "app/play_clock.h"
 #include "app/scene_pictures.h"
 #include "app/settings_binding.h"
 #include "app/splash.h"
@@ -73,7 +74,10 @@ class TMz final : public platform::AppHandler,
   void CreateDX();
   void FormPaint();
   void InitAfterDX();
+  // Exit, Esc, the close button: ends the game in play (after its Quicksave), else the program.
   void RequestClose();
+  // A termination signal: the game's Quicksave, then the close event.
+  void Terminate();
   // The close event; the program ends with exit_code.
   void FormClose(int exit_code = 0);
 
@@ -89,8 +93,9 @@ class TMz final : public platform::AppHandler,
   // Chooses the layout at position of the Layout menu and starts a game on it.
   void LoadLayoutClick(int position);
   void GameOver();
-  // Starts a game other than Solitaire in the variant of the stored difficulty.
-  void StartGame(games::Game& game);
+  // Starts a game other than Solitaire in a variant: the stored difficulty's when none is
+  // chosen (a saved game chooses its own and leaves the stored difficulty alone).
+  void StartGame(games::Game& game, const games::Variant* variant = nullptr);
   // "Rivers" and "Memory" of the Play menu.
   void FourRivers() { StartGame(*games_.OfMode(core::GameMode::kRivers)); }
   void DevOziduClicks() { StartGame(*games_.OfMode(core::GameMode::kClicks)); }
@@ -115,6 +120,8 @@ class TMz final : public platform::AppHandler,
   void HandDown(const platform::PointerEvent& event);
   void HandMove(const platform::PointerEvent& event);
   void HandUp(const platform::PointerEvent& event);
+  // What the pointer designates on a grid game's board, and the hand over it.
+  void DesignateCells(const games::GridLook& grid, const platform::PointerEvent& event);
   void FormMouseWheel(const platform::WheelEvent& event);
   void FormKeyDown(const platform::KeyEvent& event);
   void FormKeyPress(char character);
@@ -132,6 +139,8 @@ class TMz final : public platform::AppHandler,
   void RestartClick();
   // Enables the commands for the current GameMode and sets the Pause/Stop captions.
   void SetButtonStates();
+  // Back, Hint and the others follow the move just made or ended.
+  void RefreshMoveCommands();
   ui::CommandStates EnabledCommands() const;
   void ToggleTotalImmersion();
   // "Simplified Menu": its entries leave the main menu while ticked.
@@ -178,6 +187,8 @@ class TMz final : public platform::AppHandler,
   const core::SolitaireGame& table() const { return game_->table(); }
   const games::GameSet& games() const { return games_; }
   const StatusLine& status() const { return status_; }
+  // The status bar's tiles-left value ("" when the game counts none).
+  const std::string& score_tiles() const { return score_tiles_; }
   const std::string& game_type() const { return game_type_; }
   const LayoutList& layouts() const { return layouts_; }
   LayoutList& layouts() { return layouts_; }
@@ -208,9 +219,7 @@ class TMz final : public platform::AppHandler,
   void OnVisibilityChanged(bool visible) override;
   void OnPaint() override { FormPaint(); }
   void OnCloseRequest() override { RequestClose(); }
-  void OnTerminate() override {
-    if (!closing_) FormClose();
-  }
+  void OnTerminate() override { Terminate(); }
   void OnResize(int width, int height) override;
   void OnFocusChanged(bool gained) override;
   // Every input event may change what is shown: the next turn of the loop draws.
@@ -500,7 +509,8 @@ class TMz final : public platform::AppHandler,
   bool specific_game_ = false;
 
   // Clock.
-  uint32_t start_tick_ = 0;
+  PlayClock play_clock_;
+  std::string font_read_at_start_;  // what the font chooser's Cancel puts back
   uint32_t paused_elapsed_ms_ = 0;
   uint32_t focus_elapsed_ms_ = 0;
   uint64_t clock_ticks_ = 0;
@@ -534,12 +544,18 @@ class TMz final : public platform::AppHandler,
   float last_frame_factor_ = 1.0f;
   bool visible_ = true;  // not minimised or unmapped
   bool CanSaveGame() const;
+  // The game's own motion ends at once; false when that ended the game.
+  bool SettleGame();
   std::string SavedGameFilter();
   // Writes the game in progress; an error text, empty when written.
   std::string WriteSavedGame(const std::string& path);
   // The Quicksave of a game ended by Exit: to the saved game named on the command line, or
   // to the Quicksave file once that was loaded.
-  void AutoSaveGame();
+  // An error text, empty when written.
+  std::string AutoSaveGame();
+  // The Quicksave of a game being left, when it is on; false when it failed and the player
+  // chose to stay in the game.
+  bool QuicksaveBeforeLeaving(bool player_can_stay);
   std::string last_saved_game_;
   bool autosave_to_quicksave_ = false;
 

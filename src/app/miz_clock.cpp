@@ -14,7 +14,7 @@ void TMz::Temps() {
   ++clock_ticks_;
   if (game.timed) {
     core::ClockValues& clock = table().clock;
-    clock.elapsed_seconds = (Now() - start_tick_) / 1000;
+    clock.elapsed_seconds = play_clock_.Elapsed(Now()) / 1000;
     if (core::TimeLimitExceeded(clock)) {
       Stop();
       return;
@@ -57,7 +57,7 @@ void TMz::WriteScore() {
   }
   if (table().game_ended) return;
   game_->RefreshMoves(options().core);
-  std::string tiles = std::to_string(table().board.tiles_left);
+  std::string tiles = game.shows_tiles ? std::to_string(table().board.tiles_left) : std::string();
   std::string moves;
   if (options().show_moves_left && game.shows_moves) {
     moves = std::to_string(table().analysis.moves_left);
@@ -73,12 +73,12 @@ void TMz::WriteScore() {
 void TMz::PauseClick() {
   if (game_mode_ == GameMode::kPaused) {
     IM(paused_mode_);
-    start_tick_ = Now() - paused_elapsed_ms_;
+    play_clock_.SetElapsed(Now(), paused_elapsed_ms_);
     return;
   }
   if (!core::InGame(game_mode_)) return;
   paused_mode_ = game_mode_;
-  paused_elapsed_ms_ = Now() - start_tick_;
+  paused_elapsed_ms_ = play_clock_.Elapsed(Now());
   IM(GameMode::kPaused);
 }
 
@@ -91,7 +91,7 @@ void TMz::FormDeactivate() {
   if (!options().pause_on_focus_loss) return;
   if (game_mode_ == GameMode::kFocusPaused || game_mode_ == GameMode::kNoGame) return;
   focus_mode_ = game_mode_;
-  focus_elapsed_ms_ = Now() - start_tick_;
+  focus_elapsed_ms_ = play_clock_.Elapsed(Now());
   IM(GameMode::kFocusPaused);
   Render();
   host_.EnableFrameTimer(false, platform::FrameTimerMode::kIdle);
@@ -104,15 +104,18 @@ void TMz::FormActivate() {
   host_.EnableFrameTimer(true, FrameTimerMode());
   IM(focus_mode_);
   // Kept apart from the player's pause record, so losing the focus while paused loses no time.
-  start_tick_ = Now() - focus_elapsed_ms_;
+  play_clock_.SetElapsed(Now(), focus_elapsed_ms_);
 }
 
+// A window or question that stops play stops the clock, whatever the focus-loss option says.
 void TMz::CheckPause() {
+  play_clock_.Hold(Now());
   if (game_mode_ != GameMode::kFocusPaused) FormDeactivate();
 }
 
 void TMz::UnCheckPause() {
   if (game_mode_ == GameMode::kFocusPaused) FormActivate();
+  play_clock_.Release(Now());
 }
 
 void TMz::OnFocusChanged(bool gained) {
@@ -125,7 +128,7 @@ void TMz::OnFocusChanged(bool gained) {
 }
 
 void TMz::RestartClock() {
-  start_tick_ = Now();
+  play_clock_.Start(Now());
   paused_elapsed_ms_ = 0;
 }
 

@@ -172,6 +172,10 @@ ui::CommandStates TMz::EnabledCommands() const {
   return ui::CommandsEnabled(game_mode_, PlayingCapabilities(), game_->CanGoBack());
 }
 
+void TMz::RefreshMoveCommands() {
+  ui::SetButtonStates(EnabledCommands(), view_3d_, bars_.menus(), bars_.toolbar());
+}
+
 void TMz::SetButtonStates() {
   ui::MenuModel& menus = bars_.menus();
   ui::SetButtonStates(EnabledCommands(), view_3d_, menus, bars_.toolbar());

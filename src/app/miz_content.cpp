@@ -132,8 +132,9 @@ void TMz::ResetThemeClick() {
 void TMz::AddToThemes1Click() {
   const persist::NewTheme theme = content_.NewThemeOfChoices();
   CheckPause();
-  const std::optional<std::string> chosen = dialogs_->ChooseFile(
-      "", Translate("Mizuto themes") + " (*.txt)|*.txt", program_folder_ + "Themes/");
+  const std::optional<std::string> chosen =
+      dialogs_->ChooseFile(Translate("Please choose a name for your theme"),
+                           Translate("Mizuto themes") + " (*.txt)|*.txt", program_folder_ + "Themes/");
   UnCheckPause();
   if (!chosen) return;
   const std::filesystem::path typed(*chosen);
@@ -145,7 +146,7 @@ void TMz::AddToThemes1Click() {
     const MessageAnswer answer = Ask(core::MessageKind::kConfirmation,
                                      Translate("This file already exists. Do you want to erase") +
                                          " " + file.filename().string() + " ?",
-                                     MessageButtons::kYesNo);
+                                     MessageButtons::kYesNoSafe);
     if (answer != MessageAnswer::kYes) return;
   }
   const std::string failure = persist::WriteNewTheme(file, theme);
@@ -189,7 +190,10 @@ void TMz::ApplyContentChange(const ContentChange& change) {
       !pictures_.small_set_complete()) {
     ShowStatus(Translate("Kumika started. Joker used as a normal tile."));
   }
-  if (change.music) SelectedMusic(content_.current().music);
+  // The theme's music plays only while "Play music" is checked.
+  if (change.music && settings_.flags[persist::MenuFlag::kPlayMusic]) {
+    SelectedMusic(content_.current().music);
+  }
   if (change.skin) {
     bars_.menu_ui().bar().Invalidate();
     bars_.toolbar().Invalidate();

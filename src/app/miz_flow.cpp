@@ -72,10 +72,11 @@ void TMz::NewGame() {
   StartGame(*game);
 }
 
-void TMz::StartGame(games::Game& game) {
+void TMz::StartGame(games::Game& game, const games::Variant* chosen) {
   if (core::InGame(game_mode_)) RefreshSidePanel();
   const int* stored = StoredDifficulty(game);
-  const games::Variant* variant = games::VariantForDifficulty(game, stored ? *stored : 0);
+  const games::Variant* variant =
+      chosen != nullptr ? chosen : games::VariantForDifficulty(game, stored ? *stored : 0);
   // The Solitaire layout in play is kept for the next Solitaire game.
   if (layout_key_ < kFirstGameKey) default_layout_key_ = layout_key_;
   if (variant != nullptr) layout_key_ = variant->layout_key;
@@ -86,7 +87,7 @@ void TMz::StartGame(games::Game& game) {
   tiles_stale_ = true;
   IM(game.mode());
   board_view_.StartNewBoard();
-  start_tick_ = Now();
+  play_clock_.Start(Now());
   if (!started.empty()) ShowStatus(started);
   RefreshSidePanel();
   UpdateGameType();
@@ -164,11 +165,12 @@ void TMz::BeginGame(GameCaller caller) {
     ShowStatus(Translate("New game started."));
   }
   UpdateGameType();
-  start_tick_ = Now();
+  play_clock_.Start(Now());
 }
 
 void TMz::InitVar() {
   table().ResetForNewGame();
+  board_view_.SetDesignatedCells({}, {});
   table().board = core::Board{};
   paused_elapsed_ms_ = 0;
   // A spin still turning belongs to the old board: it must not reshuffle the new one.

@@ -50,6 +50,8 @@ ShownState TMz::ShownNow() const {
   s.second_selected = played.second_selected;
   s.hint_first = played.hint.first;
   s.hint_second = played.hint.second;
+  const auto& cells = board_view_.designated_cells();
+  s.designated = {cells[0].column, cells[0].row, cells[1].column, cells[1].row};
   return s;
 }
 

@@ -72,7 +72,7 @@ bool TMz::ShowHallWindow(bool after_insertion) {
     const int table = form->hall().SelectedTable();
     const MessageAnswer answer =
         Ask(core::MessageKind::kConfirmation, Translate(form->hall().ResetQuestion()),
-            MessageButtons::kYesNo);
+            MessageButtons::kYesNoSafe);
     if (answer == MessageAnswer::kYes) {
       hall_.ResetTable(table);
       WriteHallOfFame();

@@ -84,13 +84,16 @@ void TMz::HandMove(const platform::PointerEvent& event) {
     board_view_.DragCamera(event.x - right_press_x_, board_y - right_press_y_);
   }
 
-  if (event.button == MouseButton::kLeft && game_mode_ == game_->mode()) {
-    if (const games::GridLook* grid = game_->grid_look()) {
+  const games::GridLook* grid = game_mode_ == game_->mode() ? game_->grid_look() : nullptr;
+  if (grid != nullptr) {
+    if (event.button == MouseButton::kLeft) {
       if (const auto cell = board_view_.PickCell(*grid, event.x, event.y)) {
         games::Services services = GameServices();
         game_->DragTo(*cell, services);
       }
     }
+    DesignateCells(*grid, event);
+    return;
   }
   if (!PlayingCapabilities().tiles_on_board) return;
   const FlowOptions flow = options();
@@ -105,6 +108,26 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   }
   // "Cool Mouse": the open hand over what can be taken, closed while the button is held.
   if (settings_.flags[persist::MenuFlag::kCoolMouse] && tile != 0 && game_->Free(tile, flow.core)) {
+    pointer_shape_ = event.button == MouseButton::kLeft ? ui::PointerShape::kPressedHand
+                                                        : ui::PointerShape::kHand;
+  }
+}
+
+void TMz::DesignateCells(const games::GridLook& grid, const platform::PointerEvent& event) {
+  games::GridCell first{};
+  games::GridCell second{};
+  if (grid.picks_pairs) {
+    if (const auto pair = board_view_.PickPair(grid, event.x, event.y)) {
+      first = pair->first;
+      second = pair->second;
+    }
+  } else if (const auto cell = board_view_.PickCell(grid, event.x, event.y)) {
+    if (grid.at(cell->column, cell->row) != 0) first = *cell;
+  }
+  // Only a pair is marked on the board: a single cell is the one under the pointer anyway.
+  board_view_.SetDesignatedCells(grid.picks_pairs ? first : games::GridCell{}, second);
+  // "Cool Mouse": the open hand over a tile a release would act on.
+  if (settings_.flags[persist::MenuFlag::kCoolMouse] && first.column != 0) {
     pointer_shape_ = event.button == MouseButton::kLeft ? ui::PointerShape::kPressedHand
                                                         : ui::PointerShape::kHand;
   }
@@ -198,7 +221,11 @@ void TMz::HandUp(const platform::PointerEvent& event) {
     result = game_->Click(services);
   }
   tiles_stale_ = true;
-  if (result == core::PickResult::kGameEnded) GameOver();
+  if (result == core::PickResult::kGameEnded) {
+    GameOver();
+    return;
+  }
+  RefreshMoveCommands();
 }
 
 void TMz::FormMouseWheel(const platform::WheelEvent& event) {
@@ -232,7 +259,10 @@ void TMz::FormKeyDown(const platform::KeyEvent& event) {
     for (const auto& arrow : kArrows) {
       if (event.key != arrow.key) continue;
       games::Services services = GameServices();
-      if (game_->KeyDown(arrow.arrow, services)) return;
+      if (game_->KeyDown(arrow.arrow, services)) {
+        RefreshMoveCommands();
+        return;
+      }
     }
   }
   const ui::CommandStates enabled = EnabledCommands();

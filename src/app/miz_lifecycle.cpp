@@ -102,7 +102,7 @@ void TMz::InitAfterDX() {
   splash_.Splashing(Translate("Starting Mizuto Devozidu..."));
   game_mode_ = GameMode::kNoGame;
   SimpleMenuClick();
-  start_tick_ = Now();
+  play_clock_.Start(Now());
   VSyncOnClick();
   host_.EnableFrameTimer(true, FrameTimerMode());
   ready_ = true;
@@ -134,14 +134,36 @@ void TMz::RequestClose() {
     FormClose();
     return;
   }
+  if (!QuicksaveBeforeLeaving(/*player_can_stay=*/true)) return;
+  IM(GameMode::kNoGame);
+}
+
+void TMz::Terminate() {
+  if (closing_) return;
+  // Nobody is there to answer a question: a failed Quicksave is only reported.
+  if (game_mode_ != GameMode::kNoGame && game_mode_ != GameMode::kStartUp) {
+    QuicksaveBeforeLeaving(/*player_can_stay=*/false);
+  }
+  FormClose();
+}
+
+bool TMz::QuicksaveBeforeLeaving(bool player_can_stay) {
   // A paused game is saved as well: Exit must not lose it.
   const GameMode playing = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
-  if (settings_.flags[persist::MenuFlag::kAutoSave] &&
-      (playing == GameMode::kSolitaire || playing == GameMode::kRivers ||
-       playing == GameMode::kSlider)) {
-    AutoSaveGame();
+  if (!settings_.flags[persist::MenuFlag::kAutoSave] || playing != game_->mode() ||
+      !game_->capabilities().save) {
+    return true;
   }
-  IM(GameMode::kNoGame);
+  // A move that ends the game as it settles leaves nothing to resume.
+  if (!SettleGame()) return true;
+  const std::string failure = AutoSaveGame();
+  if (failure.empty()) return true;
+  std::fprintf(stderr, "Quicksave: %s\n", failure.c_str());
+  if (!player_can_stay) return true;
+  return Ask(core::MessageKind::kError,
+             Translate("The game could not be saved:") + " " + failure + "\r" +
+                 Translate("Leave the game anyway ?"),
+             MessageButtons::kYesNoSafe) == MessageAnswer::kYes;
 }
 
 void TMz::GraphicsFailed(const std::string& reason) {

@@ -92,7 +92,8 @@ void TMz::RandomMusic() {
   const std::vector<ui::MenuItem*> entries = MusicEntries();
   if (entries.empty()) return;
   // A list whose every entry leads to another random choice would go on for ever.
-  if (++random_music_depth_ > static_cast<int>(entries.size()) + 8) return;
+  if (random_music_depth_ > static_cast<int>(entries.size()) + 8) return;
+  ++random_music_depth_;
   for (int draw = 0; draw < 64; ++draw) {
     ui::MenuItem* entry =
         entries[random_.Random(static_cast<std::uint32_t>(entries.size()))];
@@ -252,9 +253,9 @@ void TMz::EnableMODClick() {
                 Translate("MOD music enabled. You need to restart before changes are applied."));
   } else {
     ShowMessage(core::MessageKind::kError,
-                Translate("Can't find needed external DLL (mppsdk.dll). Please install it in your "
-                          "Mizuto directory and retry. You should find it on the Mizuto website "
-                          "at :") +
+                Translate("Can't find the MOD music library (libmppsdk.so). Please install it in "
+                          "your Mizuto directory and retry. You should find it on the Mizuto "
+                          "website at :") +
                     " " + std::string(core::kMakerAddress));
   }
   SetButtonStates();

@@ -29,7 +29,11 @@ void TMz::StepGame(float frame_factor) {
   games::Services services = GameServices();
   game_->Frame(frame_factor, services);
   // The last pair may leave the board at the end of its own animation.
-  if (table().game_ended && !table().end_processed) GameOver();
+  if (table().game_ended && !table().end_processed) {
+    GameOver();
+  } else if (!game_->Moving()) {
+    RefreshMoveCommands();
+  }
 }
 
 void TMz::Render() {
@@ -235,7 +239,7 @@ void TMz::RenderBoard(int width, int height, float factor) {
   look.hide_impossible_moves = flow.hide_impossible_moves;
   look.highlight_current = flow.highlight_current;
   look.animation_type = flow.core.animation_type;
-  look.time_ms = static_cast<double>(Now() - start_tick_);
+  look.time_ms = static_cast<double>(play_clock_.Since(Now()));
   const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
   board_view_.set_camera_animations(settings_.flags[persist::MenuFlag::kAnimateCamera]);
   core::SolitaireGame& played = table();

@@ -5,7 +5,9 @@
 
 #include "app/layout_keys.h"
 #include "app/miz.h"
+#include "persist/command_line.h"
 #include "persist/ini_value.h"
+#include "persist/settings_paths.h"
 #include "persist/saved_game_file.h"
 #include "platform/atomic_file.h"
 
@@ -19,8 +21,18 @@ namespace {
 constexpr const char* kSaveFolder = "Savegame/";
 constexpr const char* kQuicksaveName = "Quicksave.miz";
 
-bool ContainsNoCase(const std::string& text, std::string_view part) {
-  return persist::LowerAscii(text).find(part) != std::string::npos;
+bool HasSavedGameExtension(const std::string& path) {
+  return persist::NamesSavedGame(path);
+}
+
+// The name typed in the file dialog with the extension the dialog lists: "x.MIZ" is "x.miz".
+std::filesystem::path WithSavedGameExtension(const std::string& typed) {
+  if (!HasSavedGameExtension(typed)) return typed + ".miz";
+  return typed.substr(0, typed.size() - 4) + ".miz";
+}
+
+bool IsQuicksave(const std::filesystem::path& path) {
+  return persist::LowerAscii(path.filename().string()) == persist::LowerAscii(kQuicksaveName);
 }
 
 // The file name part of a stored path, whichever separator it was written with.
@@ -57,7 +69,15 @@ bool TMz::CanSaveGame() const {
   return game_->capabilities().save && game_mode_ == game_->mode();
 }
 
+bool TMz::SettleGame() {
+  games::Services services = GameServices();
+  game_->Settle(services);
+  tiles_stale_ = true;
+  return !table().game_ended;
+}
+
 std::string TMz::WriteSavedGame(const std::string& path) {
+  SettleGame();
   core::SavedGame saved;
   game_->SaveState(saved);
   const bool new_format =
@@ -81,27 +101,25 @@ std::string TMz::WriteSavedGame(const std::string& path) {
 }
 
 void TMz::SaveGameClick() {
-  if (!CanSaveGame()) return;
+  if (!CanSaveGame() || !SettleGame()) return;
   CheckPause();
   const std::optional<std::string> chosen =
       dialogs_->ChooseFile(Translate("Please choose a name for your saved game"), SavedGameFilter(),
                            program_folder_ + kSaveFolder);
   UnCheckPause();
   if (!chosen) return;
-  std::filesystem::path path = *chosen;
-  if (!ContainsNoCase(path.string(), ".miz")) path += ".miz";
+  std::filesystem::path path = WithSavedGameExtension(*chosen);
   if (path.string().find(" - ") == std::string::npos) {
     core::SavedGame kind;
     game_->SaveState(kind);
     path.replace_filename(std::string(GameName(kind.kind)) + " - " + path.filename().string());
   }
   std::error_code error;
-  if (std::filesystem::exists(path, error) &&
-      path.string().find(kQuicksaveName) == std::string::npos) {
+  if (std::filesystem::exists(path, error) && !IsQuicksave(path)) {
     const MessageAnswer answer = Ask(core::MessageKind::kConfirmation,
                                      Translate("This file already exists. Do you want to erase") +
                                          " " + path.filename().string() + " ?",
-                                     MessageButtons::kYesNo);
+                                     MessageButtons::kYesNoSafe);
     if (answer != MessageAnswer::kYes) return;
   }
   const std::string failure = WriteSavedGame(path.string());
@@ -111,15 +129,15 @@ void TMz::SaveGameClick() {
     return;
   }
   last_saved_game_ = path.string();
+  ShowStatus(Translate("Game saved."));
 }
 
-void TMz::AutoSaveGame() {
+std::string TMz::AutoSaveGame() {
   const std::string argument = arguments_.empty() ? std::string() : arguments_.front();
-  const std::string path = !autosave_to_quicksave_ && argument.find(".miz") != std::string::npos
+  const std::string path = !autosave_to_quicksave_ && HasSavedGameExtension(argument)
                                ? argument
                                : QuicksavePath();
-  const std::string failure = WriteSavedGame(path);
-  if (!failure.empty()) std::fprintf(stderr, "Quicksave: %s\n", failure.c_str());
+  return WriteSavedGame(path);
 }
 
 void TMz::LoadGameClick() {
@@ -129,9 +147,18 @@ void TMz::LoadGameClick() {
                            program_folder_ + kSaveFolder);
   UnCheckPause();
   if (!chosen) return;
-  std::string path = *chosen;
-  if (!ContainsNoCase(path, ".miz")) path += ".miz";
-  LoadGameFile(path);
+  std::filesystem::path path = WithSavedGameExtension(*chosen);
+  // Listed without its extension, a file saved as "x.MIZ" is found under any case.
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    path = persist::FindPathNoCase(path.parent_path(), path.filename().string());
+  }
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Ask(core::MessageKind::kError,
+        Translate("The saved game cannot be read:") + " " + path.string(), MessageButtons::kOk);
+    return;
+  }
+  if (LoadGameFile(path.string())) ShowStatus(Translate("Game loaded."));
 }
 
 bool TMz::LoadGameFile(const std::string& path) {
@@ -155,15 +182,14 @@ bool TMz::LoadGameFile(const std::string& path) {
     return false;
   }
   const core::SavedGame& saved = *read.game;
-  if (std::filesystem::path(path).filename() == kQuicksaveName) autosave_to_quicksave_ = true;
+  if (IsQuicksave(path)) autosave_to_quicksave_ = true;
 
   games::Game* game = nullptr;
-  int difficulty = 0;
   switch (saved.kind) {
     case core::SavedKind::kSolitaire: {
       const std::string file = FileNamePart(saved.layout_path);
       const int position =
-          ContainsNoCase(file, ".lay") ? layouts_.Find(file.substr(0, file.size() - 4)) : 0;
+          persist::NamesLayoutFile(file) ? layouts_.Find(file.substr(0, file.size() - 4)) : 0;
       if (position <= 0) {
         Ask(core::MessageKind::kError,
             Translate("Can't load saved game. The specified layout (") + program_folder_ +
@@ -178,27 +204,22 @@ bool TMz::LoadGameFile(const std::string& path) {
     }
     case core::SavedKind::kRivers:
       game = games_.OfMode(GameMode::kRivers);
-      difficulty = saved.board.tile_count == 84 ? 1 : 3;
       break;
     case core::SavedKind::kSlider:
       game = games_.OfMode(GameMode::kSlider);
-      if (saved.slider.has_joker_line) difficulty = saved.slider.jokers ? 1 : 3;
       break;
     case core::SavedKind::kKumika:
       game = games_.OfMode(GameMode::kKumika);
-      difficulty = saved.kumika.difficulty_line == "1" ? 1 : 3;
       break;
   }
-  if (game != nullptr) {
-    if (int* stored = StoredDifficulty(*game); stored && difficulty != 0) *stored = difficulty;
-    StartGame(*game);
-  }
+  // The file's variant plays; the difficulty the player chose for new games stays.
+  if (game != nullptr) StartGame(*game, game->VariantOfSave(saved));
   games::Services services = GameServices();
   game_->RestoreState(saved, services);
   game_->RefreshMoves(options().core);
   tiles_stale_ = true;
   // The clock goes on from the time saved.
-  start_tick_ = Now() - table().clock.elapsed_seconds * 1000;
+  play_clock_.SetElapsed(Now(), table().clock.elapsed_seconds * 1000);
   paused_elapsed_ms_ = 0;
   RefreshSidePanel();
   SetButtonStates();
@@ -208,7 +229,7 @@ bool TMz::LoadGameFile(const std::string& path) {
 
 bool TMz::LoadGameAtStart() {
   const std::string argument = arguments_.empty() ? std::string() : arguments_.front();
-  const bool argument_is_game = ContainsNoCase(argument, ".miz");
+  const bool argument_is_game = HasSavedGameExtension(argument);
   if (settings_.flags[MenuFlag::kAutoSave]) {
     return LoadGameFile(argument_is_game ? argument : QuicksavePath());
   }

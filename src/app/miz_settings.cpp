@@ -34,6 +34,7 @@ void TMz::LoadSettings() {
     settings_store_->Reset();
   }
   settings_ = settings_store_->Load();
+  font_read_at_start_ = settings_.font.name;
 
   // The layout last played, else the last Solitaire layout.
   default_layout_key_ = std::max(settings_.game.last_board, 1);

@@ -19,7 +19,7 @@ void TMz::SetMainFont1Click() {
   // The setting follows every family applied, so Exit saves what the chooser left.
   dialogs_->ChooseFont(std::make_shared<ui::TChooseFont>(
       platform::InstalledFontFamilies(), settings_.font.name,
-      [this](const std::string& family) { SetMainFont(family); }));
+      [this](const std::string& family) { SetMainFont(family); }, font_read_at_start_));
 }
 
 void TMz::SetMainFont(const std::string& family) {

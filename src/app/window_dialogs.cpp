@@ -39,9 +39,10 @@ MessageAnswer WindowDialogs::ShowMessage(core::MessageKind kind, const std::stri
   ui::MessageBoxRequest request;
   request.text = text;
   request.kind = KindOf(kind);
-  request.buttons = buttons == MessageButtons::kYesNo
-                        ? (ui::MessageButton::kYes | ui::MessageButton::kNo)
-                        : ui::Buttons(ui::MessageButton::kOk);
+  request.buttons = buttons == MessageButtons::kOk
+                        ? ui::Buttons(ui::MessageButton::kOk)
+                        : (ui::MessageButton::kYes | ui::MessageButton::kNo);
+  if (buttons == MessageButtons::kYesNoSafe) request.enter_button = ui::Buttons(ui::MessageButton::kNo);
   request.screen_width = screen_width_;
   request.application_title = "Mizuto Devozidu 20.00";
   const ui::ModalResult result =

@@ -40,6 +40,7 @@ struct Capabilities {
   bool tiles_on_board = false;  // stacked Mahjong tiles: pointer highlight and Cool Mouse
   bool current_tile_preview = false;  // "Show Current Tile" on the side panel
   bool follows_pointer = true;        // "Follow Me" turns the board after the pointer
+  bool shows_tiles = true;            // the status bar's tiles-left count
 };
 
 // Solitaire's commands, for the games that take pairs off a board as it does.
@@ -190,6 +191,9 @@ class Game {
   virtual bool Frame(float /*frame_factor*/, Services& /*services*/) { return false; }
   // The game moves by itself: clicks wait, and every frame is drawn.
   virtual bool Moving() const { return false; }
+  // Ends at once what moves by itself, as its last frame would: a save never holds a half-made
+  // move.
+  virtual void Settle(Services& /*services*/) {}
   // The face tile shows when turned up.
   virtual core::TileFace FaceOf(int tile) const { return core::FaceOfTile(tile); }
   // Index of the side panel's mood picture.
@@ -219,6 +223,8 @@ class Game {
   // After Start with the saved difficulty, the saved state replaces the dealt one. The file's
   // reader has checked every count and range, so this cannot fail.
   virtual void RestoreState(const core::SavedGame& /*saved*/, Services& /*services*/) {}
+  // The variant a saved game of this game plays; null: the stored difficulty's.
+  virtual const Variant* VariantOfSave(const core::SavedGame& /*saved*/) const { return nullptr; }
   virtual core::PickResult ClickCell(GridCell /*cell*/, Services& /*services*/) {
     return core::PickResult::kIgnored;
   }

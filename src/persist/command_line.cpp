@@ -21,4 +21,8 @@ bool NamesLayoutFile(std::string_view argument) {
   return EndsWithNoCase(argument, ".lay");
 }
 
+bool NamesSavedGame(std::string_view argument) {
+  return EndsWithNoCase(argument, ".miz");
+}
+
 }  // namespace mizuto::persist

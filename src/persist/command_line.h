@@ -10,5 +10,7 @@ namespace mizuto::persist {
 bool IsResetSwitch(std::string_view argument);
 // A file whose name ends in ".lay" (any case); a folder named "x.layouts" does not count.
 bool NamesLayoutFile(std::string_view argument);
+// A file whose name ends in ".miz" (any case).
+bool NamesSavedGame(std::string_view argument);
 
 }  // namespace mizuto::persist

@@ -126,6 +126,10 @@ constexpr std::string_view kMessages[] = {
     "This file already exists. Do you want to erase",
     "The game could not be saved:",
     "The saved game cannot be read:",
+    "Leave the game anyway ?",
+    "Game saved.",
+    "Game loaded.",
+    "Please choose a name for your theme",
     "This saved game is optimised for",
     "This saved game cannot be loaded:",
     "Can't load saved game. The specified layout (",
@@ -134,8 +138,8 @@ constexpr std::string_view kMessages[] = {
     "Initializing music...",
     "MOD music disabled. You need to restart before changes are applied.",
     "MOD music enabled. You need to restart before changes are applied.",
-    "Can't find needed external DLL (mppsdk.dll). Please install it in your Mizuto directory "
-    "and retry. You should find it on the Mizuto website at :",
+    "Can't find the MOD music library (libmppsdk.so). Please install it in your Mizuto "
+    "directory and retry. You should find it on the Mizuto website at :",
     "You need to restart Mizuto before changes are applied.",
     "No sound device: the game plays silently.",
     "This sound cannot be played:",

@@ -24,7 +24,7 @@ void BoardRenderer::SetGridBoard(const GridBoard& board, const SceneFactors& fac
     for (int i : {0, 1, 2, 2, 1, 3}) {
       LitVertex2 v = quad[i];
       v.u2 = static_cast<float>(piece.piece);
-      v.v2 = 1.0f;  // the base material; the fade moves it when drawn
+      v.v2 = static_cast<float>(piece.material);  // the base (which the fade moves) or a mark
       faces.push_back(v);
     }
   }

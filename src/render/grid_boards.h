@@ -37,7 +37,8 @@ using KumikaGrid = std::array<std::array<KumikaTile, kKumikaSize>, kKumikaSize>;
 
 struct GridPiece {
   TileBox box;
-  int piece = 0;  // small-tile index 0..7 (7 the joker)
+  int piece = 0;     // small-tile index 0..7 (7 the joker)
+  int material = 1;  // palette index of its face: the base, or a mark
 };
 
 struct GridBoard {

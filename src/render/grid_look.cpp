@@ -1,6 +1,7 @@
 #include "render/grid_look.h"
 
 #include "render/grid_picking.h"
+#include "render/materials.h"
 
 namespace mizuto::render {
 
@@ -48,10 +49,8 @@ TileBox CellBox(const games::GridLook& look, games::GridCell cell, const SceneFa
   return ClicksCell(cell.column, cell.row, f);
 }
 
-}  // namespace
-
-GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f, bool go_3d,
-                      bool emphasize_3d) {
+GridBoard UnmarkedBoardOf(const games::GridLook& look, const SceneFactors& f, bool go_3d,
+                          bool emphasize_3d) {
   switch (look.projection) {
     case games::GridProjection::kWall:
       return ClicksBoard(WallOf(look), f);
@@ -85,6 +84,22 @@ GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f, bool g
       break;
   }
   return {};
+}
+
+}  // namespace
+
+GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f, bool go_3d,
+                      bool emphasize_3d, std::span<const games::GridCell> designated) {
+  GridBoard board = UnmarkedBoardOf(look, f, go_3d, emphasize_3d);
+  for (const games::GridCell cell : designated) {
+    if (cell.column == 0 || look.projection == games::GridProjection::kWell) continue;
+    const TileBox box = CellBox(look, cell, f, go_3d, emphasize_3d);
+    for (GridPiece& piece : board.pieces) {
+      const glm::vec3 d = piece.box.centre - box.centre;
+      if (d.x * d.x + d.y * d.y < 0.01f) piece.material = kOpponentMaterial;
+    }
+  }
+  return board;
 }
 
 std::optional<games::GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f,

@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "games/game.h"
@@ -14,8 +15,9 @@
 namespace mizuto::render {
 
 // go_3d and emphasize_3d: the view and "Emphasize 3D effect", which Slider's holes follow.
+// The designated cells (what a release would act on; {0, 0} none) wear the light mark.
 GridBoard GridBoardOf(const games::GridLook& look, const SceneFactors& f, bool go_3d,
-                      bool emphasize_3d);
+                      bool emphasize_3d, std::span<const games::GridCell> designated = {});
 
 // The cell holding a piece whose face contains the pointer; none elsewhere.
 std::optional<games::GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f,

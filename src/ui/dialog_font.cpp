@@ -21,9 +21,10 @@ int CentredTopIndex(int index, int visible_rows, int count) {
 }
 
 TChooseFont::TChooseFont(std::vector<std::string> families, std::string current,
-                         std::function<void(const std::string&)> apply)
+                         std::function<void(const std::string&)> apply,
+                         std::string font_read_at_start)
     : Form("ChooseFont", 300, 330),
-      font_at_start_(current),
+      font_at_start_(font_read_at_start.empty() ? current : std::move(font_read_at_start)),
       chosen_(std::move(current)),
       apply_(std::move(apply)) {
   SetCaption("Set Main Font");

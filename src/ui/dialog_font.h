@@ -19,9 +19,10 @@ int CentredTopIndex(int index, int visible_rows, int count);
 
 class TChooseFont : public Form {
  public:
-  // apply sets the interface font and redraws the screen texts.
+  // apply sets the interface font and redraws the screen texts; Cancel applies
+  // font_read_at_start (the settings' font; empty: current).
   TChooseFont(std::vector<std::string> families, std::string current,
-              std::function<void(const std::string&)> apply);
+              std::function<void(const std::string&)> apply, std::string font_read_at_start = {});
 
   TListBox& list() const { return *list_; }
   // The family in use now: the last one applied, or the one read at opening.

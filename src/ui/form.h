@@ -52,6 +52,9 @@ class Form : public Component {
 
   ModalResult modal_result() const { return modal_result_; }
   void set_modal_result(ModalResult result) { modal_result_ = result; }
+  // The button Enter presses; none: OK, else Yes.
+  ModalResult enter_result() const { return enter_result_; }
+  void set_enter_result(ModalResult result) { enter_result_ = result; }
   // Runs when the form is shown in a window.
   std::function<void()> on_show;
 
@@ -77,6 +80,7 @@ class Form : public Component {
   std::string caption_;
   std::vector<std::unique_ptr<Control>> controls_;
   ModalResult modal_result_ = ModalResult::kNone;
+  ModalResult enter_result_ = ModalResult::kNone;
   std::uint64_t revision_ = 1;
   std::uint64_t background_revision_ = 1;
 };

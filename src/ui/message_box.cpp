@@ -138,6 +138,9 @@ std::shared_ptr<Form> CreateMessageBox(const MessageBoxRequest& request, const F
   int x = (width - group_width) / 2;
   const int y = icon_text_height + vert_margin + vert_spacing;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (request.enter_button == static_cast<MessageButtons>(buttons[i]->bit)) {
+      form->set_enter_result(buttons[i]->result);
+    }
     form->Add<TMizutoButton>(buttons[i]->name, Rect{x, y, button_width, button_height}, captions[i],
                              buttons[i]->result, buttons[i]->glyph);
     x += button_width + button_spacing;

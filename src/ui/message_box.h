@@ -57,6 +57,8 @@ struct MessageBoxRequest {
   int screen_width = 800;
   // The caption of the custom kind.
   std::string application_title;
+  // The button Enter presses when it is not the first one (a question whose Yes destroys).
+  MessageButtons enter_button = 0;
 };
 
 // Builds the message form (name "MessageForm"); pressing a button ends it with that

@@ -122,10 +122,13 @@ bool WindowManager::KeyDown(const platform::KeyEvent& event) {
   }
   if (!used && exclusive()) {
     if (event.key == vk::kReturn) {
-      used = LookFor(ModalResult::kOk) || LookFor(ModalResult::kYes);
+      const ModalResult chosen = form_->enter_result();
+      used = chosen != ModalResult::kNone
+                 ? LookFor(chosen)
+                 : LookFor(ModalResult::kOk) || LookFor(ModalResult::kYes);
     } else if (event.key == vk::kEscape && !event.modifiers.alt) {
-      for (const ModalResult result : {ModalResult::kCancel, ModalResult::kNo, ModalResult::kAbort,
-                                       ModalResult::kOk, ModalResult::kYes}) {
+      // Esc backs out: it never presses a button that acts (Yes, Abort, Ignore, Retry).
+      for (const ModalResult result : {ModalResult::kCancel, ModalResult::kNo, ModalResult::kOk}) {
         if (LookFor(result)) {
           used = true;
           break;

@@ -50,6 +50,21 @@ class ClicksPlayTest : public ::testing::Test {
   HeadlessApp app_;
 };
 
+TEST_F(ClicksPlayTest, CoolMouseShowsTheHandOverATile) {
+  ASSERT_TRUE(form().settings().flags[persist::MenuFlag::kCoolMouse]);
+  const auto cell = FindCell(true);
+  ASSERT_TRUE(cell);
+  app_.AdvanceMs(50);
+  int x = 0;
+  int y = 0;
+  ASSERT_TRUE(form().board_view().CellCentre(*form().game().grid_look(), *cell, &x, &y));
+  app_.MoveTo(x, y);
+  EXPECT_EQ(form().pointer_shape(), ui::PointerShape::kHand);
+  form().settings().flags[persist::MenuFlag::kCoolMouse] = false;
+  app_.MoveTo(x + 1, y);
+  EXPECT_EQ(form().pointer_shape(), ui::PointerShape::kArrow);
+}
+
 TEST_F(ClicksPlayTest, AGroupLeavesALoneTileStaysAndBackAndRestartUndo) {
   EXPECT_EQ(form().status().text(), "Devozidu Clicks started.");
   EXPECT_EQ(form().layout_key(), app::kClicksEasy);

@@ -5,6 +5,7 @@
 
 #include "app/layout_keys.h"
 #include "core/board.h"
+#include "platform/key_codes.h"
 #include "support/headless_app.h"
 #include "support/test_layouts.h"
 
@@ -29,6 +30,33 @@ std::array<core::Position, core::kMaxTiles + 1> PositionsOf(const app::TMz& form
   std::array<core::Position, core::kMaxTiles + 1> copy{};
   for (int t = 0; t <= core::kMaxTiles; ++t) copy[t] = form.solitaire().board.positions[t];
   return copy;
+}
+
+// "Pause game when losing focus" is off (its default): it is about the program losing focus.
+TEST_F(GameFlowTest, TheClockStandsWhileAQuestionOrAWindowStopsPlay) {
+  ASSERT_FALSE(form().settings().flags[persist::MenuFlag::kPauseFocus]);
+  form().LoadLayoutClick(1);
+  app_.AdvanceMs(2000);
+  ASSERT_EQ(form().table().clock.elapsed_seconds, 2u);
+
+  // The Vertical Variation question, answered No after five seconds.
+  app_.dialogs().on_message = [this] { app_.AdvanceMs(5000); };
+  ASSERT_TRUE(form().RunCommand("VerticalClick"));
+  app_.dialogs().on_message = nullptr;
+  ASSERT_EQ(app_.dialogs().messages.size(), 1u);
+  app_.AdvanceMs(1000);
+  EXPECT_EQ(form().table().clock.elapsed_seconds, 3u);
+
+  // The About window in the game surface, open for five seconds, closed with Esc.
+  ASSERT_TRUE(form().RunCommand("AboutClick"));
+  ASSERT_TRUE(form().windows().exclusive());
+  app_.AdvanceMs(5000);
+  EXPECT_EQ(form().table().clock.elapsed_seconds, 3u);
+  app_.PressKey(platform::vk::kEscape);
+  ASSERT_FALSE(form().windows().exclusive());
+  EXPECT_EQ(form().game_mode(), GameMode::kSolitaire);
+  app_.AdvanceMs(1000);
+  EXPECT_EQ(form().table().clock.elapsed_seconds, 4u);
 }
 
 TEST_F(GameFlowTest, NewAndLastGameRestartTheRememberedGame) {

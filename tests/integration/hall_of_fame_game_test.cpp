@@ -172,6 +172,32 @@ TEST_F(HallWindowTest, F10ResetsTheSelectedTableOnlyAfterYes) {
   EXPECT_TRUE(form().hall().Table(position_)[0].Empty());
 }
 
+TEST_F(HallWindowTest, EscClosesTheWindowAndEnterDoesNotAnswerTheResetQuestionWithYes) {
+  FinishGame();
+  ASSERT_FALSE(form().hall().Table(position_)[0].Empty());
+  ui::ModalResult ended = ui::ModalResult::kNone;
+  app_.dialogs().on_hall_form = [&](ui::THallForm&) {
+    ended = PlayInSurface({[&] { app_.PressKey(platform::vk::kEscape); }});
+    return ended;
+  };
+  app_.PressKey(platform::vk::Function(10));
+  EXPECT_EQ(ended, ui::kHallClosedOk);
+  EXPECT_TRUE(app_.dialogs().messages.empty()) << "no reset question";
+  EXPECT_FALSE(form().hall().Table(position_)[0].Empty());
+
+  // The reset question as the program shows it: Enter keeps the records, Esc too.
+  for (const std::uint16_t key : {platform::vk::kReturn, platform::vk::kEscape}) {
+    app::WindowDialogs dialogs = RealWindowDialogs(app_, [&] {
+      if (!form().windows().exclusive()) return false;
+      app_.PressKey(key);
+      return true;
+    });
+    EXPECT_EQ(dialogs.ShowMessage(core::MessageKind::kConfirmation, "Reset ?",
+                                  app::MessageButtons::kYesNoSafe),
+              app::MessageAnswer::kNo);
+  }
+}
+
 TEST_F(HallWindowTest, ATableChosenByClickingShowsItsRanksAndLaunchStartsIt) {
   FinishGame();
   ASSERT_EQ(position_, 1);

@@ -54,6 +54,7 @@ TEST_F(HashiraPlayTest, ArrowsMoveAndDropTheColumnWhileTheGameRunsByItself) {
   EXPECT_FALSE(enabled.back || enabled.hint || enabled.shuffle || enabled.restart);
   app_.AdvanceMs(200);
   ASSERT_EQ(well().tiles().size(), 3u) << "a column has entered";
+  EXPECT_EQ(form().score_tiles(), "") << "the status bar counts no tiles in Hashira";
   EXPECT_TRUE(form().FrameDue()) << "a game in motion is never still";
   const float before = well().tiles().back().y;
   app_.AdvanceMs(500);

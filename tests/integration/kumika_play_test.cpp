@@ -85,6 +85,27 @@ class KumikaPlayTest : public ::testing::Test {
   HeadlessApp app_;
 };
 
+TEST_F(KumikaPlayTest, ThePointerOnAnEdgeMarksThePairAReleaseWouldSwapWithTheHand) {
+  ASSERT_TRUE(form().settings().flags[persist::MenuFlag::kCoolMouse]);
+  app_.AdvanceMs(50);
+  const games::GridLook& look = *form().game().grid_look();
+  int ax = 0, ay = 0, bx = 0, by = 0;
+  ASSERT_TRUE(form().board_view().CellCentre(look, {3, 4}, &ax, &ay));
+  ASSERT_TRUE(form().board_view().CellCentre(look, {4, 4}, &bx, &by));
+  app_.MoveTo((ax + bx) / 2, (ay + by) / 2);
+  const auto& marked = form().board_view().designated_cells();
+  const bool left_first = marked[0] == games::GridCell{3, 4};
+  EXPECT_EQ(marked[left_first ? 0 : 1], (games::GridCell{3, 4}));
+  EXPECT_EQ(marked[left_first ? 1 : 0], (games::GridCell{4, 4}));
+  EXPECT_EQ(form().pointer_shape(), ui::PointerShape::kHand);
+
+  // Off the board nothing is marked and the arrow comes back.
+  const ui::Rect board_area = form().bars().rects().board;
+  app_.MoveTo(board_area.x + 2, board_area.y + 2);
+  EXPECT_EQ(form().board_view().designated_cells()[0], games::GridCell{});
+  EXPECT_EQ(form().pointer_shape(), ui::PointerShape::kArrow);
+}
+
 TEST_F(KumikaPlayTest, ASwapMakingALineScoresOneWithoutSlidesBackAndBackCostsTen) {
   EXPECT_EQ(form().status().text(), "Kumika started.");
   EXPECT_EQ(form().layout_key(), app::kKumikaEasy);

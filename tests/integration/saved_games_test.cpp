@@ -134,6 +134,10 @@ TEST_F(SavedGamesTest, RiversSliderAndKumikaComeBackWithTheirDifficulty) {
     form().settings().difficulty.kumika = 1;
     ASSERT_TRUE(form().LoadGameFile(file.string()));
     EXPECT_EQ(Take(form()), before);
+    // The file chose the variant; the difficulty chosen for new games stays.
+    EXPECT_EQ(form().settings().difficulty.rivers, 3);
+    EXPECT_EQ(form().settings().difficulty.slider, 1);
+    EXPECT_EQ(form().settings().difficulty.kumika, 1);
   }
 }
 
@@ -155,6 +159,71 @@ TEST_F(SavedGamesTest, ExitSavesTheQuicksaveThatTheNextStartResumesOnlyWithTheOp
       EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
     }
   }
+}
+
+TEST_F(SavedGamesTest, EveryEndingOfTheProgramSavesTheQuicksave) {
+  const struct {
+    const char* name;
+    void (app::TMz::*end)();
+  } endings[] = {
+      {"Exit, Esc or the close button", &app::TMz::RequestClose},
+      {"a termination signal", &app::TMz::Terminate},
+  };
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    fs::remove_all(folder_ / "Savegame");
+    form().settings().flags[MenuFlag::kAutoSave] = true;
+    form().LoadLayoutClick(form().layouts().Find("pagoda144"));
+    PlayHintedPair();
+    const Snapshot before = Take(form());
+    (form().*ending.end)();
+    EXPECT_TRUE(fs::exists(folder_ / "Savegame" / "Quicksave.miz"));
+    Open();
+    EXPECT_EQ(Take(form()), before);
+  }
+}
+
+TEST_F(SavedGamesTest, AQuicksaveThatCannotBeWrittenKeepsTheGameUntilThePlayerLeavesKnowingly) {
+  form().settings().flags[MenuFlag::kAutoSave] = true;
+  form().LoadLayoutClick(form().layouts().Find("pagoda144"));
+  PlayHintedPair();
+  // A file where the folder should be: nothing can be written under it.
+  fs::remove_all(folder_ / "Savegame");
+  std::ofstream(folder_ / "Savegame") << "not a folder";
+  app_->dialogs().answers = {app::MessageAnswer::kNo};
+  form().RequestClose();
+  ASSERT_EQ(app_->dialogs().messages.size(), 1u);
+  EXPECT_EQ(app_->dialogs().messages.back().rfind("The game could not be saved:", 0), 0u)
+      << app_->dialogs().messages.back();
+  EXPECT_EQ(form().game_mode(), GameMode::kSolitaire) << "the game stays";
+
+  app_->dialogs().answers = {app::MessageAnswer::kYes};
+  form().RequestClose();
+  EXPECT_EQ(form().game_mode(), GameMode::kNoGame) << "left knowingly";
+}
+
+TEST_F(SavedGamesTest, AnUpperCaseExtensionIsSavedListedAndLoadedLikeAnyOther) {
+  form().LoadLayoutClick(form().layouts().Find("pagoda144"));
+  PlayHintedPair();
+  const Snapshot before = Take(form());
+  const fs::path file = SaveAs("Typed.MIZ");
+  EXPECT_EQ(file.filename(), "Solitaire - Typed.miz");
+  EXPECT_EQ(form().status().text(), "Game saved.");
+  // A file named by hand with the extension in capitals.
+  fs::copy_file(file, folder_ / "Savegame" / "Solitaire - Copied.MIZ");
+
+  for (const char* listed : {"Solitaire - Typed", "Solitaire - Copied"}) {
+    SCOPED_TRACE(listed);
+    Open();
+    app_->dialogs().files.push_back((folder_ / "Savegame" / listed).string());
+    ASSERT_TRUE(form().RunCommand("LoadGameClick"));
+    EXPECT_EQ(Take(form()), before);
+    EXPECT_EQ(form().status().text(), "Game loaded.");
+  }
+  app_->dialogs().files.push_back((folder_ / "Savegame" / "Nowhere").string());
+  ASSERT_TRUE(form().RunCommand("LoadGameClick"));
+  ASSERT_FALSE(app_->dialogs().messages.empty()) << "a name that finds nothing says so";
+  EXPECT_EQ(app_->dialogs().messages.back().rfind("The saved game cannot be read:", 0), 0u);
 }
 
 TEST_F(SavedGamesTest, ASavedGameNamedOnTheCommandLineStarts) {

@@ -2,6 +2,7 @@
 // three new tiles, Back once, and a board filled to its end, into the Hall of Fame.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -93,6 +94,35 @@ TEST_P(SliderPlayTest, ATileMovesThreeNewTilesArriveAndBackGoesOnceBack) {
   EXPECT_FALSE(form().EnabledCommands().back);
   ASSERT_TRUE(form().RunCommand("BackClick"));
   EXPECT_EQ(board(), dealt) << "a second Back does nothing";
+}
+
+TEST_P(SliderPlayTest, AMoveMadeWithThePointerEnablesBackOnTheToolbar) {
+  ASSERT_FALSE(form().bars().toolbar().Enabled(ui::ToolButton::kBack));
+  const auto move = FindMove();
+  ASSERT_TRUE(move);
+  ClickCell(move->first);
+  ClickCell(move->second);
+  EXPECT_TRUE(form().bars().toolbar().Enabled(ui::ToolButton::kBack));
+  EXPECT_TRUE(form().bars().menus().Item("Back1").enabled) << "the popup's entry as well";
+}
+
+TEST_P(SliderPlayTest, BackAfterTheSecondMoveShowsTheNextTilesShownBeforeIt) {
+  for (int move_number = 1; move_number <= 2; ++move_number) {
+    SCOPED_TRACE(move_number);
+    const auto move = FindMove();
+    ASSERT_TRUE(move);
+    const std::array<std::uint8_t, 3> next_before = slider().next_tiles();
+    const games::slider::Board board_before = board();
+    const int occupied = games::slider::Occupied(board());
+    ClickCell(move->first);
+    ClickCell(move->second);
+    ASSERT_EQ(games::slider::Occupied(board()), occupied + 3) << "a move that brings tiles";
+    if (move_number == 2) {
+      ASSERT_TRUE(form().RunCommand("BackClick"));
+      EXPECT_EQ(board(), board_before);
+      EXPECT_EQ(slider().next_tiles(), next_before);
+    }
+  }
 }
 
 TEST_P(SliderPlayTest, TheBoardFillsUpAndTheScoreEndsTheGame) {

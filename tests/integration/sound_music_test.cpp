@@ -234,8 +234,8 @@ TEST_F(SoundMusicTest, TheEngineSwitchesTakeEffectAtTheNextStartAndSetVolumeSays
       {"DMEngineClick", MenuFlag::kDirectMusic, true,
        "You need to restart Mizuto before changes are applied."},
       {"EnableMODClick", MenuFlag::kEnableMOD, false,
-       "Can't find needed external DLL (mppsdk.dll). Please install it in your Mizuto directory "
-       "and retry. You should find it on the Mizuto website at : https://www.mizuto.example"},
+       "Can't find the MOD music library (libmppsdk.so). Please install it in your Mizuto "
+       "directory and retry. You should find it on the Mizuto website at : https://www.mizuto.example"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(form().RunCommand(c.command));
@@ -259,22 +259,31 @@ TEST_F(SoundMusicTest, TheEngineSwitchesTakeEffectAtTheNextStartAndSetVolumeSays
             "No volume control program was found. Please use the volume control of your desktop.");
 }
 
-TEST_F(SoundMusicTest, AThemeBringsItsMusic) {
-  const fs::path folder = FolderWithMusic({"FirstLaunch=2", kTone});
-  fs::create_directories(folder / "Themes");
-  std::ofstream(folder / "Themes" / "Song.txt", std::ios::binary)
-      << "[Theme]\r\nName=Song\r\nMusic=Short Song.mid\r\n";
-  app_ = std::make_unique<HeadlessApp>(folder);
-  app_->Start();
-  ui::MenuItem* song = nullptr;
-  for (ui::MenuItem* item : form().bars().menus().ContentItems(ui::ContentMenu::kTheme)) {
-    if (item->caption == "Song") song = item;
+TEST_F(SoundMusicTest, AThemeBringsItsMusicOnlyWhilePlayMusicIsChecked) {
+  for (const bool play_music : {true, false}) {
+    SCOPED_TRACE(play_music ? "Play music on" : "Play music off");
+    const fs::path folder = FolderWithMusic(
+        {"FirstLaunch=2", kTone, play_music ? "PlayMusic=1" : "PlayMusic=0"});
+    fs::create_directories(folder / "Themes");
+    std::ofstream(folder / "Themes" / "Song.txt", std::ios::binary)
+        << "[Theme]\r\nName=Song\r\nMusic=Short Song.mid\r\n";
+    app_ = std::make_unique<HeadlessApp>(folder);
+    app_->Start();
+    ui::MenuItem* song = nullptr;
+    for (ui::MenuItem* item : form().bars().menus().ContentItems(ui::ContentMenu::kTheme)) {
+      if (item->caption == "Song") song = item;
+    }
+    ASSERT_TRUE(song);
+    ASSERT_TRUE(form().RunCommand("LoadThemeClick", song));
+    EXPECT_EQ(form().settings().flags[MenuFlag::kPlayMusic], play_music);
+    if (play_music) {
+      EXPECT_EQ(form().sound()->music().kind(), audio::MusicKind::kMediaPlayer);
+      EXPECT_EQ(form().sound()->music().current().filename(), "Short Song.mid");
+      EXPECT_GT(Rms(Listen(1000)), kHeard);
+    } else {
+      EXPECT_EQ(Rms(Listen(1000)), 0.0) << "the theme's music waits for Play music";
+    }
   }
-  ASSERT_TRUE(song);
-  ASSERT_TRUE(form().RunCommand("LoadThemeClick", song));
-  EXPECT_EQ(form().sound()->music().kind(), audio::MusicKind::kMediaPlayer);
-  EXPECT_EQ(form().sound()->music().current().filename(), "Short Song.mid");
-  EXPECT_GT(Rms(Listen(1000)), kHeard);
 }
 
 // The shipped MP3 piece, made when the generator found the LAME library.

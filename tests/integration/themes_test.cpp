@@ -92,7 +92,7 @@ TEST_F(ThemesTest, AnAddedThemeIsListedAtOnceAndLoadsTheSamePictures) {
 
   ASSERT_EQ(app_->dialogs().file_requests.size(), 1u);
   const auto& request = app_->dialogs().file_requests.front();
-  EXPECT_EQ(request.title, "");
+  EXPECT_EQ(request.title, "Please choose a name for your theme");
   EXPECT_EQ(request.filter, "Mizuto themes (*.txt)|*.txt");
   EXPECT_EQ(request.folder, app_->program_folder().string() + "/Themes/");
   EXPECT_EQ(ReadText(Themes() / "Autumn.txt"),
@@ -163,7 +163,7 @@ TEST_F(ThemesTest, CancelInTheFileDialogWritesNothing) {
 }
 
 // The whole way through the dialog as the player sees it: the menu entry is no longer greyed,
-// the dialog lists the themes under an empty title, and the typed name becomes the theme.
+// the dialog lists the themes under its title, and the typed name becomes the theme.
 TEST_F(ThemesTest, ThroughTheFileDialogInTheGameSurface) {
   EXPECT_TRUE(form().bars().menus().Item("AddToThemes1").enabled);
   std::vector<std::string> listed;
@@ -189,7 +189,7 @@ TEST_F(ThemesTest, ThroughTheFileDialogInTheGameSurface) {
   };
   ASSERT_TRUE(form().RunCommand("AddToThemes1Click"));
   EXPECT_EQ(listed, (std::vector<std::string>{"Default", "Keep"}));
-  EXPECT_EQ(title, "");
+  EXPECT_EQ(title, "Please choose a name for your theme");
   EXPECT_TRUE(fs::is_regular_file(Themes() / "Evening.txt"));
   EXPECT_NE(Item(ui::ContentMenu::kTheme, "Evening"), nullptr);
 }

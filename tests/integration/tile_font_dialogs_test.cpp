@@ -215,5 +215,26 @@ TEST_F(TileFontDialogsTest, CancelPutsBackTheFontTheChooserOpenedWith) {
   }
 }
 
+TEST_F(TileFontDialogsTest, CancelPutsBackTheFontReadAtStartEvenAfterAnEarlierOk) {
+  const std::string at_start = form().settings().font.name;
+  std::string kept;
+  app_.dialogs().on_font_form = [&](ui::TChooseFont& chooser) {
+    return PlayInSurface(app_.dialogs().font_form,
+                         {[&] { kept = ClickOtherFamily(chooser, at_start); },
+                          [&] { ClickControl(chooser, "OKBtn"); }});
+  };
+  ASSERT_TRUE(form().RunCommand("SetMainFont1Click"));
+  ASSERT_EQ(form().settings().font.name, kept);
+  ASSERT_NE(kept, at_start);
+
+  app_.dialogs().on_font_form = [&](ui::TChooseFont& chooser) {
+    return PlayInSurface(app_.dialogs().font_form,
+                         {[&] { ClickControl(chooser, "CancelBtn"); }});
+  };
+  ASSERT_TRUE(form().RunCommand("SetMainFont1Click"));
+  EXPECT_EQ(form().settings().font.name, at_start);
+  EXPECT_EQ(ToolbarFamily(), at_start);
+}
+
 }  // namespace
 }  // namespace mizuto::testing

@@ -90,6 +90,13 @@ void Hashira::Texts(std::vector<BoardText>& out, bool show_next) const {
   number(-45, well_.removed(difficulty_));
   label(-8, "LEVEL", 0xFFFFDDEE);
   number(15, well_.level());
+  // The points of the clear stand beside the well while its chain reaction runs.
+  const hashira::Phase phase = well_.phase();
+  if ((phase == hashira::Phase::kFlashing || phase == hashira::Phase::kSettling) &&
+      well_.last_points() > 0) {
+    label(175, "BONUS", 0xFFFFFFAA);
+    number(198, well_.last_points());
+  }
   if (!show_next) return;
   label(60, "NEXT", 0xFFDDEEFF);
   const std::array<int, 3> next = well_.next_column();

@@ -18,7 +18,9 @@ class Hashira final : public Game {
   const char* start_command() const override { return "DevOziduColumnsClick"; }
   const char* difficulty_setting() const override { return "DifficultyHashira"; }
   std::span<const Variant> variants() const override { return kVariants; }
-  Capabilities capabilities() const override { return {.follows_pointer = false}; }
+  Capabilities capabilities() const override {
+    return {.follows_pointer = false, .shows_tiles = false};
+  }
   using Game::table;
   core::SolitaireGame& table() override { return table_; }
 

@@ -75,6 +75,12 @@ bool Kumika::Frame(float frame_factor, Services& services) {
   return board_.Animating();
 }
 
+void Kumika::Settle(Services& services) {
+  // Frames as they would come: a swap without a line slides back, a line falls and refills.
+  // The bound only guards against a board that never rests.
+  for (int frame = 0; frame < 100000 && board_.Animating(); ++frame) Frame(1.0f, services);
+}
+
 void Kumika::Back(Services& services) {
   if (!board_.Back()) return;
   Counted();

@@ -34,6 +34,7 @@ class Kumika final : public Game {
   void RefreshMoves(const core::CoreOptions& options) override;
   bool Frame(float frame_factor, Services& services) override;
   bool Moving() const override { return board_.Animating(); }
+  void Settle(Services& services) override;
   int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
   Outcome Result(core::Host& host) const override;
   EndCheck CheckEnd() override;
@@ -42,6 +43,9 @@ class Kumika final : public Game {
 
   void SaveState(core::SavedGame& out) const override;
   void RestoreState(const core::SavedGame& saved, Services& services) override;
+  const Variant* VariantOfSave(const core::SavedGame& saved) const override {
+    return &kVariants[saved.kumika.difficulty_line == "1" ? 0 : 1];
+  }
   const kumika::Board& board() const { return board_; }
 
  private:

@@ -99,7 +99,7 @@ bool Rivers::Frame(float frame_factor, Services& services) {
   return true;
 }
 
-void Rivers::FinishSlide(Services& services) {
+void Rivers::Settle(Services& services) {
   if (!slide_.active) return;
   while (slide_.next < slide_.steps.size()) {
     rivers::MoveRiverTile(table_.board, slide_.moving, slide_.steps[slide_.next++]);
@@ -108,7 +108,7 @@ void Rivers::FinishSlide(Services& services) {
 }
 
 void Rivers::Back(Services& services) {
-  FinishSlide(services);
+  Settle(services);
   if (table_.board.tiles_left != 0 && table_.board.tiles_left != table_.board.tile_count) {
     table_.BackHistory(services.host);
     RefreshMoves(services.options);
@@ -120,7 +120,7 @@ void Rivers::Back(Services& services) {
 }
 
 void Rivers::Hint(Services& services) {
-  FinishSlide(services);
+  Settle(services);
   const std::optional<rivers::Pair> pair = rivers::NextHint(table_.board, table_.hint.hint_index);
   if (!pair) return;
   table_.hint.first = pair->first;
@@ -130,7 +130,7 @@ void Rivers::Hint(Services& services) {
 }
 
 void Rivers::Shuffle(Services& services) {
-  FinishSlide(services);
+  Settle(services);
   table_.hint.ClearPair();
   table_.first_selected = table_.second_selected = 0;
   rivers::Shuffle(table_.board, services.random);
@@ -142,7 +142,7 @@ void Rivers::Shuffle(Services& services) {
 }
 
 void Rivers::Restart(Services& services) {
-  FinishSlide(services);
+  Settle(services);
   if (table_.board.tiles_left == 0 || table_.board.tiles_left == table_.board.tile_count) return;
   while (table_.board.tiles_left < table_.board.tile_count) {
     if (!table_.BackHistory(services.host)) break;  // a damaged history must not loop

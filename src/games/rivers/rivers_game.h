@@ -34,9 +34,14 @@ class Rivers final : public Game {
   void CheckNoMoreMoves(core::Host& host) override;
   bool Frame(float frame_factor, Services& services) override;
   bool Moving() const override { return slide_.active; }
+  // Commands and saves do not wait for a slide: it ends at once.
+  void Settle(Services& services) override;
   int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
   void SaveState(core::SavedGame& out) const override;
   void RestoreState(const core::SavedGame& saved, Services& services) override;
+  const Variant* VariantOfSave(const core::SavedGame& saved) const override {
+    return &kVariants[saved.board.tile_count == 84 ? 0 : 1];
+  }
 
  private:
   static constexpr std::array<Variant, 2> kVariants = {{
@@ -57,8 +62,6 @@ class Rivers final : public Game {
   // Takes the pair off the board after its slide; true when it was the last one (the game has
   // ended: table().game_ended).
   bool RemoveSlidPair(Services& services);
-  // Commands do not wait for a slide: it ends at once.
-  void FinishSlide(Services& services);
 
   core::SolitaireGame table_;
   Slide slide_;

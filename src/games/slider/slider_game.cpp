@@ -11,7 +11,6 @@ std::string Slider::Start(const StartRequest& request, Services& services) {
   services.random.Randomize(services.randomize_counter);
   slider::DealStart(board_, easy_, services.random);
   next_ = slider::DrawNextTiles(easy_, services.random);
-  next_for_undo_ = next_;
   selected_ = {};
   undo_ = Undo{};
   slide_ = Slide{};
@@ -38,7 +37,8 @@ core::PickResult Slider::ClickCell(GridCell cell, Services& services) {
       services.host.PlaySound(core::kSoundNoWay);
       result = core::PickResult::kRefused;
     } else {
-      undo_ = {true, board_, table_.clock.elapsed_seconds, next_for_undo_};
+      // The NEXT tiles shown now are the ones Back must show again.
+      undo_ = {true, board_, table_.clock.elapsed_seconds, next_};
       const std::uint8_t kind = board_.at(selected_);
       board_.at(selected_) = 0;
       selected_ = {};
@@ -70,7 +70,6 @@ bool Slider::Arrive(slider::Cell target, std::uint8_t kind, Services& services) 
     const slider::Arrival arrival = slider::PlaceNextTiles(board_, next_, services.random);
     score += static_cast<std::uint32_t>(arrival.removed);
     if (arrival.removed > 0) services.host.PlaySound(core::kSoundDone);
-    next_for_undo_ = next_;
     if (arrival.board_full) {
       table_.game_ended = true;
     } else {
@@ -100,16 +99,16 @@ bool Slider::Frame(float frame_factor, Services& services) {
   return true;
 }
 
+void Slider::Settle(Services& services) {
+  while (slide_.active) Frame(1000.0f, services);
+}
+
 void Slider::Back(Services& services) {
-  if (slide_.active) {
-    while (Frame(1000.0f, services)) {
-    }
-  }
+  Settle(services);
   if (!undo_.available || table_.game_ended) return;
   board_ = undo_.board;
   table_.clock.elapsed_seconds = undo_.score;
   next_ = undo_.next;
-  next_for_undo_ = undo_.next;
   undo_.available = false;
   selected_ = {};
   table_.board.tiles_left = static_cast<std::uint16_t>(slider::Occupied(board_));
@@ -184,7 +183,6 @@ void Slider::RestoreState(const core::SavedGame& saved, Services& /*services*/) 
     }
   }
   for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = static_cast<std::uint8_t>(s.next[i]);
-  next_for_undo_ = next_;
   selected_ = {};
   undo_ = Undo{};
   slide_ = Slide{};

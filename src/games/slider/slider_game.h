@@ -32,6 +32,7 @@ class Slider final : public Game {
   bool CanGoBack() const override { return undo_.available; }
   bool Frame(float frame_factor, Services& services) override;
   bool Moving() const override { return slide_.active; }
+  void Settle(Services& services) override;
   int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
   Outcome Result(core::Host& host) const override;
   void Texts(std::vector<BoardText>& out, bool show_next) const override;
@@ -39,6 +40,11 @@ class Slider final : public Game {
 
   void SaveState(core::SavedGame& out) const override;
   void RestoreState(const core::SavedGame& saved, Services& services) override;
+  // Older files say nothing of jokers: the stored difficulty decides.
+  const Variant* VariantOfSave(const core::SavedGame& saved) const override {
+    if (!saved.slider.has_joker_line) return nullptr;
+    return &kVariants[saved.slider.jokers ? 0 : 1];
+  }
   const slider::Board& board() const { return board_; }
   int score() const { return static_cast<int>(table_.clock.elapsed_seconds); }
   const std::array<std::uint8_t, 3>& next_tiles() const { return next_; }
@@ -73,7 +79,6 @@ class Slider final : public Game {
   std::array<std::uint8_t, 3> next_{};
   slider::Cell selected_{};
   Undo undo_;
-  std::array<std::uint8_t, 3> next_for_undo_{};
   Slide slide_;
   GridLook look_;
 };
