@@ -14,12 +14,6 @@ FlowOptions FlowOptionsOf(const persist::Settings& settings, bool hardware_devic
   options.core.winnable_shuffles = f[MenuFlag::kShuffable];
   options.core.allow_stacked_matching = f[MenuFlag::kStacked];
   options.core.show_manga_girls = f[MenuFlag::kShowGirls];
-  options.core.animate_clicks = f[MenuFlag::kAnimateClicks];
-  options.core.animate_slider = f[MenuFlag::kAnimateSlider];
-  options.core.animate_chains = f[MenuFlag::kAnimateChain];
-  options.core.kumika_drag = f[MenuFlag::kKumikaDrag];
-  // A stored 0 stands for the slowest speed.
-  options.core.hashira_speed = settings.animation.speed_fall > 0.0f ? settings.animation.speed_fall : 0.5;
   options.core.tile_animations = f[MenuFlag::kAnimations3D] && hardware_device;
   options.core.animation_speed =
       static_cast<core::AnimationSpeed>(std::clamp(settings.animation.speed, 0, 4));

@@ -24,6 +24,7 @@
 #include "app/play_clock.h"
 #include "app/scene_pictures.h"
 #include "app/settings_binding.h"
+#include "app/stored_game_settings.h"
 #include "app/splash.h"
 #include "app/status_line.h"
 #include "app/window_dialogs.h"
@@ -96,13 +97,6 @@ class TMz final : public platform::AppHandler,
   // Starts a game other than Solitaire in a variant: the stored difficulty's when none is
   // chosen (a saved game chooses its own and leaves the stored difficulty alone).
   void StartGame(games::Game& game, const games::Variant* variant = nullptr);
-  // "Rivers" and "Memory" of the Play menu.
-  void FourRivers() { StartGame(*games_.OfMode(core::GameMode::kRivers)); }
-  void DevOziduClicks() { StartGame(*games_.OfMode(core::GameMode::kClicks)); }
-  void Sliders() { StartGame(*games_.OfMode(core::GameMode::kSlider)); }
-  void DevOziduColumnsClick() { StartGame(*games_.OfMode(core::GameMode::kHashira)); }
-  void Kumika() { StartGame(*games_.OfMode(core::GameMode::kKumika)); }
-  void Memory() { StartGame(*games_.OfMode(core::GameMode::kMemory)); }
 
   // ---- clock, pause and focus (miz_clock.cpp)
   void Temps();
@@ -475,6 +469,7 @@ class TMz final : public platform::AppHandler,
   std::vector<std::string> arguments_;
   std::string program_folder_;
   persist::Settings settings_;
+  StoredGameSettings game_settings_{settings_};
   SettingsFlagsBinding settings_binding_{settings_};
   InterfaceBars bars_;
   BoardView board_view_;

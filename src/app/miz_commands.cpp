@@ -27,12 +27,6 @@ const TMz::CommandTable& TMz::Commands() {
       {"NewClick", [](TMz& f, auto*) { f.NewGame(); }},
       {"LastGame1Click", [](TMz& f, auto*) { f.NewGame(); }},
       {"RandomSolitaireGame1Click", [](TMz& f, auto*) { f.RandomSolitaireGame1Click(); }},
-      {"Rivers1Click", [](TMz& f, auto*) { f.FourRivers(); }},
-      {"Memory1Click", [](TMz& f, auto*) { f.Memory(); }},
-      {"Clicks1Click", [](TMz& f, auto*) { f.DevOziduClicks(); }},
-      {"Slider1Click", [](TMz& f, auto*) { f.Sliders(); }},
-      {"DevOziduColumnsClick", [](TMz& f, auto*) { f.DevOziduColumnsClick(); }},
-      {"Kumika1Click", [](TMz& f, auto*) { f.Kumika(); }},
       {"NewSpecificGame1Click", [](TMz& f, auto*) { f.NewSpecificGame1Click(); }},
       // The mark has already flipped; the game asks first and flips it back when refused.
       {"VerticalClick",
@@ -142,7 +136,7 @@ const TMz::CommandTable& TMz::Commands() {
 }
 
 bool TMz::HasHandler(const std::string& command) {
-  return Commands().count(command) > 0;
+  return Commands().count(command) > 0 || games::StartsBuiltGame(command);
 }
 
 bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
@@ -150,11 +144,17 @@ bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
   if (ui::IsUnbuilt(command)) return false;
   const CommandTable& handlers = Commands();
   const auto found = handlers.find(command);
-  if (found != handlers.end()) found->second(*this, item);
+  games::Game* game = found == handlers.end() ? games_.OfCommand(command) : nullptr;
+  if (found != handlers.end()) {
+    found->second(*this, item);
+  } else if (game != nullptr) {
+    // Each game's own command starts it in the stored difficulty.
+    StartGame(*game);
+  }
   // A mark may enable or check other items (Fully Textured and Tile Borders, ...).
   MarkValueItems(settings_, bars_.menus());
   SetButtonStates();
-  return found != handlers.end();
+  return found != handlers.end() || game != nullptr;
 }
 
 void TMz::SimpleMenuClick() {

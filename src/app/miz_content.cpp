@@ -186,9 +186,9 @@ void TMz::ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item) {
 
 void TMz::ApplyContentChange(const ContentChange& change) {
   if (change.tileset || change.background) tiles_stale_ = true;
-  if (change.small_set && game_mode_ == GameMode::kKumika && settings_.difficulty.kumika == 3 &&
-      !pictures_.small_set_complete()) {
-    ShowStatus(Translate("Kumika started. Joker used as a normal tile."));
+  if (change.small_set && game_mode_ == game_->mode()) {
+    const std::string notice = game_->SmallSetNotice(GameServices());
+    if (!notice.empty()) ShowStatus(notice);
   }
   // The theme's music plays only while "Play music" is checked.
   if (change.music && settings_.flags[persist::MenuFlag::kPlayMusic]) {

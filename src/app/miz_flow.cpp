@@ -19,7 +19,7 @@ ui::GameOverKind GameOverKindOf(games::OutcomeKind kind) {
     case games::OutcomeKind::kScore:
       return ui::GameOverKind::kScore;
     case games::OutcomeKind::kCleared:
-      return ui::GameOverKind::kClicksCleared;
+      return ui::GameOverKind::kCleared;
     case games::OutcomeKind::kTime:
       break;
   }
@@ -55,6 +55,7 @@ void TMz::IM(GameMode mode) {
       (core::InGame(old) || old == GameMode::kEditor || old == GameMode::kGameOver)) {
     RefreshSidePanel();
     splash_.Splashing(Translate("Select a game..."));
+    status_.Clear();
   }
   if (old == GameMode::kNoGame && mode != GameMode::kNoGame) CloseStartScreen();
   if (mode == GameMode::kNoGame && old != GameMode::kNoGame) OpenStartScreen();
@@ -65,7 +66,7 @@ void TMz::NewGame() {
   games::Game* game = games_.OfMode(game_mode_);
   if (game == nullptr) game = games_.OfKey(layout_key_);
   // Solitaire, and any game not built yet, deal a Solitaire board.
-  if (game == nullptr || game == &games_.solitaire()) {
+  if (game == nullptr || game->capabilities().plays_layouts) {
     RandomSolitaireGame1Click(GameCaller::kNone);
     return;
   }
@@ -220,12 +221,8 @@ void TMz::GameOver() {
   if (!table().FinishGame(*this)) return;
   const games::Outcome outcome = game_->Result(*this);
   IM(GameMode::kGameOver);
-  const persist::HallResult hall_result = persist::HallResultForGame(
-      layout_key_, {.elapsed_seconds = outcome.figure,
-                    .penalty_seconds = outcome.penalty,
-                    .hashira_points = outcome.points,
-                    .hashira_progress = outcome.progress,
-                    .clicks_cleared = outcome.cleared});
+  const persist::HallResult hall_result{outcome.hall_result, outcome.hall_malus,
+                                       outcome.hall_level};
   const persist::HallGameOver hall =
       persist::GameOverHall(hall_, options().time_tracking, layout_key_, hall_result);
   CheckPause();

@@ -194,6 +194,8 @@ void TMz::FormClose(int exit_code) {
 
 void TMz::ApplyLanguage(const std::string& name) {
   language_.SetLanguageFile(persist::LanguageFilePath(program_folder_, name));
+  // A message of the language left behind would stay on the bar in that language.
+  if (name != settings_.display.language) status_.Clear();
   charset_ = TranslateMenus(language_, bars_.menus());
   settings_.display.language = name;
   SetMainFont(settings_.font.name);

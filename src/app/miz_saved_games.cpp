@@ -41,20 +41,6 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-const char* GameName(core::SavedKind kind) {
-  switch (kind) {
-    case core::SavedKind::kSolitaire:
-      return "Solitaire";
-    case core::SavedKind::kRivers:
-      return "Rivers";
-    case core::SavedKind::kSlider:
-      return "Slider";
-    case core::SavedKind::kKumika:
-      return "Kumika";
-  }
-  return "Unknown";
-}
-
 }  // namespace
 
 std::string TMz::QuicksavePath() const {
@@ -80,10 +66,9 @@ std::string TMz::WriteSavedGame(const std::string& path) {
   SettleGame();
   core::SavedGame saved;
   game_->SaveState(saved);
-  const bool new_format =
-      saved.kind == core::SavedKind::kSlider || saved.kind == core::SavedKind::kKumika;
-  saved.header = new_format ? core::kSaveHeaderNew : core::kSaveHeaderOld;
-  if (saved.kind == core::SavedKind::kSolitaire) {
+  // The file's header follows its game line.
+  saved.header.clear();
+  if (game_->capabilities().plays_layouts) {
     std::error_code error;
     std::filesystem::path relative =
         std::filesystem::relative(layouts_.Path(layout_key_), program_folder_, error);
@@ -112,7 +97,7 @@ void TMz::SaveGameClick() {
   if (path.string().find(" - ") == std::string::npos) {
     core::SavedGame kind;
     game_->SaveState(kind);
-    path.replace_filename(std::string(GameName(kind.kind)) + " - " + path.filename().string());
+    path.replace_filename(std::string(persist::SavedGameName(kind.kind)) + " - " + path.filename().string());
   }
   std::error_code error;
   if (std::filesystem::exists(path, error) && !IsQuicksave(path)) {
@@ -184,36 +169,31 @@ bool TMz::LoadGameFile(const std::string& path) {
   const core::SavedGame& saved = *read.game;
   if (IsQuicksave(path)) autosave_to_quicksave_ = true;
 
-  games::Game* game = nullptr;
-  switch (saved.kind) {
-    case core::SavedKind::kSolitaire: {
-      const std::string file = FileNamePart(saved.layout_path);
-      const int position =
-          persist::NamesLayoutFile(file) ? layouts_.Find(file.substr(0, file.size() - 4)) : 0;
-      if (position <= 0) {
-        Ask(core::MessageKind::kError,
-            Translate("Can't load saved game. The specified layout (") + program_folder_ +
-                saved.layout_path + Translate(") isn't in your Layouts directory."),
-            MessageButtons::kOk);
-        return false;
-      }
-      specific_game_ = false;
-      LoadLayoutClick(position);
-      if (game_mode_ != GameMode::kSolitaire) return false;
-      break;
-    }
-    case core::SavedKind::kRivers:
-      game = games_.OfMode(GameMode::kRivers);
-      break;
-    case core::SavedKind::kSlider:
-      game = games_.OfMode(GameMode::kSlider);
-      break;
-    case core::SavedKind::kKumika:
-      game = games_.OfMode(GameMode::kKumika);
-      break;
+  games::Game* game = games_.OfSavedKind(saved.kind);
+  if (game == nullptr) {
+    Ask(core::MessageKind::kError,
+        Translate("This saved game cannot be loaded:") + " " + persist::SavedGameName(saved.kind),
+        MessageButtons::kOk);
+    return false;
   }
-  // The file's variant plays; the difficulty the player chose for new games stays.
-  if (game != nullptr) StartGame(*game, game->VariantOfSave(saved));
+  if (game->capabilities().plays_layouts) {
+    const std::string file = FileNamePart(saved.layout_path);
+    const int position =
+        persist::NamesLayoutFile(file) ? layouts_.Find(file.substr(0, file.size() - 4)) : 0;
+    if (position <= 0) {
+      Ask(core::MessageKind::kError,
+          Translate("Can't load saved game. The specified layout (") + program_folder_ +
+              saved.layout_path + Translate(") isn't in your Layouts directory."),
+          MessageButtons::kOk);
+      return false;
+    }
+    specific_game_ = false;
+    LoadLayoutClick(position);
+    if (game_ != game || game_mode_ != game->mode()) return false;
+  } else {
+    // The file's variant plays; the difficulty the player chose for new games stays.
+    StartGame(*game, game->VariantOfSave(saved));
+  }
   games::Services services = GameServices();
   game_->RestoreState(saved, services);
   game_->RefreshMoves(options().core);

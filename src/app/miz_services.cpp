@@ -33,6 +33,7 @@ games::Services TMz::GameServices() {
   return {*this,
           random_,
           service_options_,
+          game_settings_,
           RandomizeCounter(),
           board_view_.has_renderer() && board_view_.render_options().animations,
           pictures_.small_set_complete(),
@@ -45,7 +46,8 @@ games::Capabilities TMz::PlayingCapabilities() const {
 }
 
 int* TMz::StoredDifficulty(const games::Game& game) {
-  return persist::DifficultyNamed(settings_.difficulty, game.difficulty_setting());
+  const char* key = games_.ListingOf(game).difficulty_key;
+  return key != nullptr ? settings_.difficulty.Find(key) : nullptr;
 }
 
 MessageAnswer TMz::Ask(core::MessageKind kind, const std::string& text, MessageButtons buttons) {

@@ -29,6 +29,12 @@ void TMz::LoadSettings() {
   env.program_folder = program_folder_;
   host_.ScreenSize(&env.screen_width, &env.screen_height);
   env.font_installed = FontAvailable;
+  for (const games::RegisteredGame& entry : games::kRegisteredGames) {
+    const games::Listing& listing = entry.listing;
+    if (listing.difficulty_key != nullptr) {
+      env.difficulty_keys.push_back({listing.difficulty_key, listing.default_difficulty});
+    }
+  }
   settings_store_ = std::make_unique<persist::SettingsStore>(env);
   if (!arguments_.empty() && persist::IsResetSwitch(arguments_.front())) {
     settings_store_->Reset();

@@ -93,7 +93,9 @@ void TMz::OpenStartScreen() {
       }
     }
   }
-  setup.two_players_built = !ui::IsUnbuilt("TwoPlayerGame1Click");
+  for (std::size_t i = 0; i < std::size(games::kRegisteredGames); ++i) {
+    setup.buttons_built[i] = games::StartsBuiltGame(games::kRegisteredGames[i].listing.start_command);
+  }
   setup.directx_built = !ui::IsUnbuilt("DirectXSettings1Click");
   setup.current_game = settings_.game.current_game;
   setup.classic_style = settings_.game.new_selector;
@@ -104,12 +106,10 @@ void TMz::OpenStartScreen() {
   links.difficulty_chosen = [this](int number, int difficulty) {
     const games::Game* game = games_.OfNumber(number);
     if (game == nullptr) return;
-    if (int* stored = persist::DifficultyNamed(settings_.difficulty, game->difficulty_setting())) {
-      *stored = difficulty;
-    }
+    if (int* stored = StoredDifficulty(*game)) *stored = difficulty;
   };
   links.start = [this](int number) { StartFromStartScreen(number); };
-  links.two_players = [this] { RunCommand("TwoPlayerGame1Click"); };
+  links.run_command = [this](const char* command) { RunCommand(command); };
   links.directx = [this] { RunCommand("DirectXSettings1Click"); };
   links.toggle_view = [this] { Toggle3D(); };
   links.help = [this] { ContentsClick(); };
@@ -134,7 +134,7 @@ void TMz::StartFromStartScreen(int number) {
   settings_.game.current_game = number;
   games::Game* game = games_.OfNumber(number);
   if (game == nullptr) return;
-  if (game == &games_.solitaire()) {
+  if (game->capabilities().plays_layouts) {
     RandomSolitaireGame1Click(GameCaller::kNone);
   } else {
     StartGame(*game);

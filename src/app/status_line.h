@@ -15,6 +15,13 @@ class StatusLine {
   // Solitaire, two-player Solitaire or Rivers.
   void Tick(bool cool, bool no_moves, bool game_has_no_moves_state);
   void SetBounceStep(int step) { step_ = step; }
+  // Nothing shown: the message belonged to a game that has ended or to another language.
+  void Clear() {
+    text_.clear();
+    displayed_.clear();
+    length_ = 0;
+    position_ = 0;
+  }
 
   const std::string& text() const { return text_; }
   const std::string& displayed() const { return displayed_; }

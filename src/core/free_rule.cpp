@@ -38,9 +38,8 @@ bool IsFreeVerticalAt(const BoardGrid& grid, int x, int y, int z) {
 }
 
 bool Dispo(const Board& board, int tile, GameMode mode, bool vertical_variation) {
-  if (mode == GameMode::kRivers || mode == GameMode::kMemory || mode == GameMode::kEditor) {
-    return true;
-  }
+  // The layout editor takes any tile; the games with rules of their own never ask.
+  if (mode == GameMode::kEditor) return true;
   if (tile < 1 || tile > kMaxTiles) return false;
   const Position p = board.positions[tile];
   // Positions come from saved games and the network too: never test outside the play area.

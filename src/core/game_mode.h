@@ -45,11 +45,6 @@ struct CoreOptions {
   AnimationSpeed animation_speed = AnimationSpeed::kNormal;
   AnimationType animation_type = AnimationType::kGhost;
   bool show_manga_girls = false;
-  bool animate_clicks = false;  // "Animate Falling Tiles in Clicks"
-  bool animate_slider = false;  // "Animate Sliding Tiles in Slider"
-  bool animate_chains = true;   // "Animate Chain Reactions in Hashira"
-  double hashira_speed = 1.0;   // "Hashira Speed": 0.5, 1, 2 or 3
-  bool kumika_drag = true;      // "Drag & drop selection in Kumika"
 };
 
 }  // namespace mizuto::core

@@ -106,7 +106,7 @@ bool ShuffleBoard(Board& board, RandomGenerator& rng, std::uint64_t randomize_co
   return true;
 }
 
-int RandomShuffle(Board& board, RandomGenerator& rng, bool rivers, const MoveCounter& count_moves) {
+int RandomShuffle(Board& board, RandomGenerator& rng, bool keep_layers, const MoveCounter& count_moves) {
   int pass = 0;
   while (pass < kMaxShufflePasses) {
     ++pass;
@@ -119,7 +119,7 @@ int RandomShuffle(Board& board, RandomGenerator& rng, bool rivers, const MoveCou
           do {
             c = static_cast<int>(rng.Random(kBoardColumns)) + 1;
             d = static_cast<int>(rng.Random(kBoardRows)) + 1;
-            l = rivers ? z : static_cast<int>(rng.Random(kBoardLayers)) + 1;
+            l = keep_layers ? z : static_cast<int>(rng.Random(kBoardLayers)) + 1;
           } while (board.grid.at(c, d, l) == 0);
           const std::uint16_t b = board.grid.at(c, d, l);
           board.grid.at(c, d, l) = a;
@@ -141,7 +141,7 @@ ShuffleReport ShuffleNow(Board& board, RandomGenerator& rng, std::uint64_t rando
     ShuffleBoard(board, rng, randomize_counter,
                  StackRule{.allow_stacked_matching = options.allow_stacked_matching});
   } else {
-    RandomShuffle(board, rng, /*rivers=*/false, count_moves);
+    RandomShuffle(board, rng, /*keep_layers=*/false, count_moves);
   }
 
   ShuffleReport report;

@@ -26,8 +26,9 @@ inline constexpr int kMaxDismantleSteps = 200;
 inline constexpr int kMaxShufflePasses = 101;
 
 // Random shuffle: passes of random swaps until count_moves finds a move, at most 101 passes.
-// In Rivers a tile only swaps within its layer. Returns the number of passes made.
-int RandomShuffle(Board& board, RandomGenerator& rng, bool rivers, const MoveCounter& count_moves);
+// With keep_layers a tile only swaps within its layer (a flat block). Returns the number of
+// passes made.
+int RandomShuffle(Board& board, RandomGenerator& rng, bool keep_layers, const MoveCounter& count_moves);
 
 struct ShuffleReport {
   int moves = 0;              // moves counted after the shuffle

@@ -23,8 +23,8 @@ const Variant* VariantOfKey(const Game& game, int layout_key) {
 
 Outcome Game::Result(core::Host& host) const {
   const core::ClockValues& clock = table().clock;
-  return {OutcomeKind::kTime,     core::FinalTimeText(clock, host), core::FormatMinSec(clock.Total()),
-          clock.elapsed_seconds, clock.penalty_seconds,             false};
+  return {OutcomeKind::kTime, core::FinalTimeText(clock, host), core::FormatMinSec(clock.Total()),
+          clock.elapsed_seconds, clock.penalty_seconds};
 }
 
 int MoodByTime(const Progress& progress, std::uint64_t good, std::uint64_t fair) {

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/deal.h"
@@ -41,6 +43,7 @@ struct Capabilities {
   bool current_tile_preview = false;  // "Show Current Tile" on the side panel
   bool follows_pointer = true;        // "Follow Me" turns the board after the pointer
   bool shows_tiles = true;            // the status bar's tiles-left count
+  bool plays_layouts = false;         // dealt on the Layout menu's layouts (Solitaire)
 };
 
 // Solitaire's commands, for the games that take pairs off a board as it does.
@@ -68,11 +71,23 @@ struct Progress {
   std::uint64_t seconds = 0;
 };
 
+// The player's settings a game reads of its own, under the keys the settings file keeps them
+// with ("AnimateClicks", "SpeedFall"): the program around the games knows none of them.
+class GameSettings {
+ public:
+  virtual ~GameSettings() = default;
+  // A checked menu setting; false for a key the settings do not keep.
+  virtual bool Checked(std::string_view key) const = 0;
+  // A number setting; fallback for a key the settings do not keep.
+  virtual double Number(std::string_view key, double fallback) const = 0;
+};
+
 // What a game uses while it runs.
 struct Services {
   core::Host& host;
   core::RandomGenerator& random;
   const core::CoreOptions& options;
+  const GameSettings& settings;
   std::uint64_t randomize_counter = 0;  // a clock reading, to seed deals that are not numbered
   bool animate = false;                 // frames are drawn and animations are on
   bool small_set_has_joker = true;      // the small tile set has a picture of its own for it
@@ -88,19 +103,19 @@ struct StartRequest {
   core::StackRule rule{};
 };
 
-// How a finished game is told: a time, a score, or Clicks' cleared wall.
+// How a finished game is told: a time, a score, or a board cleared to the last tile.
 enum class OutcomeKind { kTime, kScore, kCleared };
 
 // The end of a finished game, as the game-over dialog and the Hall of Fame take it.
 struct Outcome {
   OutcomeKind kind = OutcomeKind::kTime;
-  std::string text;           // the final line: "Your final time is 01:05"
-  std::string value;          // what the dialog shows: "01:05", or the score
-  std::uint32_t figure = 0;   // seconds, tiles left or points, as the game's table ranks them
-  std::uint32_t penalty = 0;  // penalty seconds or points
-  bool cleared = false;       // Clicks' wall was cleared
-  std::int64_t points = 0;    // Hashira: the points and the progress behind its level
-  std::int32_t progress = 0;
+  std::string text;   // the final line: "Your final time is 01:05"
+  std::string value;  // what the dialog shows: "01:05", or the score
+  // What the game's Hall of Fame table ranks: seconds, tiles left or points; the penalty
+  // seconds or points; and the level of a table that keeps one.
+  std::int64_t hall_result = 0;
+  std::int64_t hall_malus = 0;
+  std::int32_t hall_level = 0;
 };
 
 // The clock's end check of the games whose end is a question to the player.
@@ -159,12 +174,11 @@ class Game {
   virtual ~Game() = default;
 
   virtual core::GameMode mode() const = 0;
-  // The menu command that starts it ("Rivers1Click").
-  virtual const char* start_command() const = 0;
-  // The stored difficulty's key ("DifficultyRivers").
-  virtual const char* difficulty_setting() const = 0;
   virtual std::span<const Variant> variants() const = 0;
   virtual Capabilities capabilities() const = 0;
+  // A status text when the small tile set changed during play would change how it plays (a
+  // picture missing from the new set); empty otherwise.
+  virtual std::string SmallSetNotice(const Services& /*services*/) const { return {}; }
   virtual FaceLook face_look() const { return {}; }
 
   // The tile table the Mahjong-tile games share: board, selection, history, clock.
@@ -218,7 +232,9 @@ class Game {
   // on a cell.
   virtual const GridLook* grid_look() const { return nullptr; }
 
-  // Saved games, for the games whose capabilities say `save`: what the file holds of this game.
+  // Saved games, for the games whose capabilities say `save`: the kind of game line it writes
+  // (none for a game that is not saved), and what the file holds of this game.
+  virtual std::optional<core::SavedKind> saved_kind() const { return std::nullopt; }
   virtual void SaveState(core::SavedGame& /*out*/) const {}
   // After Start with the saved difficulty, the saved state replaces the dealt one. The file's
   // reader has checked every count and range, so this cannot fail.

@@ -1,26 +1,37 @@
 #include "games/registry.h"
 
-#include "games/clicks/clicks_game.h"
-#include "games/hashira/hashira_game.h"
-#include "games/kumika/kumika_game.h"
-#include "games/memory/memory_game.h"
-#include "games/rivers/rivers_game.h"
-#include "games/slider/slider_game.h"
 #include "games/solitaire/solitaire.h"
 
 namespace mizuto::games {
 
-// In the order of the start screen's numbers.
+const Listing* ListingOfNumber(int number) {
+  for (const RegisteredGame& entry : kRegisteredGames) {
+    if (entry.listing.start_number == number) return &entry.listing;
+  }
+  return nullptr;
+}
+
+const Listing* ListingOfCommand(std::string_view command) {
+  for (const RegisteredGame& entry : kRegisteredGames) {
+    if (command == entry.listing.start_command) return &entry.listing;
+  }
+  return nullptr;
+}
+
+bool StartsBuiltGame(std::string_view command) {
+  for (const RegisteredGame& entry : kRegisteredGames) {
+    if (command == entry.listing.start_command) return entry.make != nullptr;
+  }
+  return false;
+}
+
 GameSet::GameSet() {
-  auto solitaire = std::make_unique<Solitaire>();
-  solitaire_ = solitaire.get();
-  games_.push_back(std::move(solitaire));
-  games_.push_back(std::make_unique<Rivers>());
-  games_.push_back(std::make_unique<Memory>());
-  games_.push_back(std::make_unique<Clicks>());
-  games_.push_back(std::make_unique<Slider>());
-  games_.push_back(std::make_unique<Hashira>());
-  games_.push_back(std::make_unique<Kumika>());
+  for (const RegisteredGame& entry : kRegisteredGames) {
+    if (entry.make == nullptr) continue;
+    games_.push_back(entry.make());
+    listings_.push_back(&entry.listing);
+    if (auto* solitaire = dynamic_cast<Solitaire*>(games_.back().get())) solitaire_ = solitaire;
+  }
 }
 
 GameSet::~GameSet() = default;
@@ -39,16 +50,33 @@ Game* GameSet::OfKey(int layout_key) const {
   return nullptr;
 }
 
-Game* GameSet::OfNumber(int number) const {
-  if (number < 1 || number > static_cast<int>(games_.size())) return nullptr;
-  return games_[static_cast<std::size_t>(number - 1)].get();
-}
-
 Game* GameSet::OfCommand(std::string_view command) const {
-  for (const auto& game : games_) {
-    if (command == game->start_command()) return game.get();
+  for (std::size_t i = 0; i < games_.size(); ++i) {
+    if (command == listings_[i]->start_command) return games_[i].get();
   }
   return nullptr;
+}
+
+Game* GameSet::OfSavedKind(core::SavedKind kind) const {
+  for (const auto& game : games_) {
+    if (game->saved_kind() == kind) return game.get();
+  }
+  return nullptr;
+}
+
+Game* GameSet::OfNumber(int number) const {
+  const Listing* owner = ListingOfNumber(number);
+  for (std::size_t i = 0; i < games_.size(); ++i) {
+    if (listings_[i] == owner) return games_[i].get();
+  }
+  return nullptr;
+}
+
+const Listing& GameSet::ListingOf(const Game& game) const {
+  for (std::size_t i = 0; i < games_.size(); ++i) {
+    if (games_[i].get() == &game) return *listings_[i];
+  }
+  return kRegisteredGames[0].listing;
 }
 
 }  // namespace mizuto::games

@@ -26,24 +26,10 @@ constexpr std::size_t kRecordWidth = 9;        // tile 3, X 2, Y 2, layer 2
 constexpr std::size_t kKumikaScoreWidth = 7, kKumikaPenaltyWidth = 6;
 constexpr std::size_t kShownHeaderLimit = 64;
 
-const char* GameName(SavedKind kind) {
-  switch (kind) {
-    case SavedKind::kSolitaire:
-      return "Solitaire";
-    case SavedKind::kRivers:
-      return "Rivers";
-    case SavedKind::kSlider:
-      return "Slider";
-    case SavedKind::kKumika:
-      return "Kumika";
-  }
-  return "Unknown";
-}
-
 std::optional<SavedKind> KindOfName(std::string_view name) {
   for (SavedKind kind :
        {SavedKind::kSolitaire, SavedKind::kRivers, SavedKind::kSlider, SavedKind::kKumika}) {
-    if (name == GameName(kind)) return kind;
+    if (name == SavedGameName(kind)) return kind;
   }
   return std::nullopt;
 }
@@ -362,6 +348,20 @@ SavedGameRead Damaged(const std::string& detail) {
 
 }  // namespace
 
+const char* SavedGameName(SavedKind kind) {
+  switch (kind) {
+    case SavedKind::kSolitaire:
+      return "Solitaire";
+    case SavedKind::kRivers:
+      return "Rivers";
+    case SavedKind::kSlider:
+      return "Slider";
+    case SavedKind::kKumika:
+      return "Kumika";
+  }
+  return "Unknown";
+}
+
 std::string ScrambleDataLine(std::string_view line) {
   std::string out(line);
   for (char& c : out) {
@@ -373,7 +373,7 @@ std::string ScrambleDataLine(std::string_view line) {
 
 std::string WriteSavedGame(const SavedGame& game) {
   const std::string_view header = game.header.empty() ? DefaultHeader(game.kind) : game.header;
-  std::vector<std::string> lines{std::string(header), GameName(game.kind)};
+  std::vector<std::string> lines{std::string(header), SavedGameName(game.kind)};
   switch (game.kind) {
     case SavedKind::kSolitaire:
       lines.push_back(game.layout_path);

@@ -32,6 +32,8 @@ struct SavedGameRead {
 // kind when empty); it decides Slider's score width and whether Kumika writes its score, penalty
 // and queue. Numbers are written modulo the power of ten of their field width.
 std::string WriteSavedGame(const core::SavedGame& game);
+// The game line of a kind ("Rivers"), which also starts the names of its files.
+const char* SavedGameName(core::SavedKind kind);
 
 // Any bytes give either a game or an error, in time linear in their length. Lines may end with
 // CR LF or LF; empty lines after the data line are ignored.

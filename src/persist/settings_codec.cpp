@@ -15,29 +15,6 @@ namespace mizuto::persist {
 
 namespace {
 
-constexpr std::array<const char*, 7> kDifficultyKeys = {
-    "DifficultySolitaire", "DifficultyRivers",  "DifficultyMemory", "DifficultyClicks",
-    "DifficultySlider",    "DifficultyHashira", "DifficultyKumika"};
-
-// The difficulty fields in the order of kDifficultyKeys, const or not as `d` is.
-template <class D>
-auto DifficultyFields(D& d) {
-  return std::array{&d.solitaire, &d.rivers,  &d.memory, &d.clicks,
-                    &d.slider,    &d.hashira, &d.kumika};
-}
-
-}  // namespace
-
-int* DifficultyNamed(Difficulties& difficulties, std::string_view key) {
-  const auto fields = DifficultyFields(difficulties);
-  for (std::size_t i = 0; i < kDifficultyKeys.size(); ++i) {
-    if (key == kDifficultyKeys[i]) return fields[i];
-  }
-  return nullptr;
-}
-
-namespace {
-
 // Flags written with the keys that close the save rather than in the main pass.
 constexpr std::array<MenuFlag, 5> kFlagsWrittenLast = {MenuFlag::kDirectMusic, MenuFlag::kHideMoves,
                                                        MenuFlag::kTouchPad, MenuFlag::kCameraBased,
@@ -194,9 +171,8 @@ Settings DecodeSettings(const IniFile& ini, const SettingsEnvironment& env) {
   s.content.layout_folder = ChooseLayoutFolder(env, in.String("pLayout", s.content.layout_folder),
                                                s.content.layout_folder);
 
-  const auto difficulties = DifficultyFields(s.difficulty);
-  for (size_t i = 0; i < kDifficultyKeys.size(); ++i) {
-    *difficulties[i] = in.IntIn(kDifficultyKeys[i], *difficulties[i], 1, 3);
+  for (Difficulties::Entry& entry : s.difficulty.entries()) {
+    entry.value = in.IntIn(entry.key.c_str(), entry.value, 1, 3);
   }
 
   s.animation.type = in.IntIn("AnimationType", s.animation.type, 0, 4);
@@ -245,9 +221,8 @@ void EncodeSettings(const Settings& s, const SettingsSaveContext& context, IniFi
   ini.WriteInteger(section, "HighPolygon", s.view3d.high_polygon);
   ini.WriteInteger(section, "CurrentGame", s.game.current_game);
   ini.WriteString(section, "pLayout", s.content.layout_folder);
-  const auto difficulties = DifficultyFields(s.difficulty);
-  for (size_t i = 0; i < kDifficultyKeys.size(); ++i) {
-    ini.WriteInteger(section, kDifficultyKeys[i], *difficulties[i]);
+  for (const Difficulties::Entry& entry : s.difficulty.entries()) {
+    ini.WriteInteger(section, entry.key, entry.value);
   }
   ini.WriteInteger(section, "AnimationType", s.animation.type);
   ini.WriteInteger(section, "AnimationSpeed", s.animation.speed);

@@ -3,12 +3,21 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persist/settings_flags.h"
 
 namespace mizuto::persist {
+
+// A game's stored difficulty: its settings key ("DifficultyRivers") and the value a new player
+// starts with. The games name them; the settings only keep them.
+struct DifficultyKey {
+  std::string_view key;
+  int first_value = 1;
+};
 
 // What the defaults and the checks of the settings depend on.
 struct SettingsEnvironment {
@@ -18,6 +27,8 @@ struct SettingsEnvironment {
   int screen_height = 600;
   // Whether a font family is installed; when empty every family counts as installed.
   std::function<bool(std::string_view family)> font_installed;
+  // The games' stored difficulties, in the order they are written.
+  std::vector<DifficultyKey> difficulty_keys;
 };
 
 // The interface font. Keys FontName, FontSize, FontCharset, FontColor, FontBold, FontItalic.
@@ -45,19 +56,31 @@ struct GameSettings {
   bool operator==(const GameSettings&) const = default;
 };
 
-// Difficulty last chosen for each game: 1 Easy, 2 Normal, 3 Hard. Keys Difficulty<Game>.
-struct Difficulties {
-  int solitaire = 1;
-  int rivers = 3;
-  int memory = 1;
-  int clicks = 2;
-  int slider = 1;
-  int hashira = 1;
-  int kumika = 3;
+// Difficulty last chosen for each game, 1 Easy, 2 Normal, 3 Hard, under its key, in the order
+// the keys were given (the order of the file).
+class Difficulties {
+ public:
+  Difficulties() = default;
+  explicit Difficulties(std::span<const DifficultyKey> keys);
+  // Null for a key no game gave.
+  int* Find(std::string_view key);
+  const int* Find(std::string_view key) const;
+  // The value under a key, added with Normal when no game gave it.
+  int& operator[](std::string_view key);
+  struct Entry {
+    std::string key;
+    int value = 1;
+    bool operator==(const Entry&) const = default;
+  };
+  std::vector<Entry>& entries() { return entries_; }
+  const std::vector<Entry>& entries() const { return entries_; }
   bool operator==(const Difficulties&) const = default;
+
+ private:
+  std::vector<Entry> entries_;
 };
 
-// The field stored under a key "Difficulty<Game>"; null for any other key.
+// The value stored under a key "Difficulty<Game>"; null for any other key.
 int* DifficultyNamed(Difficulties& difficulties, std::string_view key);
 
 struct AnimationSettings {

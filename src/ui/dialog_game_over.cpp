@@ -52,7 +52,7 @@ void FillGameOver(TGameOverForm& form, const GameOverResult& result, const Trans
     case GameOverKind::kScore:
       SetCentred(form.final_time(), translate("Your final score is") + " " + result.value);
       break;
-    case GameOverKind::kClicksCleared:
+    case GameOverKind::kCleared:
       SetCentred(form.final_time(), translate("You reached the top ! Great !"));
       break;
   }

@@ -13,7 +13,7 @@ namespace mizuto::ui {
 enum class GameOverKind {
   kTime,           // timed games: the final time
   kScore,          // points games: the final score
-  kClicksCleared,  // Clicks with no tile left
+  kCleared,        // a board cleared to the last tile
 };
 
 struct TwoPlayerResult {

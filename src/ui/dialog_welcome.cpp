@@ -13,32 +13,10 @@ namespace {
 
 constexpr Colour kChosenColour = Rgb(232, 192, 112);
 
-struct GameButtonDefinition {
-  const char* name;
-  const char* caption;
-  int tag;
-  const char* hint;
-};
-
-// The form definition: the two-player game shares Solitaire's tag.
-constexpr GameButtonDefinition kGameButtons[] = {
-    {"Button1", "Solitaire", 1, "Match pairs of tiles free on their sides..."},
-    {"Button2", "2 Players", 1, "Solitaire for two players, on one computer or over the network !"},
-    {"Button3", "Rivers", 2, "Rivers game - Connect the matching tiles !"},
-    {"Button4", "Memory", 3, "Memory game - Find the pairs of hidden tiles !"},
-    {"Button5", "Clicks", 4, "Clicks game - Remove groups of tiles of the same kind !"},
-    {"Button6", "Slider", 5, "Slider game - Line up five tiles of the same kind !"},
-    {"Button7", "Hashira", 6, "Hashira game - Line up the tiles of the falling columns !"},
-    {"Button8", "Kumika", 7, "Kumika game - Swap two tiles to line up three of a kind !"},
-};
-
 constexpr const char* kDifficultyNames[3][2] = {
     {"EasyButton", "Easy"}, {"NormalButton", "Normal"}, {"HardButton", "Hard"}};
 
-// Index 0 is the DirectX button's text, then one per game.
-constexpr const char* kLaunchTexts[kWelcomeGames + 1] = {
-    "DirectX Options", "Launch Solitaire", "Launch Rivers",  "Launch Memory",
-    "Launch Clicks",   "Launch Slider",    "Launch Hashira", "Launch Kumika"};
+constexpr const char* kDirectXText = "DirectX Options";
 
 // The frame around the current game's button or preview: it never takes the pointer.
 class ChosenMark final : public Control {
@@ -109,31 +87,32 @@ TWelcome::TWelcome(const WelcomeSetup& setup, std::shared_ptr<const WelcomePictu
   strip_ = &Add<TLabel>("StatusLabel", kStatusStrip, std::string());
   strip_->alignment = TextAlign::kCenter;
 
-  for (std::size_t i = 0; i < std::size(kGameButtons); ++i) {
-    const GameButtonDefinition& definition = kGameButtons[i];
-    TMizutoButton& button =
-        Add<TMizutoButton>(definition.name, GameButtonRect(static_cast<int>(i)), definition.caption);
-    button.SetHint(definition.hint);
-    const bool two_players = i == 1;
-    const int game = definition.tag;
-    button.SetEnabled(two_players ? setup.two_players_built
-                                  : games_[static_cast<std::size_t>(game - 1)].built);
-    button.on_enter = [this, &button, game, two_players] {
+  for (std::size_t i = 0; i < std::size(games::kRegisteredGames); ++i) {
+    const games::Listing& listing = games::kRegisteredGames[i].listing;
+    TMizutoButton& button = Add<TMizutoButton>(listing.button.name,
+                                               GameButtonRect(static_cast<int>(i)),
+                                               listing.button.caption);
+    button.SetHint(listing.button.hint);
+    // A game that shares another's preview starts by its own command.
+    const bool own_preview = games::ListingOfNumber(listing.start_number) == &listing;
+    const int game = listing.start_number;
+    button.SetEnabled(setup.buttons_built[i]);
+    button.on_enter = [this, &button, game] {
       if (!button.enabled()) return;
       SetCurrentGame(game);
-      two_players_chosen_ = two_players;
       if (style_ == SelectorStyle::kClassic) ShowStrip(button.hint());
     };
     button.on_leave = [this] { ShowSelectAGame(); };
-    button.on_click = [this, game, two_players] {
+    button.on_click = [this, game, own_preview, command = listing.start_command] {
       SetCurrentGame(game);
-      if (two_players) {
-        if (links_.two_players) links_.two_players();
-      } else {
+      if (own_preview) {
         Start();
+      } else if (links_.run_command) {
+        links_.run_command(command);
       }
     };
     game_buttons_[i] = &button;
+    if (own_preview) numbered_buttons_[static_cast<std::size_t>(game - 1)] = &button;
   }
   for (int d = 0; d < 3; ++d) {
     TMizutoButton& button = Add<TMizutoButton>(kDifficultyNames[d][0], Rect{}, kDifficultyNames[d][1]);
@@ -150,7 +129,7 @@ TWelcome::TWelcome(const WelcomeSetup& setup, std::shared_ptr<const WelcomePictu
   directx.SetEnabled(setup.directx_built);
   directx.on_enter = [this, &directx] {
     if (directx.enabled() && style_ == SelectorStyle::kClassic) {
-      ShowStrip(translate_(kLaunchTexts[0]));
+      ShowStrip(translate_(kDirectXText));
     }
   };
   directx.on_leave = [this] { ShowSelectAGame(); };
@@ -176,8 +155,8 @@ TWelcome::TWelcome(const WelcomeSetup& setup, std::shared_ptr<const WelcomePictu
       translatable.push_back("Welcome." + control->name() + ".Caption");
     }
   }
-  for (const GameButtonDefinition& definition : kGameButtons) {
-    translatable.push_back("Welcome." + std::string(definition.name) + ".Hint");
+  for (const games::RegisteredGame& entry : games::kRegisteredGames) {
+    translatable.push_back("Welcome." + std::string(entry.listing.button.name) + ".Hint");
   }
   translatable.push_back("Welcome.Label1.Caption");
   translatable.push_back("Welcome.Label2.Caption");
@@ -224,15 +203,13 @@ void TWelcome::BuildScreen() {
   }
   // The chosen game stands out: its preview in the grid, its button in the list.
   Rect chosen = grid ? GridImageRect(current_game_)
-                     : game_buttons_[static_cast<std::size_t>(current_game_ == 1 ? 0 : current_game_)]
-                           ->bounds();
+                     : numbered_buttons_[static_cast<std::size_t>(current_game_ - 1)]->bounds();
   chosen_mark_->SetBounds({chosen.x - 2, chosen.y - 2, chosen.width + 4, chosen.height + 4});
   Invalidate();
 }
 
 void TWelcome::SetCurrentGame(int game) {
   if (!Offered(game)) return;
-  two_players_chosen_ = false;
   if (game == current_game_) return;
   current_game_ = game;
   if (links_.current_game_changed) links_.current_game_changed(game);
@@ -248,7 +225,8 @@ void TWelcome::ShowSelectAGame() { ShowStrip(translate_("Select a game...")); }
 
 void TWelcome::ShowLaunchText() {
   if (style_ != SelectorStyle::kClassic) return;
-  ShowStrip(translate_(kLaunchTexts[current_game_]));
+  const games::Listing* listing = games::ListingOfNumber(current_game_);
+  if (listing != nullptr) ShowStrip(translate_(listing->launch_text));
 }
 
 void TWelcome::Start() {

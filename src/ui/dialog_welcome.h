@@ -38,7 +38,8 @@ struct WelcomeGame {
 
 struct WelcomeSetup {
   std::array<WelcomeGame, kWelcomeGames> games{};
-  bool two_players_built = false;
+  // By the registry's order (the buttons down the frame): the game is built.
+  std::array<bool, std::size(games::kRegisteredGames)> buttons_built{};
   bool directx_built = false;
   int current_game = 1;
   bool classic_style = true;  // NewSelector
@@ -51,7 +52,8 @@ struct WelcomeLinks {
   // A difficulty button: store it for that game (1 Easy, 2 Normal, 3 Hard); start follows.
   std::function<void(int game, int difficulty)> difficulty_chosen;
   std::function<void(int game)> start;
-  std::function<void()> two_players;
+  // The button of a game without a preview of its own runs its start command.
+  std::function<void(const char* command)> run_command;
   std::function<void()> directx;
   std::function<void()> toggle_view;
   std::function<void()> help;
@@ -65,7 +67,6 @@ class TWelcome : public Form {
 
   int current_game() const { return current_game_; }
   SelectorStyle style() const { return style_; }
-  bool two_players_chosen() const { return two_players_chosen_; }
   // The text of the strip under the previews.
   const std::string& strip_text() const { return strip_->caption(); }
   // The previews follow the board view.
@@ -93,13 +94,14 @@ class TWelcome : public Form {
   Translator translate_;
   std::array<WelcomeGame, kWelcomeGames> games_;
   int current_game_ = 1;
-  bool two_players_chosen_ = false;
   SelectorStyle style_ = SelectorStyle::kClassic;
   bool view_3d_ = false;
   // The view the grid's previews were scaled for; -1 before the first time.
   int grid_built_for_3d_ = -1;
 
-  std::array<TMizutoButton*, kWelcomeGames + 1> game_buttons_{};
+  std::array<TMizutoButton*, std::size(games::kRegisteredGames)> game_buttons_{};
+  // The button of each numbered game, which the chosen mark frames.
+  std::array<TMizutoButton*, kWelcomeGames> numbered_buttons_{};
   std::array<TMizutoButton*, 3> difficulty_buttons_{};
   std::array<TImage*, kWelcomeGames> grid_images_{};
   TImage* screenshot_ = nullptr;

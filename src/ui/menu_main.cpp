@@ -1,6 +1,7 @@
 // The main menu's definition: captions, component names, handlers, marks and their settings.
 #include "ui/menu_main.h"
 
+#include "games/registry.h"
 #include "ui/menu_build.h"
 
 namespace mizuto::ui {
@@ -23,22 +24,14 @@ void BuildPlay(MenuItem& bar, Separators& sep) {
   MenuItem& play = Sub(bar, "Play1", "Play");
   MenuItem& games = Sub(play, "NewGame1", "New Game");
   Entry(games, "LastGame1", "Last Game");
-  sep(games);
-  Entry(games, "RandomSolitaireGame1", "Solitaire (Random)");
-  Entry(games, "NewSpecificGame1", "Solitaire (Specific)");
-  Entry(games, "TwoPlayerGame1", "Solitaire (2-Player)");
-  sep(games);
-  Entry(games, "Rivers1", "Rivers");
-  sep(games);
-  Entry(games, "Memory1", "Memory");
-  sep(games);
-  Entry(games, "Clicks1", "Clicks");
-  sep(games);
-  Entry(games, "Slider1", "Slider");
-  sep(games);
-  Entry(games, "DevOziduColumns", "Hashira");
-  sep(games);
-  Entry(games, "Kumika1", "Kumika");
+  // The games as the registry lists them, each in a group of its own unless it joins the one
+  // before.
+  for (const games::RegisteredGame& game : games::kRegisteredGames) {
+    if (!game.listing.joins_menu_group) sep(games);
+    for (const games::MenuEntry& entry : game.listing.menu) {
+      if (entry.name != nullptr) Entry(games, entry.name, entry.caption);
+    }
+  }
   sep(play);
   Entry(play, "RandomSeed1", "Random Seed").visible = false;
   Tick(play, "RandomLayouts", "Random Layouts", "RandomLayouts", false);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "games/registry.h"
 #include "ui/picture.h"
 
 namespace mizuto::ui {
@@ -10,7 +11,7 @@ namespace mizuto::ui {
 inline constexpr int kWelcomeWidth = 598;
 inline constexpr int kWelcomeHeight = 408;
 // The games of the start screen, numbered as the CurrentGame setting: 1 Solitaire ... 7 Kumika.
-inline constexpr int kWelcomeGames = 7;
+inline constexpr int kWelcomeGames = games::StartScreenGameCount();
 
 enum class SelectorStyle { kClassic, kGrid };
 
@@ -28,8 +29,8 @@ Rect LogoRect(SelectorStyle style);
 inline constexpr Rect kPreviewPane{290, 58, 300, 200};
 inline constexpr Rect kStatusStrip{112, 378, 478, 18};
 
-// The column of game buttons down the left frame, in both styles: the eight games (the two-player
-// game second), then the DirectX, 2D-3D, Selector and Help buttons.
+// The column of game buttons down the left frame, in both styles: the games in the order of the
+// registry (the two-player game second), then the DirectX, 2D-3D, Selector and Help buttons.
 Rect GameButtonRect(int row);
 Rect ToolButtonRect(int row);
 

@@ -19,7 +19,7 @@ class ClicksPlayTest : public ::testing::Test {
   void SetUp() override {
     app_.Start();
     form().settings().flags[persist::MenuFlag::kEnableHall] = true;
-    form().settings().difficulty.clicks = 1;
+    form().settings().difficulty["DifficultyClicks"] = 1;
     ASSERT_TRUE(form().RunCommand("Clicks1Click"));
     ASSERT_EQ(form().game_mode(), GameMode::kClicks);
   }
@@ -133,7 +133,7 @@ TEST_F(ClicksPlayTest, NoMoreMovesAsksAndNoGoesBackWhileYesEndsTheGameWithItsSco
   ASSERT_FALSE(app_.dialogs().game_over_texts.empty());
   const int left = form().table().board.tiles_left;
   if (left == 0) {
-    EXPECT_EQ(app_.dialogs().game_over_kinds.back(), ui::GameOverKind::kClicksCleared);
+    EXPECT_EQ(app_.dialogs().game_over_kinds.back(), ui::GameOverKind::kCleared);
   } else {
     EXPECT_EQ(app_.dialogs().game_over_kinds.back(), ui::GameOverKind::kScore);
     EXPECT_EQ(app_.dialogs().game_over_texts.back(), "Your final score is " + std::to_string(left));

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "app/layout_keys.h"
 #include "core/board.h"
@@ -59,14 +61,37 @@ TEST_F(GameFlowTest, TheClockStandsWhileAQuestionOrAWindowStopsPlay) {
   EXPECT_EQ(form().table().clock.elapsed_seconds, 4u);
 }
 
+TEST_F(GameFlowTest, AGameMessageLeavesTheStatusBarWithItsGameAndItsLanguage) {
+  ASSERT_TRUE(form().RunCommand("Rivers1Click"));
+  ASSERT_TRUE(form().RunCommand("ShuffleClick"));
+  app_.AdvanceMs(3000);
+  ASSERT_EQ(form().status().displayed(), "Tiles shuffled. 40 seconds penalty.");
+  ASSERT_TRUE(form().RunCommand("StopClick"));
+  app_.AdvanceMs(100);
+  EXPECT_EQ(form().status().displayed(), "") << "nothing of the stopped game on the start screen";
+
+  const auto folder = app_.program_folder() / "Languages";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "German.txt")
+      << "[Messages]\r\nDevozidu Rivers started.=Devozidu Rivers gestartet.\r\n";
+  std::ofstream(folder / "English.txt") << "[Messages]\r\n";
+  form().LoadLanguageClick("German");
+  ASSERT_TRUE(form().RunCommand("Rivers1Click"));
+  app_.AdvanceMs(3000);
+  ASSERT_EQ(form().status().displayed(), "Devozidu Rivers gestartet.");
+  form().LoadLanguageClick("English");
+  app_.AdvanceMs(100);
+  EXPECT_EQ(form().status().displayed(), "") << "no German left after switching to English";
+}
+
 TEST_F(GameFlowTest, NewAndLastGameRestartTheRememberedGame) {
   form().LoadLayoutClick(2);
-  form().settings().difficulty.memory = 3;
-  form().settings().difficulty.rivers = 1;
-  form().settings().difficulty.clicks = 2;
-  form().settings().difficulty.slider = 1;
-  form().settings().difficulty.hashira = 2;
-  form().settings().difficulty.kumika = 3;
+  form().settings().difficulty["DifficultyMemory"] = 3;
+  form().settings().difficulty["DifficultyRivers"] = 1;
+  form().settings().difficulty["DifficultyClicks"] = 2;
+  form().settings().difficulty["DifficultySlider"] = 1;
+  form().settings().difficulty["DifficultyHashira"] = 2;
+  form().settings().difficulty["DifficultyKumika"] = 3;
   const struct {
     int key;
     GameMode mode;

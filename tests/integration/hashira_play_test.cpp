@@ -23,7 +23,7 @@ class HashiraPlayTest : public ::testing::Test {
   void SetUp() override {
     app_.Start();
     form().settings().flags[persist::MenuFlag::kEnableHall] = true;
-    form().settings().difficulty.hashira = 2;
+    form().settings().difficulty["DifficultyHashira"] = 2;
     ASSERT_TRUE(form().RunCommand("DevOziduColumnsClick"));
     ASSERT_EQ(form().game_mode(), GameMode::kHashira);
   }

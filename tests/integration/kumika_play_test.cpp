@@ -19,7 +19,7 @@ class KumikaPlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_.Start();
-    form().settings().difficulty.kumika = 1;
+    form().settings().difficulty["DifficultyKumika"] = 1;
     // The edges between tiles pick the pairs; the drag selection has its own test.
     form().settings().flags[persist::MenuFlag::kKumikaDrag] = false;
     ASSERT_TRUE(form().RunCommand("Kumika1Click"));
@@ -158,7 +158,7 @@ TEST_F(KumikaPlayTest, WithDragSelectionAPressedTileSwapsWithTheNeighbourThePoin
 
 TEST_F(KumikaPlayTest, NoMoveLeftAsksNoGoesBackOneSwapAndYesEndsInTheHall) {
   form().settings().flags[persist::MenuFlag::kEnableHall] = true;
-  form().settings().difficulty.kumika = 2;
+  form().settings().difficulty["DifficultyKumika"] = 2;
   ASSERT_TRUE(form().RunCommand("Kumika1Click"));
   ASSERT_EQ(form().layout_key(), app::kKumikaHard);
   std::optional<std::pair<CellRef, CellRef>> last;

@@ -41,7 +41,7 @@ TEST_F(OtherGamesPlayTest, RiversIsPlayedToItsEndAndEntersItsHallOfFameTable) {
   } cases[] = {{1, app::kRiversEasy, 84}, {3, app::kRiversHard, 144}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    form().settings().difficulty.rivers = c.difficulty;
+    form().settings().difficulty["DifficultyRivers"] = c.difficulty;
     ASSERT_TRUE(form().RunCommand("Rivers1Click"));
     ASSERT_EQ(form().game_mode(), GameMode::kRivers);
     EXPECT_EQ(form().layout_key(), c.key);
@@ -85,7 +85,7 @@ TEST_F(OtherGamesPlayTest, MemoryTurnsPairsUpToItsEndAndChargesTwoSecondsPerWron
   } cases[] = {{1, app::kMemoryEasy, 32}, {3, app::kMemoryHard, 60}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    form().settings().difficulty.memory = c.difficulty;
+    form().settings().difficulty["DifficultyMemory"] = c.difficulty;
     ASSERT_TRUE(form().RunCommand("Memory1Click"));
     ASSERT_EQ(form().game_mode(), GameMode::kMemory);
     EXPECT_EQ(form().status().text(), "Devozidu Memory started.");

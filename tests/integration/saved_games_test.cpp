@@ -118,9 +118,9 @@ TEST_F(SavedGamesTest, RiversSliderAndKumikaComeBackWithTheirDifficulty) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     // Difficulties other than the defaults, which the loaded game must bring back.
-    form().settings().difficulty.rivers = 1;
-    form().settings().difficulty.slider = 3;
-    form().settings().difficulty.kumika = 2;
+    form().settings().difficulty["DifficultyRivers"] = 1;
+    form().settings().difficulty["DifficultySlider"] = 3;
+    form().settings().difficulty["DifficultyKumika"] = 2;
     ASSERT_TRUE(form().RunCommand(c.command));
     app_->AdvanceMs(1000);
     const Snapshot before = Take(form());
@@ -129,15 +129,15 @@ TEST_F(SavedGamesTest, RiversSliderAndKumikaComeBackWithTheirDifficulty) {
     EXPECT_EQ(file.filename(), c.file);
     Open();
     // The next start plays the defaults again until the saved game says otherwise.
-    form().settings().difficulty.rivers = 3;
-    form().settings().difficulty.slider = 1;
-    form().settings().difficulty.kumika = 1;
+    form().settings().difficulty["DifficultyRivers"] = 3;
+    form().settings().difficulty["DifficultySlider"] = 1;
+    form().settings().difficulty["DifficultyKumika"] = 1;
     ASSERT_TRUE(form().LoadGameFile(file.string()));
     EXPECT_EQ(Take(form()), before);
     // The file chose the variant; the difficulty chosen for new games stays.
-    EXPECT_EQ(form().settings().difficulty.rivers, 3);
-    EXPECT_EQ(form().settings().difficulty.slider, 1);
-    EXPECT_EQ(form().settings().difficulty.kumika, 1);
+    EXPECT_EQ(form().settings().difficulty["DifficultyRivers"], 3);
+    EXPECT_EQ(form().settings().difficulty["DifficultySlider"], 1);
+    EXPECT_EQ(form().settings().difficulty["DifficultyKumika"], 1);
   }
 }
 

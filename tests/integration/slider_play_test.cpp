@@ -21,7 +21,7 @@ class SliderPlayTest : public ::testing::TestWithParam<int> {
   void SetUp() override {
     app_.Start();
     form().settings().flags[persist::MenuFlag::kEnableHall] = true;
-    form().settings().difficulty.slider = GetParam();
+    form().settings().difficulty["DifficultySlider"] = GetParam();
     ASSERT_TRUE(form().RunCommand("Slider1Click"));
     ASSERT_EQ(form().game_mode(), GameMode::kSlider);
   }

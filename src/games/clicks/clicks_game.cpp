@@ -1,6 +1,9 @@
 #include "games/clicks/clicks_game.h"
+#include "games/clicks/clicks_listing.h"
 
 namespace mizuto::games {
+
+std::unique_ptr<Game> MakeClicks() { return std::make_unique<Clicks>(); }
 
 std::string Clicks::Start(const StartRequest& request, Services& services) {
   const int key = request.variant != nullptr ? request.variant->layout_key : kVariants[1].layout_key;
@@ -30,7 +33,7 @@ core::PickResult Clicks::ClickCell(GridCell cell, Services& services) {
   undo_.push_back(wall_);
   clicks::RemoveGroup(wall_, cell.column, cell.row);
   services.host.PlaySound(core::kSoundDone);
-  if (services.animate && services.options.animate_clicks) {
+  if (services.animate && services.settings.Checked("AnimateClicks")) {
     settling_ = true;
     settle_ms_ = 0.0f;
     UpdateLook();
@@ -103,11 +106,11 @@ EndCheck Clicks::CheckEnd() {
 Outcome Clicks::Result(core::Host& host) const {
   const std::uint32_t left = table_.board.tiles_left;
   if (left == 0) {
-    return {OutcomeKind::kCleared, host.Translate("You reached the top ! Great !"), "0", 0, 0, true};
+    // A cleared wall enters its table as the best count, whatever the clock held.
+    return {OutcomeKind::kCleared, host.Translate("You reached the top ! Great !"), "0", 0, 0};
   }
   const std::string value = std::to_string(left);
-  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value, left, 0,
-          false};
+  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value, left, 0};
 }
 
 int Clicks::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {

@@ -16,8 +16,6 @@ class Clicks final : public Game {
   static constexpr float kPassMilliseconds = 15.0f;
 
   core::GameMode mode() const override { return core::GameMode::kClicks; }
-  const char* start_command() const override { return "Clicks1Click"; }
-  const char* difficulty_setting() const override { return "DifficultyClicks"; }
   std::span<const Variant> variants() const override { return kVariants; }
   Capabilities capabilities() const override {
     return {.back = true, .restart = true, .shows_moves = true};

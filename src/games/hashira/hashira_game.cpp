@@ -1,8 +1,11 @@
 #include "games/hashira/hashira_game.h"
+#include "games/hashira/hashira_listing.h"
 
 #include <cmath>
 
 namespace mizuto::games {
+
+std::unique_ptr<Game> MakeHashira() { return std::make_unique<Hashira>(); }
 
 std::string Hashira::Start(const StartRequest& request, Services& services) {
   difficulty_ = request.variant != nullptr ? request.variant->difficulty : 1;
@@ -40,8 +43,11 @@ void Hashira::KeyUp(Services& /*services*/) {
 
 bool Hashira::Frame(float frame_factor, Services& services) {
   if (!Moving()) return false;
-  const hashira::StepEvents events = well_.Step(frame_factor, services.options.hashira_speed,
-                                                services.options.animate_chains, services.random);
+  // "Hashira Speed": 0.5, 1, 2 or 3; a stored 0 stands for the slowest.
+  const double stored_speed = services.settings.Number("SpeedFall", 1.0);
+  const hashira::StepEvents events =
+      well_.Step(frame_factor, stored_speed > 0.0 ? stored_speed : 0.5,
+                 services.settings.Checked("AnimateChain"), services.random);
   if (events.landed) services.host.PlaySound(core::kSoundSelect);
   if (events.cleared) {
     services.host.PlaySound(core::kSoundDone);
@@ -61,15 +67,9 @@ bool Hashira::Frame(float frame_factor, Services& services) {
 
 Outcome Hashira::Result(core::Host& host) const {
   const std::string value = std::to_string(well_.score());
-  Outcome outcome{OutcomeKind::kScore,
-                  host.Translate("Your final score is") + " " + value,
-                  value,
-                  static_cast<std::uint32_t>(well_.score() / 100),
-                  0,
-                  false};
-  outcome.points = static_cast<std::int64_t>(well_.score());
-  outcome.progress = well_.progress();
-  return outcome;
+  // Its table keeps the points in hundreds, with the level reached.
+  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value,
+          static_cast<std::int64_t>(well_.score() / 100), 0, well_.level()};
 }
 
 int Hashira::MoodPicture(const Progress& /*progress*/, core::RandomGenerator& random) const {

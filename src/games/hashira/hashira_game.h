@@ -15,8 +15,6 @@ class Hashira final : public Game {
   static constexpr float kBlinkMilliseconds = 80.0f;
 
   core::GameMode mode() const override { return core::GameMode::kHashira; }
-  const char* start_command() const override { return "DevOziduColumnsClick"; }
-  const char* difficulty_setting() const override { return "DifficultyHashira"; }
   std::span<const Variant> variants() const override { return kVariants; }
   Capabilities capabilities() const override {
     return {.follows_pointer = false, .shows_tiles = false};

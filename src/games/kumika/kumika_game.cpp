@@ -1,10 +1,13 @@
 #include "games/kumika/kumika_game.h"
+#include "games/kumika/kumika_listing.h"
 
 #include <algorithm>
 
 #include "core/saved_game.h"
 
 namespace mizuto::games {
+
+std::unique_ptr<Game> MakeKumika() { return std::make_unique<Kumika>(); }
 
 std::string Kumika::Start(const StartRequest& request, Services& services) {
   const bool hard =
@@ -23,8 +26,13 @@ std::string Kumika::Start(const StartRequest& request, Services& services) {
                                      : "Kumika started.");
 }
 
+std::string Kumika::SmallSetNotice(const Services& services) const {
+  if (board_.kinds() != 7 || services.small_set_has_joker) return {};
+  return services.host.Translate("Kumika started. Joker used as a normal tile.");
+}
+
 void Kumika::FollowOptions(const Services& services) {
-  drag_selection_ = services.options.kumika_drag;
+  drag_selection_ = services.settings.Checked("KumikaDrag");
   look_.picks_pairs = !drag_selection_;
 }
 
@@ -107,12 +115,8 @@ EndCheck Kumika::CheckEnd() {
 Outcome Kumika::Result(core::Host& host) const {
   const std::uint32_t shown = board_.score() - std::min(board_.penalty(), board_.score());
   const std::string value = std::to_string(shown);
-  return {OutcomeKind::kScore,
-          host.Translate("Your final score is") + " " + value,
-          value,
-          board_.score(),
-          board_.penalty(),
-          false};
+  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value,
+          board_.score(), board_.penalty()};
 }
 
 int Kumika::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {

@@ -12,8 +12,6 @@ namespace mizuto::games {
 class Kumika final : public Game {
  public:
   core::GameMode mode() const override { return core::GameMode::kKumika; }
-  const char* start_command() const override { return "Kumika1Click"; }
-  const char* difficulty_setting() const override { return "DifficultyKumika"; }
   std::span<const Variant> variants() const override { return kVariants; }
   Capabilities capabilities() const override {
     return {.back = true, .back_needs_move = true, .save = true, .shows_moves = true};
@@ -22,6 +20,7 @@ class Kumika final : public Game {
   core::SolitaireGame& table() override { return table_; }
 
   std::string Start(const StartRequest& request, Services& services) override;
+  std::string SmallSetNotice(const Services& services) const override;
   core::PickResult Click(Services& /*services*/) override { return core::PickResult::kIgnored; }
   core::PickResult ClickPair(GridCell first, GridCell second, Services& services) override;
   // Drag selection: the pressed cell swaps with the neighbour the pointer moves toward, or with
@@ -41,6 +40,7 @@ class Kumika final : public Game {
   void Texts(std::vector<BoardText>& out, bool show_next) const override;
   const GridLook* grid_look() const override { return &look_; }
 
+  std::optional<core::SavedKind> saved_kind() const override { return core::SavedKind::kKumika; }
   void SaveState(core::SavedGame& out) const override;
   void RestoreState(const core::SavedGame& saved, Services& services) override;
   const Variant* VariantOfSave(const core::SavedGame& saved) const override {

@@ -13,8 +13,6 @@ class Memory final : public Game {
   static constexpr std::uint32_t kWrongPairPenaltySeconds = 2;
 
   core::GameMode mode() const override { return core::GameMode::kMemory; }
-  const char* start_command() const override { return "Memory1Click"; }
-  const char* difficulty_setting() const override { return "DifficultyMemory"; }
   std::span<const Variant> variants() const override { return kVariants; }
   Capabilities capabilities() const override {
     return {.timed = true, .tiles_on_board = true};

@@ -17,8 +17,6 @@ class Rivers final : public Game {
   static constexpr std::uint32_t kShufflePenaltySeconds = 40;
 
   core::GameMode mode() const override { return core::GameMode::kRivers; }
-  const char* start_command() const override { return "Rivers1Click"; }
-  const char* difficulty_setting() const override { return "DifficultyRivers"; }
   std::span<const Variant> variants() const override { return kVariants; }
   Capabilities capabilities() const override { return kPairGameCapabilities; }
   using Game::table;
@@ -37,6 +35,7 @@ class Rivers final : public Game {
   // Commands and saves do not wait for a slide: it ends at once.
   void Settle(Services& services) override;
   int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
+  std::optional<core::SavedKind> saved_kind() const override { return core::SavedKind::kRivers; }
   void SaveState(core::SavedGame& out) const override;
   void RestoreState(const core::SavedGame& saved, Services& services) override;
   const Variant* VariantOfSave(const core::SavedGame& saved) const override {

@@ -62,7 +62,7 @@ std::optional<Pair> NextHint(const core::Board& board, int& hint_index) {
 
 int Shuffle(core::Board& board, core::RandomGenerator& rng) {
   int moves_left = 0;
-  core::RandomShuffle(board, rng, /*rivers=*/true, [&moves_left](const core::Board& b) {
+  core::RandomShuffle(board, rng, /*keep_layers=*/true, [&moves_left](const core::Board& b) {
     moves_left = CountMoves(b).moves_left;
     return moves_left;
   });

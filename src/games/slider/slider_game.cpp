@@ -1,8 +1,11 @@
 #include "games/slider/slider_game.h"
+#include "games/slider/slider_listing.h"
 
 #include "core/saved_game.h"
 
 namespace mizuto::games {
+
+std::unique_ptr<Game> MakeSlider() { return std::make_unique<Slider>(); }
 
 std::string Slider::Start(const StartRequest& request, Services& services) {
   easy_ = request.variant == nullptr || request.variant->layout_key == kVariants[0].layout_key;
@@ -42,7 +45,7 @@ core::PickResult Slider::ClickCell(GridCell cell, Services& services) {
       const std::uint8_t kind = board_.at(selected_);
       board_.at(selected_) = 0;
       selected_ = {};
-      if (services.animate && services.options.animate_slider && path.size() > 1) {
+      if (services.animate && services.settings.Checked("AnimateSlider") && path.size() > 1) {
         slide_ = {true, std::move(path), kind, 0, 0.0f};
         result = core::PickResult::kRemoved;
       } else {
@@ -118,12 +121,8 @@ void Slider::Back(Services& services) {
 
 Outcome Slider::Result(core::Host& host) const {
   const std::string value = std::to_string(table_.clock.elapsed_seconds);
-  return {OutcomeKind::kScore,
-          host.Translate("Your final score is") + " " + value,
-          value,
-          table_.clock.elapsed_seconds,
-          0,
-          false};
+  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value,
+          table_.clock.elapsed_seconds, 0};
 }
 
 int Slider::MoodPicture(const Progress& progress, core::RandomGenerator& /*random*/) const {

@@ -16,8 +16,6 @@ class Slider final : public Game {
   static constexpr float kStepMilliseconds = 20.0f;
 
   core::GameMode mode() const override { return core::GameMode::kSlider; }
-  const char* start_command() const override { return "Slider1Click"; }
-  const char* difficulty_setting() const override { return "DifficultySlider"; }
   std::span<const Variant> variants() const override { return kVariants; }
   Capabilities capabilities() const override {
     return {.back = true, .back_needs_move = true, .save = true};
@@ -38,6 +36,7 @@ class Slider final : public Game {
   void Texts(std::vector<BoardText>& out, bool show_next) const override;
   const GridLook* grid_look() const override { return &look_; }
 
+  std::optional<core::SavedKind> saved_kind() const override { return core::SavedKind::kSlider; }
   void SaveState(core::SavedGame& out) const override;
   void RestoreState(const core::SavedGame& saved, Services& services) override;
   // Older files say nothing of jokers: the stored difficulty decides.

@@ -1,13 +1,17 @@
 #include "games/solitaire/solitaire.h"
+#include "games/solitaire/solitaire_listing.h"
 
 #include "core/free_rule.h"
 #include "games/saved_table.h"
 
 namespace mizuto::games {
 
+std::unique_ptr<Game> MakeSolitaire() { return std::make_unique<Solitaire>(); }
+
 Capabilities Solitaire::capabilities() const {
   Capabilities c = kPairGameCapabilities;
   c.current_tile_preview = true;
+  c.plays_layouts = true;
   return c;
 }
 

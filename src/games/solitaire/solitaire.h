@@ -8,8 +8,6 @@ namespace mizuto::games {
 class Solitaire final : public Game {
  public:
   core::GameMode mode() const override { return core::GameMode::kSolitaire; }
-  const char* start_command() const override { return "RandomSolitaireGame1Click"; }
-  const char* difficulty_setting() const override { return "DifficultySolitaire"; }
   // Solitaire's tables are the layouts' own keys.
   std::span<const Variant> variants() const override { return {}; }
   Capabilities capabilities() const override;
@@ -28,6 +26,7 @@ class Solitaire final : public Game {
   void CheckNoMoreMoves(core::Host& host) override { table_.CheckNoMoreMoves(host); }
   bool Free(int tile, const core::CoreOptions& options) const override;
   int MoodPicture(const Progress& progress, core::RandomGenerator& random) const override;
+  std::optional<core::SavedKind> saved_kind() const override { return core::SavedKind::kSolitaire; }
   void SaveState(core::SavedGame& out) const override;
   void RestoreState(const core::SavedGame& saved, Services& services) override;
 

@@ -60,9 +60,7 @@ TEST(FreeRule, OffBoardTilesAndOtherModes) {
   EXPECT_FALSE(Free(b, 2));  // never dealt
   EXPECT_FALSE(Free(b, 0));
   EXPECT_FALSE(Free(b, 200));
-  for (GameMode mode : {GameMode::kRivers, GameMode::kMemory, GameMode::kEditor}) {
-    EXPECT_TRUE(Dispo(b, 1, mode, false));
-  }
+  EXPECT_TRUE(Dispo(b, 1, GameMode::kEditor, false)) << "the editor takes any tile";
   EXPECT_FALSE(Dispo(b, 1, GameMode::kTwoPlayer, false));
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "games/clicks/clicks_game.h"
 #include "games/kumika/kumika_game.h"
@@ -21,12 +24,23 @@ namespace {
 
 using core::testing::RecordingHost;
 
+// The settings a game reads, as a test sets them.
+struct FakeSettings final : GameSettings {
+  std::map<std::string, double, std::less<>> values;
+  bool Checked(std::string_view key) const override { return Number(key, 0.0) != 0.0; }
+  double Number(std::string_view key, double fallback) const override {
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+  }
+};
+
 struct Table {
   RecordingHost host;
   core::RandomGenerator random;
   core::CoreOptions options;
+  FakeSettings settings;
   Services Make(std::uint64_t clock_reading, bool animate = false) {
-    return Services{host, random, options, clock_reading, animate, true, false};
+    return Services{host, random, options, settings, clock_reading, animate, true, false};
   }
 };
 
@@ -231,7 +245,7 @@ TEST(ClicksGame, FallingByFramesEndsOnTheSameWallAtAnyRate) {
     SCOPED_TRACE(factor);
     Clicks animated;
     Table a;
-    a.options.animate_clicks = true;
+    a.settings.values["AnimateClicks"] = 1;
     Services services = a.Make(77, /*animate=*/true);
     animated.Start({.variant = &hard}, services);
     EXPECT_EQ(animated.ClickCell(cell, services), core::PickResult::kRemoved);
@@ -267,13 +281,12 @@ TEST(ClicksGame, TheResultIsTheTilesLeftOrTheTopReached) {
   Outcome outcome = game.Result(t.host);
   EXPECT_EQ(outcome.kind, OutcomeKind::kScore);
   EXPECT_EQ(outcome.text, "Your final score is 17");
-  EXPECT_EQ(outcome.figure, 17u);
+  EXPECT_EQ(outcome.hall_result, 17);
   game.table().board.tiles_left = 0;
   outcome = game.Result(t.host);
   EXPECT_EQ(outcome.kind, OutcomeKind::kCleared);
   EXPECT_EQ(outcome.text, "You reached the top ! Great !");
-  EXPECT_EQ(outcome.figure, 0u);
-  EXPECT_TRUE(outcome.cleared);
+  EXPECT_EQ(outcome.hall_result, 0) << "a cleared wall enters as the best count";
 }
 
 }  // namespace
@@ -315,7 +328,7 @@ TEST(SliderGame, SlidingByFramesEndsOnTheSameBoardAtAnyRate) {
     SCOPED_TRACE(factor);
     Slider animated;
     Table a;
-    a.options.animate_slider = true;
+    a.settings.values["AnimateSlider"] = 1;
     Services services = a.Make(31, /*animate=*/true);
     animated.Start({.variant = &easy}, services);
     animated.ClickCell({from.a, from.b}, services);
@@ -372,7 +385,7 @@ TEST(KumikaGame, TheResultIsTheScoreLessThePenaltyAndNoMoveAsksToGiveUp) {
       Outcome outcome = game.Result(t.host);
       EXPECT_EQ(outcome.kind, OutcomeKind::kScore);
       EXPECT_EQ(outcome.value, std::to_string(score));
-      EXPECT_EQ(outcome.figure, score);
+      EXPECT_EQ(outcome.hall_result, score);
       EXPECT_EQ(t.host.sounds.back(), "done");
       std::vector<BoardText> texts;
       game.Texts(texts, true);
@@ -406,7 +419,7 @@ TEST(KumikaGame, ADragIsClampedToOneStepAcross) {
   for (const Case& c : cases) {
     Kumika game;
     Table t;
-    t.options.kumika_drag = true;
+    t.settings.values["KumikaDrag"] = 1;
     Services services = t.Make(8);
     game.Start({}, services);
     game.PressCell({4, 4}, services);

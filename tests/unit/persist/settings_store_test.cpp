@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "persist/settings_effects.h"
@@ -15,6 +16,11 @@ namespace mizuto::persist {
 namespace {
 
 constexpr const char* kTitle = "Mizuto Devozidu 20.00";
+// The games' stored difficulties as the program hands them over, in the order of the file.
+constexpr DifficultyKey kGameDifficulties[] = {
+    {"DifficultySolitaire", 1}, {"DifficultyRivers", 3},  {"DifficultyMemory", 1},
+    {"DifficultyClicks", 2},    {"DifficultySlider", 1},  {"DifficultyHashira", 1},
+    {"DifficultyKumika", 3}};
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -27,6 +33,7 @@ class SettingsStoreTest : public ::testing::Test {
     env.font_installed = [](std::string_view family) {
       return family == "Tahoma" || family == "Arial" || family == "Comic Neue";
     };
+    env.difficulty_keys.assign(std::begin(kGameDifficulties), std::end(kGameDifficulties));
     return env;
   }
   std::string SettingsPath() const { return dir_.File("Miz20.00.ini"); }
@@ -120,7 +127,10 @@ TEST_F(SettingsStoreTest, EverySettingSurvivesACloseAndAStartAndUnknownKeysStay)
   for (const MenuFlagInfo& info : MenuFlagTable()) s.flags[info.flag] = !info.default_value;
   s.font = {"Comic Neue", 12, 204, 0xFFFFFF, true, true};
   s.game = {1042, 7, 77, 6, 3, false, false, 4};
-  s.difficulty = {2, 1, 3, 3, 2, 3, 1};
+  const int chosen[] = {2, 1, 3, 3, 2, 3, 1};
+  for (std::size_t i = 0; i < std::size(chosen); ++i) {
+    s.difficulty[kGameDifficulties[i].key] = chosen[i];
+  }
   s.animation = {0, 4, 3.0f};
   s.view3d = {true, 8, 3, -45, 10, -3, 120, false};
   s.video = {1, 0, 17, 1, 4, std::nullopt};
@@ -166,8 +176,8 @@ TEST_F(SettingsStoreTest, UnusableValuesFallBack) {
       {"RandomSeed=12x", [](const Settings& s) { return s.game.random_seed; }, 0},
       {"ShowMoves=yes", [](const Settings& s) { return s.flags[MenuFlag::kShowMoves]; }, 1},
       {"ShowMoves=2", [](const Settings& s) { return s.flags[MenuFlag::kShowMoves]; }, 1},
-      {"DifficultyHashira=0", [](const Settings& s) { return s.difficulty.hashira; }, 1},
-      {"DifficultyKumika=4", [](const Settings& s) { return s.difficulty.kumika; }, 3},
+      {"DifficultyHashira=0", [](const Settings& s) { return *s.difficulty.Find("DifficultyHashira"); }, 1},
+      {"DifficultyKumika=4", [](const Settings& s) { return *s.difficulty.Find("DifficultyKumika"); }, 3},
       {"HighPolygon=6", [](const Settings& s) { return s.view3d.high_polygon; }, 0},
       {"AnimationType=5", [](const Settings& s) { return s.animation.type; }, 4},
       {"ToolbarLayout=-3", [](const Settings& s) { return s.display.toolbar_layout; }, 2},

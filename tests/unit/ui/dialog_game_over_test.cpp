@@ -35,7 +35,7 @@ TEST(GameOverTest, LabelsFollowTheResult) {
        "And you enter the Hall of Fame !",
        "[Your final score is] 1200"},
       {"clicks cleared",
-       {GameOverKind::kClicksCleared, "", false, std::nullopt},
+       {GameOverKind::kCleared, "", false, std::nullopt},
        "   [Game Over !]",
        "",
        nullptr,
