@@ -2,6 +2,8 @@
 // program closed, and started again with the saved game on its command line shows the same board.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +90,29 @@ TEST(SavedGameTest, SavedFromTheMenuAndStartedFromTheCommandLineTheBoardIsTheSam
   const auto after = StillBoard(*window, sandbox.root() / "after.png");
   ASSERT_TRUE(after) << "no board from the saved game";
   EXPECT_LT(ChangedShare(*before, *after, kBoard, 16), 0.01) << "another board was shown";
+}
+
+// A desktop logout sends SIGTERM, a terminal's Ctrl+C SIGINT: either ends the game as Exit does,
+// with its Quicksave.
+TEST(SavedGameTest, ATerminationSignalSavesTheQuicksaveBeforeTheProgramEnds) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    ProgramSandbox sandbox;
+    std::ofstream(sandbox.program_folder() / "Miz20.00.ini", std::ios::binary)
+        << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n"
+           "Windowed=1\r\nStartDirectly=1\r\nPlayMusic=0\r\nAutoSave=1\r\n";
+    const std::filesystem::path quicksave =
+        sandbox.program_folder() / "Savegame" / "Quicksave.miz";
+    RunningProgram program(sandbox);
+    const auto window = program.WaitForWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitForPicture(*window, ShowsTiles, sandbox.root() / "game.png"))
+        << "no game at start";
+    ASSERT_FALSE(std::filesystem::exists(quicksave));
+    ASSERT_EQ(kill(program.pid(), signal), 0);
+    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_TRUE(std::filesystem::exists(quicksave)) << "the game was lost";
+  }
 }
 
 }  // namespace
