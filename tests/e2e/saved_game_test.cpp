@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "support/e2e_program.h"
@@ -38,6 +39,14 @@ std::optional<ui::Picture> StillBoard(WindowId window, const std::filesystem::pa
   return WaitUntilStill(window, kBoard, file);
 }
 
+// Settings of a program started before that plays in a window and begins a game at once.
+void WriteSettings(const ProgramSandbox& sandbox, const std::string& more) {
+  std::ofstream(sandbox.program_folder() / "Miz20.00.ini", std::ios::binary)
+      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n"
+         "Windowed=1\r\nStartDirectly=1\r\nPlayMusic=0\r\n"
+      << more;
+}
+
 bool WaitForFile(const std::filesystem::path& file) {
   for (int i = 0; i < 600; ++i) {
     if (std::filesystem::exists(file)) return true;
@@ -48,9 +57,7 @@ bool WaitForFile(const std::filesystem::path& file) {
 
 TEST(SavedGameTest, SavedFromTheMenuAndStartedFromTheCommandLineTheBoardIsTheSame) {
   ProgramSandbox sandbox;
-  std::ofstream(sandbox.program_folder() / "Miz20.00.ini", std::ios::binary)
-      << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n"
-         "Windowed=1\r\nStartDirectly=1\r\nPlayMusic=0\r\nAnimateCamera=0\r\n";
+  WriteSettings(sandbox, "AnimateCamera=0\r\n");
   const std::filesystem::path saved =
       sandbox.program_folder() / "Savegame" / "Solitaire - Morning.miz";
   std::optional<ui::Picture> before;
@@ -98,9 +105,7 @@ TEST(SavedGameTest, ATerminationSignalSavesTheQuicksaveBeforeTheProgramEnds) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
     ProgramSandbox sandbox;
-    std::ofstream(sandbox.program_folder() / "Miz20.00.ini", std::ios::binary)
-        << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n"
-           "Windowed=1\r\nStartDirectly=1\r\nPlayMusic=0\r\nAutoSave=1\r\n";
+    WriteSettings(sandbox, "AutoSave=1\r\n");
     const std::filesystem::path quicksave =
         sandbox.program_folder() / "Savegame" / "Quicksave.miz";
     RunningProgram program(sandbox);
