@@ -17,6 +17,7 @@
 #include "core/saved_game.h"
 #include "core/solitaire.h"
 #include "core/tiles.h"
+#include "games/grid_geometry.h"
 
 namespace mizuto::games {
 
@@ -121,9 +122,6 @@ struct Outcome {
 // The clock's end check of the games whose end is a question to the player.
 enum class EndCheck { kPlaying, kCleared, kNoMoreMoves };
 
-// Which row of the board projection places the cells of a grid game.
-enum class GridProjection : std::uint8_t { kNone, kWall, kHoleBoard, kWell, kSwapBoard };
-
 struct GridCell {
   int column = 0;
   int row = 0;
@@ -134,17 +132,19 @@ struct GridCell {
 // from the top, both from 1.
 struct GridLook {
   static constexpr int kMaxCells = 216;
-  GridProjection projection = GridProjection::kNone;
+  // Where its cells and pieces stand in the scene; null for a game without a grid.
+  const GridGeometry* geometry = nullptr;
   int columns = 0;
   int rows = 0;
   std::array<std::uint8_t, kMaxCells> kinds{};
   GridCell selected{};       // {0, 0}: none
   bool picks_pairs = false;  // the pointer designates two neighbouring cells, not one
-  // Pieces that stand anywhere rather than in cells (Hashira's well, in its units).
+  // Pieces that stand anywhere rather than in cells (a falling column, a sliding swap), at
+  // (column, row) in grid units, fractions between cells; drawn in place of the cells' kinds.
   struct Piece {
     float x = 0.0f;
     float y = 0.0f;
-    int kind = 0;  // 0-based
+    int kind = 0;  // as in the cells: 0 none
     bool hidden = false;
   };
   static constexpr int kMaxPieces = 84;

@@ -1,4 +1,4 @@
-// The projection table of layout boards and the cell table of the grid games.
+// The projection table of layout boards.
 #include "render/board_projection.h"
 
 namespace mizuto::render {
@@ -41,53 +41,6 @@ BoxCorners MakeBoxCorners(const TileBox& box, const SceneFactors& f) {
 
 float HighlightDepth(int z, const SceneFactors& f) {
   return -((static_cast<float>(z) - 1.0f) * 0.75f + 0.37f) * f.depth_scale;
-}
-
-TileBox ClicksCell(int column, int row, const SceneFactors& f) {
-  const float e = f.emphasis_shift;
-  return {{0.8f * column + e - 7.7f, 0.625f * (8.68f + 4.0f * e / 3.0f - 1.32f * row), 0.0f},
-          {0.4f, 0.4125f, 0.2475f * f.depth_scale}};
-}
-
-TileBox SliderCell(int i, int j, bool hole, const SceneFactors& f, bool go_3d, bool emphasize_3d) {
-  const float e = f.emphasis_shift;
-  const float k = go_3d && !emphasize_3d ? 1.0f : 0.0f;
-  return {{0.8f * i + 2.0f * e - 4.0f, 3.75f + 4.0f * e / 3.0f - 0.8f * j - 0.07f * k,
-           hole ? 0.5f : 0.0f},
-          {0.4f, 0.4f, 0.33f * f.depth_scale}};
-}
-
-TileBox SliderBackPlate(const SceneFactors& f, bool go_3d) {
-  const float e = f.emphasis_shift;
-  return {{e, 2.0f * e / 3.0f - 0.3f, go_3d ? 0.65f : 0.11f}, {3.6f, 3.6f, 0.33f * f.depth_scale}};
-}
-
-TileBox HashiraPiece(float px, float py, const SceneFactors& f) {
-  const float e = f.emphasis_shift;
-  return {{0.025f * px + e - 2.0f,
-           0.625f * (10.0f + 4.0f * e / 3.0f - 1.32f * (py - 22.0f) / 32.0f) - 2.5f, 0.0f},
-          {0.4f, 0.4125f, 0.2475f * f.depth_scale}};
-}
-
-TileBox HashiraFrame(HashiraFramePart part, const SceneFactors& f) {
-  const float e = f.emphasis_shift;
-  const float d = 0.3f * f.depth_scale;
-  switch (part) {
-    case HashiraFramePart::kTop:
-      return {{e, e + 5.25f, 0.0f}, {3.3f, 0.5f, d}};
-    case HashiraFramePart::kBottom:
-      return {{e, e - 5.7f, 0.0f}, {3.3f, 0.5f, d}};
-    case HashiraFramePart::kLeft:
-      return {{e - 2.9f, e - 0.24f, 0.0f}, {0.4f, 5.0f, d}};
-    case HashiraFramePart::kRight:
-      break;
-  }
-  return {{e + 2.9f, e - 0.24f, 0.0f}, {0.4f, 5.0f, d}};
-}
-
-TileBox KumikaCell(float a, float b, const SceneFactors& f) {
-  return {{(a - 1.0f) * 1.1f - 4.4f, (b - 1.0f) * 1.1f - 3.9f, 0.0f},
-          {0.51f, 0.51f, 0.33f * f.depth_scale}};
 }
 
 }  // namespace mizuto::render

@@ -1,4 +1,4 @@
-// Board positions to scene positions: the layout projection, tile boxes and the grid games' cells.
+// Board positions to scene positions: the layout projection and tile boxes.
 #pragma once
 
 #include <array>
@@ -33,16 +33,5 @@ BoxCorners MakeBoxCorners(const TileBox& box, const SceneFactors& f);
 
 // Depth at which the highlight frame of a tile on layer z is laid.
 float HighlightDepth(int z, const SceneFactors& f);
-
-// Grid games. Columns and rows are counted from 1 as their games count them.
-TileBox ClicksCell(int column, int row, const SceneFactors& f);
-// k: 1 in the 3D view without "Emphasize 3D effect" (a slight lean of the lower rows), else 0.
-TileBox SliderCell(int i, int j, bool hole, const SceneFactors& f, bool go_3d, bool emphasize_3d);
-TileBox SliderBackPlate(const SceneFactors& f, bool go_3d);
-TileBox HashiraPiece(float px, float py, const SceneFactors& f);
-enum class HashiraFramePart { kTop, kBottom, kLeft, kRight };
-TileBox HashiraFrame(HashiraFramePart part, const SceneFactors& f);
-// Where Kumika's cell (a from the left, b from the bottom) settles; its tiles move toward it.
-TileBox KumikaCell(float a, float b, const SceneFactors& f);
 
 }  // namespace mizuto::render

@@ -1,31 +1,44 @@
-// Clicks and Slider test the projected faces; Kumika's regions are found on the board plane.
 #include "render/grid_picking.h"
 
 #include <cmath>
-#include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
-#include <vector>
 
 namespace mizuto::render {
 
 namespace {
 
-// Kumika cells lie 1.1 apart; the first cell's centre is at (-4.4, -3.9).
-constexpr float kKumikaPitch = 1.1f;
-// Within this distance of a cell's centre (in cells) no edge is designated.
-constexpr float kKumikaDeadZone = 0.2f;
-
-bool OnKumikaBoard(int c, int r) {
-  return c >= 1 && c <= kKumikaSize && r >= 1 && r <= kKumikaSize;
+bool OnBoard(GridCell cell, int columns, int rows) {
+  return cell.column >= 1 && cell.column <= columns && cell.row >= 1 && cell.row <= rows;
 }
 
-std::optional<glm::vec2> KumikaCells(const SceneFactors& f, const glm::mat4& m,
-                                     const Viewport& viewport, glm::vec2 pointer) {
-  const TileBox first = KumikaCell(1.0f, 1.0f, f);
-  const auto p = PointerOnPlane(m, viewport, pointer, first.centre.z - first.half.z);
+// The pointer on the plane of the cells' fronts, in cells.
+std::optional<glm::vec2> PlaneCells(const games::GridLook& look, const SceneFactors& f,
+                                    const glm::mat4& m, const Viewport& viewport,
+                                    glm::vec2 pointer) {
+  const games::GridGeometry& g = *look.geometry;
+  const TileBox origin = GridCellBox(g, 0.0f, 0.0f, false, f, 0.0f);
+  const auto p = PointerOnPlane(m, viewport, pointer, origin.centre.z - origin.half.z);
   if (!p) return std::nullopt;
-  return glm::vec2((p->x - first.centre.x) / kKumikaPitch + 1.0f,
-                   (p->y - first.centre.y) / kKumikaPitch + 1.0f);
+  return glm::vec2((p->x - origin.centre.x) / g.x.step, (p->y - origin.centre.y) / g.y.step);
+}
+
+std::optional<GridCell> PickByFaces(const games::GridLook& look, const SceneFactors& f,
+                                    float lean, const glm::mat4& m, const Viewport& viewport,
+                                    glm::vec2 pointer) {
+  const games::GridGeometry& g = *look.geometry;
+  for (const bool holes : {false, true}) {
+    if (holes && !g.holes) break;
+    for (int c = 1; c <= look.columns; ++c) {
+      for (int r = 1; r <= look.rows; ++r) {
+        const bool hole = look.at(c, r) == 0;
+        if (hole != holes) continue;
+        const TileBox box = GridCellBox(g, static_cast<float>(c), static_cast<float>(r), hole, f,
+                                        lean);
+        if (PickBox({&box, 1}, f, m, viewport, pointer) == 0) return GridCell{c, r};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -46,68 +59,58 @@ std::optional<glm::vec2> PointerOnPlane(const glm::mat4& m, const Viewport& view
   return glm::vec2(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
 }
 
-std::optional<GridCell> PickClicksCell(const ClicksGrid& grid, const SceneFactors& f,
-                                       const glm::mat4& m, const Viewport& viewport,
-                                       glm::vec2 pointer) {
-  for (int c = 1; c <= kClicksColumns; ++c) {
-    for (int r = 1; r <= kClicksRows; ++r) {
-      if (grid[c - 1][r - 1] == 0) continue;
-      const TileBox box = ClicksCell(c, r, f);
-      if (PickBox({&box, 1}, f, m, viewport, pointer) == 0) return GridCell{c, r};
+std::optional<GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f,
+                                     bool go_3d, bool emphasize_3d, const glm::mat4& m,
+                                     const Viewport& viewport, glm::vec2 pointer) {
+  if (look.geometry == nullptr) return std::nullopt;
+  switch (look.geometry->picking) {
+    case games::GridPicking::kFaces:
+      return PickByFaces(look, f, GridLean(go_3d, emphasize_3d), m, viewport, pointer);
+    case games::GridPicking::kPlane: {
+      const auto cells = PlaneCells(look, f, m, viewport, pointer);
+      return cells ? PlaneCellAt(*cells, look.columns, look.rows) : std::nullopt;
     }
+    case games::GridPicking::kNone:
+      break;
   }
   return std::nullopt;
 }
 
-std::optional<GridCell> PickSliderCell(const SliderGrid& grid, const SceneFactors& f, bool go_3d,
-                                       bool emphasize_3d, const glm::mat4& m,
-                                       const Viewport& viewport, glm::vec2 pointer) {
-  for (bool holes : {false, true}) {
-    for (int i = 1; i <= kSliderSize; ++i) {
-      for (int j = 1; j <= kSliderSize; ++j) {
-        const bool hole = grid[i - 1][j - 1] == 0;
-        if (hole != holes) continue;
-        const TileBox box = SliderCell(i, j, hole, f, go_3d, emphasize_3d);
-        if (PickBox({&box, 1}, f, m, viewport, pointer) == 0) return GridCell{i, j};
-      }
-    }
+std::optional<std::pair<GridCell, GridCell>> PickGridPair(const games::GridLook& look,
+                                                          const SceneFactors& f,
+                                                          const glm::mat4& m,
+                                                          const Viewport& viewport,
+                                                          glm::vec2 pointer) {
+  if (look.geometry == nullptr || look.geometry->picking != games::GridPicking::kPlane) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  const auto cells = PlaneCells(look, f, m, viewport, pointer);
+  if (!cells) return std::nullopt;
+  return PlanePairAt(*cells, look.columns, look.rows, look.geometry->pair_dead_zone);
 }
 
-std::optional<GridCell> KumikaCellAt(glm::vec2 cells) {
+std::optional<GridCell> PlaneCellAt(glm::vec2 cells, int columns, int rows) {
   const GridCell cell{static_cast<int>(std::lround(cells.x)),
                       static_cast<int>(std::lround(cells.y))};
-  if (!OnKumikaBoard(cell.column, cell.row)) return std::nullopt;
+  if (!OnBoard(cell, columns, rows)) return std::nullopt;
   return cell;
 }
 
-std::optional<KumikaPair> KumikaPairAt(glm::vec2 cells) {
-  const auto cell = KumikaCellAt(cells);
+std::optional<std::pair<GridCell, GridCell>> PlanePairAt(glm::vec2 cells, int columns, int rows,
+                                                         float dead_zone) {
+  const auto cell = PlaneCellAt(cells, columns, rows);
   if (!cell) return std::nullopt;
   const float dx = cells.x - static_cast<float>(cell->column);
   const float dy = cells.y - static_cast<float>(cell->row);
-  if (std::fabs(dx) < kKumikaDeadZone && std::fabs(dy) < kKumikaDeadZone) return std::nullopt;
+  if (std::fabs(dx) < dead_zone && std::fabs(dy) < dead_zone) return std::nullopt;
   GridCell other = *cell;
   if (std::fabs(dx) >= std::fabs(dy)) {
     other.column += dx > 0 ? 1 : -1;
   } else {
     other.row += dy > 0 ? 1 : -1;
   }
-  if (!OnKumikaBoard(other.column, other.row)) return std::nullopt;
-  return KumikaPair{*cell, other};
-}
-
-std::optional<GridCell> PickKumikaCell(const SceneFactors& f, const glm::mat4& m,
-                                       const Viewport& viewport, glm::vec2 pointer) {
-  const auto cells = KumikaCells(f, m, viewport, pointer);
-  return cells ? KumikaCellAt(*cells) : std::nullopt;
-}
-
-std::optional<KumikaPair> PickKumikaPair(const SceneFactors& f, const glm::mat4& m,
-                                         const Viewport& viewport, glm::vec2 pointer) {
-  const auto cells = KumikaCells(f, m, viewport, pointer);
-  return cells ? KumikaPairAt(*cells) : std::nullopt;
+  if (!OnBoard(other, columns, rows)) return std::nullopt;
+  return std::pair{*cell, other};
 }
 
 }  // namespace mizuto::render

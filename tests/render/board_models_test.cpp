@@ -3,7 +3,12 @@
 
 #include <string>
 
+#include "games/clicks/clicks_game.h"
+#include "games/hashira/hashira_game.h"
+#include "games/kumika/kumika_game.h"
+#include "games/slider/slider_game.h"
 #include "render/board_renderer.h"
+#include "render/grid_boards.h"
 #include "render/test_tile_set.h"
 #include "support/colour_match.h"
 #include "support/offscreen_renderer.h"
@@ -169,19 +174,31 @@ TEST_P(BoardModelsTest, EveryGridGameDrawsItsPiecesWithTheSmallTiles) {
   const render::SceneFactors& f = scene_.factors();
   const bool go_3d = GetParam();
 
-  render::ClicksGrid clicks{};
-  clicks[0][0] = 1;
-  clicks[9][6] = 4;
-  render::SliderGrid slider{};
-  slider[4][4] = 7;
-  slider[0][8] = 2;
-  std::vector<render::HashiraTile> hashira = {{64, 200, 2, false}, {96, 300, 5, false}};
-  render::KumikaGrid kumika{};
-  kumika[2][2] = {3, -2.2f, -1.7f};
-  kumika[7][7] = {6, 3.3f, 3.8f};
-  const render::GridBoard boards[] = {
-      render::ClicksBoard(clicks, f), render::SliderBoard(slider, f, go_3d, false),
-      render::HashiraBoard(hashira, f), render::KumikaBoard(kumika, f)};
+  const auto look = [](const games::GridGeometry& geometry, int columns, int rows) {
+    games::GridLook made;
+    made.geometry = &geometry;
+    made.columns = columns;
+    made.rows = rows;
+    return made;
+  };
+  games::GridLook clicks = look(games::Clicks::kGeometry, 18, 12);
+  clicks.at(1, 1) = 1;
+  clicks.at(10, 7) = 4;
+  games::GridLook slider = look(games::Slider::kGeometry, 9, 9);
+  slider.at(5, 5) = 7;
+  slider.at(1, 9) = 2;
+  games::GridLook hashira = look(games::Hashira::kGeometry, 6, 12);
+  hashira.pieces[0] = {2.0f, 6.25f, 3, false};
+  hashira.pieces[1] = {3.0f, 9.375f, 6, false};
+  hashira.piece_count = 2;
+  games::GridLook kumika = look(games::Kumika::kGeometry, 8, 8);
+  kumika.pieces[0] = {3.0f, 3.0f, 3, false};
+  kumika.pieces[1] = {8.0f, 8.0f, 6, false};
+  kumika.piece_count = 2;
+  const render::GridBoard boards[] = {render::GridBoardOf(clicks, f, go_3d, false),
+                                      render::GridBoardOf(slider, f, go_3d, false),
+                                      render::GridBoardOf(hashira, f, go_3d, false),
+                                      render::GridBoardOf(kumika, f, go_3d, false)};
   for (const render::GridBoard& board : boards) {
     renderer_.SetGridBoard(board, f);
     window_.painter().BeginFrame(kWidth, kHeight, kBackground);

@@ -122,7 +122,7 @@ int Clicks::MoodPicture(const Progress& progress, core::RandomGenerator& /*rando
 }
 
 void Clicks::UpdateLook() {
-  look_.projection = GridProjection::kWall;
+  look_.geometry = &kGeometry;
   look_.columns = clicks::kColumns;
   look_.rows = clicks::kRows;
   for (int c = 1; c <= clicks::kColumns; ++c) {

@@ -12,6 +12,15 @@ namespace mizuto::games {
 
 class Clicks final : public Game {
  public:
+  // The wall: 0.8 apart, rows from the top; 0.625 (8.68 + 4E/3 - 1.32 r) high.
+  static constexpr GridGeometry kGeometry{
+      .x = {.origin = -7.7f, .step = 0.8f, .emphasis = 1.0f},
+      .y = {.origin = 0.625f * 8.68f, .step = -0.625f * 1.32f, .emphasis = 0.625f * 4.0f / 3.0f},
+      .half_x = 0.4f,
+      .half_y = 0.4125f,
+      .half_depth = 0.2475f,
+  };
+
   // Each settling pass is shown for 15 ms.
   static constexpr float kPassMilliseconds = 15.0f;
 

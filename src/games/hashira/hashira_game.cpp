@@ -104,7 +104,7 @@ void Hashira::Texts(std::vector<BoardText>& out, bool show_next) const {
 }
 
 void Hashira::UpdateLook() {
-  look_.projection = GridProjection::kWell;
+  look_.geometry = &kGeometry;
   look_.columns = 6;
   look_.rows = 12;
   const bool off_step = blink_ms_ >= kBlinkMilliseconds;
@@ -112,7 +112,7 @@ void Hashira::UpdateLook() {
   for (const hashira::Tile& tile : well_.tiles()) {
     if (look_.piece_count >= GridLook::kMaxPieces) break;
     look_.pieces[static_cast<std::size_t>(look_.piece_count++)] = {
-        static_cast<float>(tile.x), tile.y, tile.kind,
+        static_cast<float>(tile.x) / kWellUnits, tile.y / kWellUnits, tile.kind + 1,
         tile.state == hashira::kFlashing && off_step};
   }
 }

@@ -11,6 +11,26 @@ namespace mizuto::games {
 
 class Hashira final : public Game {
  public:
+  // The well's cells are 32 of its units: 0.8 apart across, rows from the top as Clicks' wall,
+  // in a frame of four bars; a column entering shows only below the well's top.
+  static constexpr float kWellUnits = 32.0f;
+  static constexpr GridGeometry kGeometry{
+      .x = {.origin = -2.0f, .step = 0.8f, .emphasis = 1.0f},
+      .y = {.origin = 0.625f * (10.0f + 1.32f * 22.0f / kWellUnits) - 2.5f,
+            .step = -0.625f * 1.32f,
+            .emphasis = 0.625f * 4.0f / 3.0f},
+      .half_x = 0.4f,
+      .half_y = 0.4125f,
+      .half_depth = 0.2475f,
+      .cut_above_row_0 = true,
+      .frame = {{{0.0f, 5.25f, 1.0f, 1.0f, 3.3f, 0.5f, 0.3f},
+                 {0.0f, -5.7f, 1.0f, 1.0f, 3.3f, 0.5f, 0.3f},
+                 {-2.9f, -0.24f, 1.0f, 1.0f, 0.4f, 5.0f, 0.3f},
+                 {2.9f, -0.24f, 1.0f, 1.0f, 0.4f, 5.0f, 0.3f}}},
+      .frame_count = 4,
+      .picking = GridPicking::kNone,
+  };
+
   // A flashing tile is shown and hidden in turns of this length.
   static constexpr float kBlinkMilliseconds = 80.0f;
 

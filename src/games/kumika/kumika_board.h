@@ -97,9 +97,11 @@ class Board {
   // next swap keeps this queue.
   void SetRefillForTest(const std::uint8_t* kinds, int count);
 
+  // Where the tile of column c (row r, from the bottom) settles, in scene units.
+  static constexpr float TargetX(int c) { return static_cast<float>(c - 1) * 1.1f - 4.4f; }
+  static constexpr float TargetY(int r) { return static_cast<float>(r - 1) * 1.1f - 3.9f; }
+
  private:
-  static float TargetX(int c) { return static_cast<float>(c - 1) * 1.1f - 4.4f; }
-  static float TargetY(int r) { return static_cast<float>(r - 1) * 1.1f - 3.9f; }
   Cell& cell(CellRef ref) { return grid_[ref.c - 1][ref.r - 1]; }
 
   void ResetCells();

@@ -133,7 +133,7 @@ void Kumika::Texts(std::vector<BoardText>& out, bool /*show_next*/) const {
 }
 
 void Kumika::UpdateLook() {
-  look_.projection = GridProjection::kSwapBoard;
+  look_.geometry = &kGeometry;
   look_.columns = kumika::kSize;
   look_.rows = kumika::kSize;
   // Flashing tiles blink every four frames of their count.
@@ -143,8 +143,12 @@ void Kumika::UpdateLook() {
     for (int r = 1; r <= kumika::kSize; ++r) {
       const kumika::Cell& cell = board_.at({c, r});
       look_.at(c, r) = cell.kind;
-      look_.pieces[static_cast<std::size_t>(look_.piece_count++)] = {cell.x, cell.y, cell.kind,
-                                                                     cell.marked && off_step};
+      // The board moves its tiles in scene units; the look counts in cells.
+      const GridAxis& x = kGeometry.x;
+      const GridAxis& y = kGeometry.y;
+      look_.pieces[static_cast<std::size_t>(look_.piece_count++)] = {
+          (cell.x - x.origin) / x.step, (cell.y - y.origin) / y.step, cell.kind,
+          cell.marked && off_step};
     }
   }
 }

@@ -11,6 +11,18 @@ namespace mizuto::games {
 
 class Kumika final : public Game {
  public:
+  // Cells 1.1 apart, rows from the bottom: the places its board moves the tiles toward. The
+  // pointer designates cells, and pairs by their shared edges, on the board's plane.
+  static constexpr float kPitch = 1.1f;
+  static constexpr GridGeometry kGeometry{
+      .x = {.origin = kumika::Board::TargetX(0), .step = kPitch},
+      .y = {.origin = kumika::Board::TargetY(0), .step = kPitch},
+      .half_x = 0.51f,
+      .half_y = 0.51f,
+      .half_depth = 0.33f,
+      .picking = GridPicking::kPlane,
+  };
+
   core::GameMode mode() const override { return core::GameMode::kKumika; }
   std::span<const Variant> variants() const override { return kVariants; }
   Capabilities capabilities() const override {

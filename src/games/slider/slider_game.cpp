@@ -145,7 +145,7 @@ void Slider::Texts(std::vector<BoardText>& out, bool show_next) const {
 }
 
 void Slider::UpdateLook() {
-  look_.projection = GridProjection::kHoleBoard;
+  look_.geometry = &kGeometry;
   look_.columns = slider::kSize;
   look_.rows = slider::kSize;
   for (int a = 1; a <= slider::kSize; ++a) {

@@ -12,6 +12,24 @@ namespace mizuto::games {
 
 class Slider final : public Game {
  public:
+  // Cells 0.8 apart, rows from the top, leaning a little in the plain 3D view; empty cells are
+  // holes in a marble plate that covers them all, with lines between them to aim at.
+  static constexpr GridGeometry kGeometry{
+      .x = {.origin = -4.0f, .step = 0.8f, .emphasis = 2.0f},
+      .y = {.origin = 3.75f, .step = -0.8f, .emphasis = 4.0f / 3.0f, .lean = -0.07f},
+      .half_x = 0.4f,
+      .half_y = 0.4f,
+      .half_depth = 0.33f,
+      .holes = true,
+      .hole_z = 0.5f,
+      .plate = true,
+      .plate_margin_2d = 0.15f,
+      .plate_margin_3d = 0.45f,
+      .plate_z_2d = 0.11f,
+      .plate_z_3d = 0.65f,
+      .plate_half_depth = 0.33f,
+  };
+
   // The moving tile stands 20 ms on each cell of its way.
   static constexpr float kStepMilliseconds = 20.0f;
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/free_rule.h"
+#include "games/clicks/clicks_game.h"
 #include "render/board_scene.h"
+#include "render/grid_boards.h"
 #include "unit/render/board_fixtures.h"
 
 namespace mizuto::render {
@@ -82,7 +84,10 @@ TEST(PickingTest, GridCellsPickInTheOrderGiven) {
   BoardScene scene;
   scene.SetGameArea({0, 0, 800, 600});
   const glm::mat4 m = scene.transforms().WorldViewProjection();
-  const TileBox cells[] = {ClicksCell(3, 4, f), ClicksCell(3, 4, f), ClicksCell(9, 6, f)};
+  const games::GridGeometry& wall = games::Clicks::kGeometry;
+  const TileBox cells[] = {GridCellBox(wall, 3, 4, false, f, 0.0f),
+                           GridCellBox(wall, 3, 4, false, f, 0.0f),
+                           GridCellBox(wall, 9, 6, false, f, 0.0f)};
   const Viewport area = scene.area();
   const auto centre = ProjectToScreen(
       m, MakeBoxCorners(cells[2], f).front[0] * 0.5f + MakeBoxCorners(cells[2], f).front[3] * 0.5f,

@@ -92,31 +92,5 @@ TEST(TileBoxTest, BackFaceSlidesDownAndLeftInTheTwoDView) {
   EXPECT_GT(c.front[0].y, c.front[2].y);
 }
 
-TEST(GridCellsTest, CellsFollowTheTable) {
-  const SceneFactors f{1.0f, 0.2f, 1.25f};
-  const TileBox clicks = ClicksCell(3, 2, f);
-  EXPECT_FLOAT_EQ(clicks.centre.x, 0.8f * 3 + 0.2f - 7.7f);
-  EXPECT_FLOAT_EQ(clicks.centre.y, 0.625f * (8.68f + 0.8f / 3 - 2.64f));
-  EXPECT_FLOAT_EQ(clicks.half.z, 0.2475f);
-
-  const TileBox hole = SliderCell(2, 3, true, f, true, false);
-  EXPECT_FLOAT_EQ(hole.centre.x, 1.6f + 0.4f - 4);
-  EXPECT_FLOAT_EQ(hole.centre.y, 3.75f + 0.8f / 3 - 2.4f - 0.07f);
-  EXPECT_FLOAT_EQ(hole.centre.z, 0.5f);
-  EXPECT_FLOAT_EQ(SliderCell(2, 3, false, f, true, true).centre.y, 3.75f + 0.8f / 3 - 2.4f);
-  EXPECT_FLOAT_EQ(SliderBackPlate(f, false).centre.z, 0.11f);
-  EXPECT_FLOAT_EQ(SliderBackPlate(f, true).half.x, 3.6f);
-
-  const TileBox piece = HashiraPiece(40, 54, f);
-  EXPECT_FLOAT_EQ(piece.centre.x, 1.0f + 0.2f - 2);
-  EXPECT_FLOAT_EQ(piece.centre.y, 0.625f * (10 + 0.8f / 3 - 1.32f) - 2.5f);
-  EXPECT_FLOAT_EQ(HashiraFrame(HashiraFramePart::kBottom, f).centre.y, 0.2f - 5.7f);
-  EXPECT_FLOAT_EQ(HashiraFrame(HashiraFramePart::kLeft, f).half.y, 5.0f);
-
-  const TileBox kumika = KumikaCell(1, 8, f);
-  EXPECT_FLOAT_EQ(kumika.centre.x, -4.4f);
-  EXPECT_FLOAT_EQ(kumika.centre.y, 7 * 1.1f - 3.9f);
-}
-
 }  // namespace
 }  // namespace mizuto::render
