@@ -127,6 +127,8 @@ TEST_F(KumikaPlayTest, ASwapMakingALineScoresOneWithoutSlidesBackAndBackCostsTen
   const std::uint32_t scored = board().score();
   EXPECT_GE(scored, 10u);
   EXPECT_TRUE(form().EnabledCommands().back);
+  EXPECT_TRUE(form().bars().toolbar().Enabled(ui::ToolButton::kBack))
+      << "the toolbar follows the swap that ended in its frames";
   ASSERT_TRUE(form().RunCommand("BackClick"));
   EXPECT_EQ(board().score(), 0u);
   EXPECT_EQ(board().penalty(), 0u) << "the penalty stops at the score";
