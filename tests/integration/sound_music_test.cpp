@@ -320,5 +320,25 @@ TEST_F(SoundMusicTest, WithModPlaybackTheModulePlaysThroughTheLibrary) {
   EXPECT_TRUE(form().sound()->music().mod_playing()) << "and starts it again";
 }
 
+// A list where every piece leads to another random choice (modules while the MOD player is off)
+// ends each chain at its bound; Random Music must still choose at the next request.
+TEST_F(SoundMusicTest, RandomMusicGoesOnChoosingAfterChainsThatFoundNothingToPlay) {
+  const fs::path folder = ProgramFolderWithSettings({"FirstLaunch=2", "RandomMusic=1"});
+  fs::remove_all(folder / "Musics");
+  fs::create_directories(folder / "Musics");
+  for (const char* name : {"First.mod", "Second.mod"}) {
+    std::ofstream(folder / "Musics" / name, std::ios::binary)
+        << gen::EncodeMod(audio::testing::ShortScore());
+  }
+  app_ = std::make_unique<HeadlessApp>(folder);
+  app_->Start();
+  ASSERT_FALSE(form().MusicModEnabled());
+  for (int request = 1; request <= 40; ++request) {
+    const std::uint32_t before = form().random().state();
+    ASSERT_TRUE(form().RunCommand("RandomMusicClick"));
+    ASSERT_NE(form().random().state(), before) << "request " << request << " chose nothing";
+  }
+}
+
 }  // namespace
 }  // namespace mizuto::testing
