@@ -57,9 +57,18 @@ TileBox SliderCell(int i, int j, bool hole, const SceneFactors& f, bool go_3d, b
           {0.4f, 0.4f, 0.33f * f.depth_scale}};
 }
 
-TileBox SliderBackPlate(const SceneFactors& f, bool go_3d) {
-  const float e = f.emphasis_shift;
-  return {{e, 2.0f * e / 3.0f - 0.3f, go_3d ? 0.65f : 0.11f}, {3.6f, 3.6f, 0.33f * f.depth_scale}};
+TileBox SliderBackPlate(const SceneFactors& f, bool go_3d, bool emphasize_3d) {
+  // Around the cells from the first to the last with a margin. Lying behind them, the plate is
+  // drawn smaller by the 3D view's perspective: its margin is wider there.
+  const TileBox first = SliderCell(1, 1, false, f, go_3d, emphasize_3d);
+  const TileBox last = SliderCell(kSliderCells, kSliderCells, false, f, go_3d, emphasize_3d);
+  const float margin = go_3d ? 0.45f : 0.15f;
+  const float left = first.centre.x - first.half.x - margin;
+  const float right = last.centre.x + last.half.x + margin;
+  const float top = first.centre.y + first.half.y + margin;
+  const float bottom = last.centre.y - last.half.y - margin;
+  return {{(left + right) / 2.0f, (top + bottom) / 2.0f, go_3d ? 0.65f : 0.11f},
+          {(right - left) / 2.0f, (top - bottom) / 2.0f, 0.33f * f.depth_scale}};
 }
 
 TileBox HashiraPiece(float px, float py, const SceneFactors& f) {

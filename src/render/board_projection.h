@@ -36,9 +36,11 @@ float HighlightDepth(int z, const SceneFactors& f);
 
 // Grid games. Columns and rows are counted from 1 as their games count them.
 TileBox ClicksCell(int column, int row, const SceneFactors& f);
+inline constexpr int kSliderCells = 9;  // across and down
 // k: 1 in the 3D view without "Emphasize 3D effect" (a slight lean of the lower rows), else 0.
 TileBox SliderCell(int i, int j, bool hole, const SceneFactors& f, bool go_3d, bool emphasize_3d);
-TileBox SliderBackPlate(const SceneFactors& f, bool go_3d);
+// The marble plate behind the cells, covering all of them with a margin.
+TileBox SliderBackPlate(const SceneFactors& f, bool go_3d, bool emphasize_3d);
 TileBox HashiraPiece(float px, float py, const SceneFactors& f);
 enum class HashiraFramePart { kTop, kBottom, kLeft, kRight };
 TileBox HashiraFrame(HashiraFramePart part, const SceneFactors& f);

@@ -51,6 +51,7 @@ bool BoardRenderer::Init(std::string* error) {
   platform_.Upload(slab.data(), sizeof(slab));
   grid_boxes_.Init(VertexLayout::kLit2);
   grid_faces_.Init(VertexLayout::kLitMarked);
+  grid_lines_.Init(VertexLayout::kLit2);
   return true;
 }
 

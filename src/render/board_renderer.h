@@ -123,8 +123,10 @@ class BoardRenderer {
   VertexBuffer platform_;
   VertexBuffer grid_boxes_;
   VertexBuffer grid_faces_;
+  VertexBuffer grid_lines_;
   int grid_box_vertices_ = 0;
   int grid_face_vertices_ = 0;
+  int grid_line_vertices_ = 0;
   std::uint64_t uploaded_revision_ = ~std::uint64_t{0};
   // Per frame: fade alpha and whether the tiles blend.
   float fade_alpha_ = 1.0f;

@@ -11,7 +11,7 @@
 namespace mizuto::render {
 
 inline constexpr int kClicksColumns = 18, kClicksRows = 12;
-inline constexpr int kSliderSize = 9;
+inline constexpr int kSliderSize = kSliderCells;
 inline constexpr int kKumikaSize = 8;
 
 // Cells as the games keep them: 0 empty, else the kind (1..7; 7 is Slider's joker).
@@ -39,16 +39,24 @@ struct GridPiece {
   TileBox box;
   int piece = 0;     // small-tile index 0..7 (7 the joker)
   int material = 1;  // palette index of its face: the base, or a mark
+  // The share of the face picture cut off at its top (a piece clipped by the well's top).
+  float face_cut = 0.0f;
 };
 
 struct GridBoard {
   std::vector<TileBox> plain;  // drawn first, border texture only
   std::vector<GridPiece> pieces;
+  // Thin dark strips between the cells (flat: no depth), drawn over the plain boxes and under
+  // the pieces so that empty cells can be told apart.
+  std::vector<TileBox> lines;
 };
 
 GridBoard ClicksBoard(const ClicksGrid& grid, const SceneFactors& f);
-// Holes sink back and show no face.
+// Holes sink back and show no face; the plate behind covers every cell with a margin and
+// carries the lines between the cells.
 GridBoard SliderBoard(const SliderGrid& grid, const SceneFactors& f, bool go_3d, bool emphasize_3d);
+// Pieces above the well (a column entering, or the last one at the end) show only below the
+// well's top.
 GridBoard HashiraBoard(const std::vector<HashiraTile>& tiles, const SceneFactors& f);
 GridBoard KumikaBoard(const KumikaGrid& grid, const SceneFactors& f);
 

@@ -1,6 +1,9 @@
 // The grid games' boards in the scene and the cells the pointer designates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/board_scene.h"
 #include "render/grid_boards.h"
 #include "render/grid_picking.h"
@@ -50,6 +53,7 @@ TEST(GridBoardsTest, EachGameLaysItsPiecesAndPlainBoxes) {
   EXPECT_EQ(s.pieces[0].piece, 6);
   EXPECT_EQ(s.plain.size(), 1u + 80u) << "the back plate and every hole";
   EXPECT_FLOAT_EQ(s.plain[1].centre.z, 0.5f);
+  EXPECT_EQ(s.lines.size(), 2u * 10u) << "ten lines across and ten down";
 
   std::vector<HashiraTile> hashira = {
       {64, 100, 0, false}, {96, 100, 5, false}, {128, 100, 2, true}};
@@ -63,6 +67,55 @@ TEST(GridBoardsTest, EachGameLaysItsPiecesAndPlainBoxes) {
   const GridBoard k = KumikaBoard(kumika, f);
   ASSERT_EQ(k.pieces.size(), 1u);
   EXPECT_EQ(k.pieces[0].box.centre, glm::vec3(1.5f, -0.5f, 0.0f)) << "drawn where it is now";
+}
+
+// Lines run along every cell edge, in front of the empty cells and behind the pieces.
+TEST(GridBoardsTest, SliderLinesRunAlongTheCellEdgesBetweenHolesAndPieces) {
+  for (const bool go_3d : {false, true}) {
+    SCOPED_TRACE(go_3d ? "3D" : "2D");
+    const SceneFactors f{go_3d ? 1.0f : 0.1f, 0.17f, 1.25f};
+    const GridBoard board = SliderBoard(SliderGrid{}, f, go_3d, false);
+    const TileBox hole = SliderCell(4, 6, true, f, go_3d, false);
+    const TileBox piece = SliderCell(4, 6, false, f, go_3d, false);
+    const TileBox& plate = board.plain.front();
+    int left_edges = 0;
+    int top_edges = 0;
+    for (const TileBox& line : board.lines) {
+      EXPECT_LT(line.centre.z, hole.centre.z - hole.half.z);
+      EXPECT_LT(line.centre.z, plate.centre.z - plate.half.z);
+      EXPECT_GT(line.centre.z, piece.centre.z - piece.half.z);
+      EXPECT_LT(std::min(line.half.x, line.half.y), 0.05f) << "thin";
+      if (std::abs(line.centre.x - (hole.centre.x - hole.half.x)) < 1e-4f) ++left_edges;
+      if (std::abs(line.centre.y - (hole.centre.y + hole.half.y)) < 1e-4f) ++top_edges;
+    }
+    EXPECT_EQ(left_edges, 1);
+    EXPECT_EQ(top_edges, 1);
+  }
+}
+
+// A piece above the well's top shows only its part below it, with the lower part of its face.
+TEST(GridBoardsTest, HashiraPiecesAboveTheWellAreCutAtItsTop) {
+  const SceneFactors f{1.0f, 0.17f, 1.25f};
+  const TileBox row0 = HashiraPiece(64, 0, f);
+  const float well_top = row0.centre.y + row0.half.y;
+  struct Case {
+    float py;
+    bool shown;
+    float face_cut;
+  };
+  const Case cases[] = {
+      {64, true, 0.0f}, {0, true, 0.0f}, {-16, true, 0.5f}, {-32, false, 0.0f}, {-96, false, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.py);
+    const GridBoard board = HashiraBoard({{64, c.py, 2, false}}, f);
+    ASSERT_EQ(board.pieces.size(), c.shown ? 1u : 0u);
+    if (!c.shown) continue;
+    const GridPiece& piece = board.pieces[0];
+    const TileBox whole = HashiraPiece(64, c.py, f);
+    EXPECT_LE(piece.box.centre.y + piece.box.half.y, well_top + 1e-5f);
+    EXPECT_NEAR(piece.box.centre.y - piece.box.half.y, whole.centre.y - whole.half.y, 1e-5f);
+    EXPECT_NEAR(piece.face_cut, c.face_cut, 1e-4f);
+  }
 }
 
 TEST(GridPickingTest, ClicksDesignatesOnlyCellsHoldingATile) {

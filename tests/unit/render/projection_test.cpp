@@ -92,6 +92,34 @@ TEST(TileBoxTest, BackFaceSlidesDownAndLeftInTheTwoDView) {
   EXPECT_GT(c.front[0].y, c.front[2].y);
 }
 
+// The plate shows all round every cell, also those of the last column and row.
+TEST(GridCellsTest, TheSliderPlateCoversEveryCellWithAMargin) {
+  struct View {
+    const char* name;
+    SceneFactors f;
+    bool go_3d;
+    bool emphasize_3d;
+  };
+  const View views[] = {{"2D", {0.1f, 0.17f, 1.25f}, false, false},
+                        {"3D", {1.0f, 0.0f, 1.25f}, true, false},
+                        {"3D emphasized", {1.0f, 0.2f, 1.25f}, true, true}};
+  for (const View& v : views) {
+    SCOPED_TRACE(v.name);
+    const TileBox plate = SliderBackPlate(v.f, v.go_3d, v.emphasize_3d);
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        for (const bool hole : {false, true}) {
+          const TileBox cell = SliderCell(i, j, hole, v.f, v.go_3d, v.emphasize_3d);
+          EXPECT_GE(cell.centre.x - cell.half.x - (plate.centre.x - plate.half.x), 0.1f);
+          EXPECT_GE(plate.centre.x + plate.half.x - (cell.centre.x + cell.half.x), 0.1f);
+          EXPECT_GE(cell.centre.y - cell.half.y - (plate.centre.y - plate.half.y), 0.1f);
+          EXPECT_GE(plate.centre.y + plate.half.y - (cell.centre.y + cell.half.y), 0.1f);
+        }
+      }
+    }
+  }
+}
+
 TEST(GridCellsTest, CellsFollowTheTable) {
   const SceneFactors f{1.0f, 0.2f, 1.25f};
   const TileBox clicks = ClicksCell(3, 2, f);
@@ -104,8 +132,8 @@ TEST(GridCellsTest, CellsFollowTheTable) {
   EXPECT_FLOAT_EQ(hole.centre.y, 3.75f + 0.8f / 3 - 2.4f - 0.07f);
   EXPECT_FLOAT_EQ(hole.centre.z, 0.5f);
   EXPECT_FLOAT_EQ(SliderCell(2, 3, false, f, true, true).centre.y, 3.75f + 0.8f / 3 - 2.4f);
-  EXPECT_FLOAT_EQ(SliderBackPlate(f, false).centre.z, 0.11f);
-  EXPECT_FLOAT_EQ(SliderBackPlate(f, true).half.x, 3.6f);
+  EXPECT_FLOAT_EQ(SliderBackPlate(f, false, false).centre.z, 0.11f);
+  EXPECT_FLOAT_EQ(SliderBackPlate(f, true, false).centre.z, 0.65f);
 
   const TileBox piece = HashiraPiece(40, 54, f);
   EXPECT_FLOAT_EQ(piece.centre.x, 1.0f + 0.2f - 2);
