@@ -107,7 +107,8 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
   if (BoardShown()) {
     DrawGameTexts(painter);
     DrawBenchmarkLine(painter, width, height);
-  } else if (!windows_->start_screen_shown()) {
+  } else if (!windows_->shown()) {
+    // The splash stands alone: beside a window, or under one fading in, it would show through.
     if (splash_revision_ != splash_.revision()) {
       splash_texture_.Upload(splash_.picture());
       splash_revision_ = splash_.revision();
