@@ -408,6 +408,7 @@ class TMz final : public platform::AppHandler,
   void ResumeAfterWindow() override { UnCheckPause(); }
   std::string ClipboardText() override;
   void ReturnToStartScreen() override { OpenStartScreen(); }
+  ui::Rect KeptClear() const override;
   // The start screen's pictures from the archive, read once.
   std::shared_ptr<const ui::WelcomePictures> WelcomePictures();
   std::shared_ptr<const ui::WelcomePictures> welcome_pictures_;

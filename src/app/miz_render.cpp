@@ -17,6 +17,13 @@ namespace {
 // Camera keys: yaw, pitch, distance and tilt steps.
 constexpr float kKeyTurn = 1.0f;
 constexpr float kKeyDistance = 2.0f;
+// Room left of the game's texts that a window keeps clear too.
+constexpr int kTextsMargin = 8;
+
+// The game's texts stand at 0.8 of the board's width.
+int GameTextsX(const ui::Rect& board) {
+  return board.x + static_cast<int>(std::lround(0.8 * board.width));
+}
 
 }  // namespace
 
@@ -107,7 +114,8 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
   if (BoardShown()) {
     DrawGameTexts(painter);
     DrawBenchmarkLine(painter, width, height);
-  } else if (!windows_->start_screen_shown()) {
+  } else if (!windows_->shown()) {
+    // The splash stands alone: beside a window, or under one fading in, it would show through.
     if (splash_revision_ != splash_.revision()) {
       splash_texture_.Upload(splash_.picture());
       splash_revision_ = splash_.revision();
@@ -170,7 +178,7 @@ void TMz::DrawGameTexts(render::ScreenPainter& painter) {
   game_->Texts(texts, settings_.flags[persist::MenuFlag::kShowNext]);
   if (texts.empty()) return;
   const ui::Rect& area = bars_.rects().board;
-  const int x = area.x + static_cast<int>(std::lround(0.8 * area.width));
+  const int x = GameTextsX(area);
   const int h = area.y + area.height / 2;
   render::ScorePainter& scores = Scores();
   for (const games::BoardText& text : texts) {
@@ -187,6 +195,18 @@ void TMz::DrawGameTexts(render::ScreenPainter& painter) {
         break;
     }
   }
+}
+
+ui::Rect TMz::KeptClear() const {
+  // A question during a game leaves its score and labels in view when it can.
+  const GameMode shown = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
+  if (!BoardShown() || (shown != game_->mode() && game_mode_ != GameMode::kGameOver)) return {};
+  std::vector<games::BoardText> texts;
+  game_->Texts(texts, settings_.flags[persist::MenuFlag::kShowNext]);
+  if (texts.empty()) return {};
+  const ui::Rect& area = bars_.rects().board;
+  const int x = GameTextsX(area) - kTextsMargin;
+  return {x, area.y, area.x + area.width - x, area.height};
 }
 
 void TMz::DrawBenchmarkLine(render::ScreenPainter& painter, int width, int height) {

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/border_hints.h"
+
 namespace mizuto::platform {
 
 Window::Window(const WindowOptions& options) {
@@ -20,6 +22,7 @@ Window::Window(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.multisample > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.multisample);
 
+  if (options.borderless) PrepareBorderHints();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.borderless) flags |= SDL_WINDOW_BORDERLESS;
@@ -56,6 +59,7 @@ void Window::SetTitle(const std::string& title) {
 }
 
 void Window::SetBordered(bool bordered) {
+  if (!bordered) PrepareBorderHints();
   SDL_SetWindowBordered(window_, bordered ? SDL_TRUE : SDL_FALSE);
 }
 

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kGlyphSize = 10;
 constexpr int kGlyphGap = 6;
+// A fitted caption keeps this much from the face's edges on each side.
+constexpr int kFitMargin = 3;
+constexpr double kSmallestPoints = 6.0;
 
 struct ContextDeleter {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
@@ -80,6 +83,27 @@ void TMizutoButton::Click(ControlServices& services) {
   services.CloseWith(modal_result_);
 }
 
+int TMizutoButton::GlyphRoom() const {
+  if (!icon_.empty()) return icon_.width() + kGlyphGap;
+  return glyph_ == ButtonGlyph::kNone ? 0 : kGlyphSize + kGlyphGap;
+}
+
+int TMizutoButton::CaptionRoom() const {
+  // The face is a pixel inside the black outline on each side.
+  return bounds().width - 2 - 2 * kFitMargin - GlyphRoom();
+}
+
+TextStyle TMizutoButton::CaptionStyle(const FormLook& look) const {
+  TextStyle style = look.font;
+  style.bold = bold_caption;
+  if (!fit_caption) return style;
+  const int room = CaptionRoom();
+  while (style.points > kSmallestPoints && MeasureText(caption_, style).width > room) {
+    style.points -= 0.5;
+  }
+  return style;
+}
+
 void TMizutoButton::Paint(const PaintContext& context) const {
   const Rect r = context.Place(bounds());
   const bool down = pressed_ && hovered_ && enabled();
@@ -93,14 +117,11 @@ void TMizutoButton::Paint(const PaintContext& context) const {
   context.target.FrameRect(r, kBlack);
   ButtonFrame(context.target, face, down);
 
-  TextStyle style = context.look.font;
-  style.bold = bold_caption;
+  const TextStyle style = CaptionStyle(context.look);
   const Colour colour = enabled() ? context.look.text : context.look.disabled_text;
   const int shift = down ? 1 : 0;
   const TextSize size = MeasureText(caption_, style);
-  const int glyph_room = !icon_.empty()                ? icon_.width() + kGlyphGap
-                         : glyph_ == ButtonGlyph::kNone ? 0
-                                                        : kGlyphSize + kGlyphGap;
+  const int glyph_room = GlyphRoom();
   const int left = face.x + (face.width - size.width - glyph_room) / 2 + shift;
   if (!icon_.empty()) {
     context.target.CopyTransparent(icon_, icon_.Bounds(), left,

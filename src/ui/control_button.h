@@ -20,6 +20,13 @@ class TMizutoButton : public Control {
   ButtonGlyph glyph() const { return glyph_; }
   // Captions are bold unless a narrow button needs the room.
   bool bold_caption = true;
+  // A caption that would touch the button's edges is drawn smaller until it keeps a margin
+  // (translations of narrow buttons run longer than their English).
+  bool fit_caption = false;
+  // The style the caption is drawn in with this look.
+  TextStyle CaptionStyle(const FormLook& look) const;
+  // Room for the caption inside the face when it must fit, in pixels.
+  int CaptionRoom() const;
   // A small picture left of the caption; black is transparent.
   void SetIcon(Picture icon);
   // The help text of the form definition (shown by forms that have a place for it).
@@ -42,6 +49,9 @@ class TMizutoButton : public Control {
   void PressCancelled() override;
 
  private:
+  // Room the icon or glyph takes left of the caption.
+  int GlyphRoom() const;
+
   std::string caption_;
   std::string hint_;
   Picture icon_;

@@ -28,6 +28,21 @@ void TumEdit::SetText(std::string text) {
   }
   text_ = std::move(text);
   caret_ = text_.size();
+  all_selected_ = false;
+  Invalidate();
+}
+
+void TumEdit::SelectAll() {
+  all_selected_ = !text_.empty();
+  caret_ = text_.size();
+  Invalidate();
+}
+
+void TumEdit::ReplaceSelection() {
+  if (!all_selected_) return;
+  all_selected_ = false;
+  text_.clear();
+  caret_ = 0;
   Invalidate();
 }
 
@@ -55,11 +70,18 @@ bool TumEdit::KeyDown(const platform::KeyEvent& key, ControlServices& services) 
     std::string clip = services.ClipboardText();
     // A one-line field takes the clipboard's first line only.
     clip = clip.substr(0, clip.find_first_of("\r\n"));
+    if (clip.empty()) return true;
+    ReplaceSelection();
     Insert(clip);
-    if (!clip.empty() && on_change) on_change();
+    if (on_change) on_change();
     return true;
   }
   const std::size_t length_before = text_.size();
+  if (all_selected_ && (key.key == vk::kBack || key.key == vk::kDelete)) {
+    ReplaceSelection();
+    if (on_change) on_change();
+    return true;
+  }
   switch (key.key) {
     case vk::kBack:
       if (caret_ > 0) text_.erase(--caret_, 1);
@@ -82,6 +104,7 @@ bool TumEdit::KeyDown(const platform::KeyEvent& key, ControlServices& services) 
     default:
       return false;
   }
+  all_selected_ = false;
   Invalidate();
   if (text_.size() != length_before && on_change) on_change();
   return true;
@@ -89,6 +112,9 @@ bool TumEdit::KeyDown(const platform::KeyEvent& key, ControlServices& services) 
 
 bool TumEdit::TextInput(std::string_view text) {
   const std::string before = text_;
+  const bool printable = std::any_of(text.begin(), text.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) >= 32; });
+  if (printable) ReplaceSelection();
   for (const char c : text) {
     if (static_cast<unsigned char>(c) >= 32 && Room() > 0) Insert(std::string_view(&c, 1));
   }
@@ -114,6 +140,7 @@ std::size_t TumEdit::CaretAt(int x) const {
 void TumEdit::MouseDown(const ControlPointer& pointer) {
   if (!enabled()) return;
   pointer.services.FocusEdit(this);
+  all_selected_ = false;
   caret_ = CaretAt(pointer.x - bounds().x - kPadding);
   Invalidate();
 }
@@ -142,6 +169,11 @@ void TumEdit::Paint(const PaintContext& context) const {
   Picture clip(inside.width, inside.height);
   clip.Copy(context.target, inside, 0, 0);
   const Colour colour = enabled() ? context.look.text : context.look.disabled_text;
+  // A chosen text wears the highlight of a chosen list row.
+  if (all_selected_) {
+    clip.FillRect({kPadding - 2 - scroll, y - inside.y, size.width, size.height},
+                  context.look.highlight);
+  }
   DrawText(clip, kPadding - 2 - scroll, y - inside.y, text_, style, colour);
   if (focused_ && context.caret_on) {
     const int x = kPadding - 2 - scroll + caret_x;

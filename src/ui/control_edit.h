@@ -16,6 +16,10 @@ class TumEdit : public Control {
   const std::string& text() const { return text_; }
   // Sets the text (cut to the maximum length) and puts the caret at its end.
   void SetText(std::string text);
+  // Marks the whole text as chosen: the next typed character, Backspace or Delete replaces
+  // it, a caret move or a click keeps it. A proposed name is typed over at once.
+  void SelectAll();
+  bool all_selected() const { return all_selected_; }
   int max_length() const { return max_length_; }
   // Runs after typing, deleting or pasting changed the text (not after SetText).
   std::function<void()> on_change;
@@ -34,12 +38,15 @@ class TumEdit : public Control {
  private:
   std::size_t Room() const;
   void Insert(std::string_view bytes);
+  // Typing over a chosen text starts from an empty field.
+  void ReplaceSelection();
   // Caret position nearest to x pixels from the start of the text.
   std::size_t CaretAt(int x) const;
 
   std::string text_;
   int max_length_;
   std::size_t caret_ = 0;
+  bool all_selected_ = false;
   bool focused_ = false;
   TextStyle style_;
 };

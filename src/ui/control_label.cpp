@@ -3,6 +3,12 @@
 
 namespace mizuto::ui {
 
+namespace {
+
+constexpr double kSmallestPoints = 6.0;
+
+}  // namespace
+
 TLabel::TLabel(std::string name, Rect bounds, std::string caption)
     : Control(std::move(name), bounds), caption_(std::move(caption)) {
   Publish("Caption", &caption_);
@@ -20,9 +26,20 @@ TextStyle TLabel::StyleOf(const FormLook& look) const {
   return style;
 }
 
+TextStyle TLabel::FittedStyle(const FormLook& look) const {
+  TextStyle style = StyleOf(look);
+  if (!shrink_to_fit || word_wrap) return style;
+  // Half-point steps down to a size that stays legible; the shadow takes a pixel more.
+  while (style.points > kSmallestPoints &&
+         MeasureText(caption_, style).width + 1 > bounds().width) {
+    style.points -= 0.5;
+  }
+  return style;
+}
+
 void TLabel::Paint(const PaintContext& context) const {
   const Rect r = context.Place(bounds());
-  const TextStyle style = StyleOf(context.look);
+  const TextStyle style = FittedStyle(context.look);
   const Colour ink = !enabled()    ? context.look.disabled_text
                      : colour != 0 ? colour
                                    : context.look.text;

@@ -19,12 +19,17 @@ class TLabel : public Control {
   Colour colour = 0;
   double points = 0;
   bool bold = false;
+  // A one-line caption wider than the label is drawn smaller until it fits (translations
+  // run longer than the English they replace).
+  bool shrink_to_fit = false;
 
   void Paint(const PaintContext& context) const override;
   void MouseUp(const ControlPointer& pointer, bool pressed) override;
   // Only a label that answers clicks keeps the window from being dragged by it.
   bool Interactive() const override { return static_cast<bool>(on_click); }
   TextStyle StyleOf(const FormLook& look) const;
+  // The style the caption is drawn in: StyleOf, made smaller when it must shrink to fit.
+  TextStyle FittedStyle(const FormLook& look) const;
 
  private:
   std::string caption_;

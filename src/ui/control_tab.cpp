@@ -7,18 +7,43 @@
 
 namespace mizuto::ui {
 
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kNarrowMargin = 4;
+constexpr double kSmallestPoints = 6.0;
+
+}  // namespace
+
 TTabControl::TTabControl(std::string name, Rect bounds, std::vector<std::string> tabs)
     : Control(std::move(name), bounds), tabs_(std::move(tabs)) {
   Publish("Tabs", &tabs_);
   Publish("TabIndex", &tab_index_);
 }
 
-void TTabControl::Prepare(const FormLook& look) {
-  TextStyle style = look.font;
-  style.bold = true;
+int TTabControl::MeasureTabs(int margin) {
   widths_.clear();
-  for (const std::string& tab : tabs_) widths_.push_back(MeasureText(tab, style).width + 16);
-  tab_height_ = MeasureText("Ag", style).height + 8;
+  int total = 0;
+  for (const std::string& tab : tabs_) {
+    widths_.push_back(MeasureText(tab, style_).width + 2 * margin);
+    total += widths_.back();
+  }
+  return total;
+}
+
+void TTabControl::Prepare(const FormLook& look) {
+  style_ = look.font;
+  style_.bold = true;
+  tab_height_ = MeasureText("Ag", style_).height + 8;
+  // The row starts 2 pixels in and keeps as much from the right edge.
+  const int room = bounds().width - 4;
+  for (int margin = kMargin; margin >= kNarrowMargin; --margin) {
+    if (MeasureTabs(margin) <= room) return;
+  }
+  while (style_.points > kSmallestPoints) {
+    style_.points -= 0.5;
+    if (MeasureTabs(kNarrowMargin) <= room) return;
+  }
 }
 
 std::vector<Rect> TTabControl::TabRects() const {
@@ -67,8 +92,7 @@ void TTabControl::Paint(const PaintContext& context) const {
   const Rect page{r.x, r.y + tab_height_ - 1, r.width, r.height - tab_height_ + 1};
   context.target.Darken({page.x + 1, page.y + 1, page.width - 2, page.height - 2}, 20);
   context.target.Frame3D(page, kWellLight, kWellDark);
-  TextStyle style = context.look.font;
-  style.bold = true;
+  const TextStyle& style = style_;
   const std::vector<Rect> rects = TabRects();
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const bool current = static_cast<int>(i) == tab_index_;

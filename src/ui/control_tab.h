@@ -17,6 +17,9 @@ class TTabControl : public Control {
   void SetTabIndex(int index);
   // The tab at a point in form coordinates, or -1.
   int TabAt(int x, int y) const;
+  // The tabs' rectangles in form coordinates, left to right. Captions too long for the
+  // control's width get narrower margins, then a smaller font, so every tab stays inside.
+  std::vector<Rect> TabRects() const;
   std::function<void()> on_change;
 
   void Paint(const PaintContext& context) const override;
@@ -25,10 +28,12 @@ class TTabControl : public Control {
   void DoubleClick(const ControlPointer& pointer) override;
 
  private:
-  std::vector<Rect> TabRects() const;
+  // The tab widths for captions in style_ with this margin on each side; their sum.
+  int MeasureTabs(int margin);
 
   std::vector<std::string> tabs_;
   std::vector<int> widths_;
+  TextStyle style_;
   int tab_index_ = 0;
   int tab_height_ = 22;
 };

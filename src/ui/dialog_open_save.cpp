@@ -189,13 +189,19 @@ void TOpenSave::Fill() {
   for (const FolderEntry& entry : entries_) captions.push_back(Shown(EntryCaption(entry)));
   list_->SetItems(std::move(captions));
   list_->SetTopIndex(0);
-  // The first file stands chosen, as before there were folders; a folder row is never chosen
-  // for the player, so OK cannot move by itself.
+  // The first file stands chosen, as before there were folders, with its name proposed in the
+  // field (chosen as a whole, so that typing replaces it); a folder row is never chosen for the
+  // player, so OK cannot move by itself. A name the player typed or clicked stays.
   const auto file = std::find_if(entries_.begin(), entries_.end(), [](const FolderEntry& entry) {
     return entry.kind == FolderEntry::Kind::kFile;
   });
   list_->SetItemIndex(file == entries_.end() ? -1 : static_cast<int>(file - entries_.begin()));
   folder_chosen_ = false;
+  if (name_->text().empty() || name_->all_selected()) {
+    name_->SetText(file == entries_.end() ? std::string() : Shown(file->name));
+    name_->SelectAll();
+    name_at_choice_ = name_->text();
+  }
 
   std::filesystem::path root(root_);
   std::string where = root.parent_path().filename().string();

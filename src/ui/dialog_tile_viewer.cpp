@@ -80,6 +80,8 @@ TTileViewer::TTileViewer(const Picture& tile_set)
     auto& label = Add<TLabel>(heading.name, heading.bounds, heading.text);
     label.alignment = heading.alignment;
     label.colour = kWhite;
+    // The winds and dragons stand in a narrow column at the right edge.
+    label.shrink_to_fit = true;
     translatable.push_back("TileViewer." + std::string(heading.name) + ".Caption");
   }
   Add<TMizutoButton>("OKBtn", Rect{472, 304, 96, 28}, "OK", ModalResult::kOk, ButtonGlyph::kOk);

@@ -118,6 +118,7 @@ TWelcome::TWelcome(const WelcomeSetup& setup, std::shared_ptr<const WelcomePictu
     TMizutoButton& button = Add<TMizutoButton>(kDifficultyNames[d][0], Rect{}, kDifficultyNames[d][1]);
     // Their places are fixed and close together; translated captions need every pixel.
     button.bold_caption = false;
+    button.fit_caption = true;
     button.on_enter = [this] { ShowLaunchText(); };
     button.on_leave = [this] { ShowSelectAGame(); };
     button.on_click = [this, d] { DifficultyClick(d + 1); };

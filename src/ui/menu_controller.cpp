@@ -185,6 +185,14 @@ MenuRelease MenuController::CheckMenuInteraction(int x, int y) {
     return release;
   }
 
+  // A click on the open menu's own title closes it, as a title bar does; the pointer still
+  // rests on that title, so the next click there opens it again without a move in between.
+  if (bar_.ItemAt(current_, x, y) == hovered_bar_) {
+    open_ = false;
+    ClearLists();
+    release.result = 2;
+    return release;
+  }
   const std::vector<MenuListLayout> lists = OpenLists();
   const bool inside = std::any_of(lists.begin(), lists.end(), [x, y](const MenuListLayout& l) {
     return Inside(l.bounds, x, y);

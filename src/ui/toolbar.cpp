@@ -15,6 +15,10 @@ constexpr int kButtonBottomTall = 47;
 constexpr int kIconSize = 16;
 constexpr int kIconTop = 8;
 constexpr int kPadding = 4;
+// A bar too narrow for every button brings them closer, then writes smaller.
+constexpr int kNarrowPadding = 2;
+constexpr int kNarrowGap = 1;
+constexpr double kSmallestCaptionPoints = 6.0;
 // Captions under the icons start below it with a small gap.
 constexpr int kTextBelowY = kIconTop + kIconSize + 4;
 
@@ -78,40 +82,58 @@ const Picture& Toolbar::Icon(ToolButton button) const {
 }
 
 TextStyle Toolbar::CaptionStyle() const {
-  return BarStyle(font_, layout_ == ToolbarLayout::kTextOnBottom ? 8 : 9);
+  EnsureLayout();
+  return BarStyle(font_, caption_points_);
 }
 
 void Toolbar::EnsureLayout() const {
   if (!layout_stale_) return;
   layout_stale_ = false;
-  const TextStyle style = CaptionStyle();
+  caption_points_ = layout_ == ToolbarLayout::kTextOnBottom ? 8 : 9;
+  // The last button keeps the same distance from the right end as the first from the left.
+  const auto fits = [this](int right) {
+    return area_.width <= 0 || right + kFirstButtonX <= area_.width;
+  };
+  if (fits(LayButtons(kPadding, kButtonGap))) return;
+  for (int padding = kPadding - 1; padding >= kNarrowPadding; --padding) {
+    if (fits(LayButtons(padding, kNarrowGap))) return;
+  }
+  while (caption_points_ > kSmallestCaptionPoints) {
+    caption_points_ -= 0.5;
+    if (fits(LayButtons(kNarrowPadding, kNarrowGap))) return;
+  }
+}
+
+int Toolbar::LayButtons(int padding, int gap) const {
+  const TextStyle style = BarStyle(font_, caption_points_);
   const bool bottom = layout_ == ToolbarLayout::kTextOnBottom;
   const int height = (bottom ? kButtonBottomTall : kButtonBottom) - kButtonTop + 1;
   int x = kFirstButtonX;
+  int right = x;  // one past the last button's last column
   for (Button& b : buttons_) {
     const int text = layout_ == ToolbarLayout::kNoText ? 0 : text_width_(b.caption, style);
     Placement& p = b.placement;
-    int right = 0;  // one past the button's last column
     switch (layout_) {
       case ToolbarLayout::kTextOnRight:
-        p = {x + kPadding, kIconTop, x + kPadding + kIconSize + kPadding, 9};
-        right = p.text_x + text + kPadding;
+        p = {x + padding, kIconTop, x + padding + kIconSize + padding, 9};
+        right = p.text_x + text + padding;
         break;
       case ToolbarLayout::kTextOnBottom: {
         const int inner = std::max(text, kIconSize);
-        p = {x + kPadding + (inner - kIconSize) / 2, kIconTop, x + kPadding + (inner - text) / 2,
+        p = {x + padding + (inner - kIconSize) / 2, kIconTop, x + padding + (inner - text) / 2,
              kTextBelowY};
-        right = x + kPadding + inner + kPadding;
+        right = x + padding + inner + padding;
         break;
       }
       case ToolbarLayout::kNoText:
-        p = {x + kPadding, kIconTop, x + kPadding + kIconSize, kIconTop};
-        right = p.icon_x + kIconSize + kPadding;
+        p = {x + padding, kIconTop, x + padding + kIconSize, kIconTop};
+        right = p.icon_x + kIconSize + padding;
         break;
     }
     b.rect = {x, kButtonTop, right - x, height};
-    x = right + kButtonGap;
+    x = right + gap;
   }
+  return right;
 }
 
 Rect Toolbar::ButtonRect(ToolButton button) const {

@@ -42,7 +42,11 @@ class Toolbar {
   Toolbar();
 
   // Client rectangle of the toolbar (from the screen areas); hit tests use client points.
-  void set_area(const Rect& area) { area_ = area; }
+  // A new width lays the buttons out again: captions shrink to keep every button on the bar.
+  void set_area(const Rect& area) {
+    if (area.width != area_.width) layout_stale_ = true;
+    area_ = area;
+  }
   const Rect& area() const { return area_; }
   void set_layout(ToolbarLayout layout) {
     layout_ = layout;
@@ -78,6 +82,8 @@ class Toolbar {
     int text_y = 0;
   };
   Placement ButtonPlacement(ToolButton button) const;
+  // The captions' style: 9 points (8 under the icons), smaller when the bar is too narrow for
+  // the buttons with their normal spacing.
   TextStyle CaptionStyle() const;
 
   // The button under a client point, or kNone.
@@ -113,14 +119,17 @@ class Toolbar {
   const Button& At(ToolButton button) const {
     return buttons_[static_cast<std::size_t>(button) - 1];
   }
-  // Recomputes the buttons' rectangles after a change of layout, font or caption.
+  // Recomputes the buttons' rectangles after a change of layout, font, caption or width.
   void EnsureLayout() const;
+  // Lays the buttons out with this inner padding and gap; returns the last button's right end.
+  int LayButtons(int padding, int gap) const;
   std::string Signature(const Picture* skin) const;
   void Paint(const Picture* skin);
 
   mutable std::array<Button, kToolButtonCount> buttons_;
   TextWidth text_width_ = MeasuredWidth;
   mutable bool layout_stale_ = true;
+  mutable double caption_points_ = 9;
   Rect area_;
   ToolbarLayout layout_ = ToolbarLayout::kTextOnRight;
   BarFont font_;

@@ -19,6 +19,9 @@ class WindowHost {
   virtual std::string ClipboardText() = 0;
   // A window that had replaced the start screen ended: show a new start screen.
   virtual void ReturnToStartScreen() = 0;
+  // The part of the board a window should leave visible when it can (the texts beside a game),
+  // in client pixels; empty when nothing is to be kept clear.
+  virtual Rect KeptClear() const { return {}; }
 };
 
 // The screen areas windows are placed in, in client pixels.

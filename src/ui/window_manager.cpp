@@ -34,9 +34,13 @@ void WindowManager::SetGeometry(const WindowGeometry& geometry) {
                        geometry.client_height != geometry_.client_height ||
                        !(geometry.board == geometry_.board);
   geometry_ = geometry;
-  if (form_ && resized) {
-    rect_ = PlaceWindow(form_->client_width(), form_->client_height(), geometry_);
-  }
+  if (form_ && resized) Place();
+}
+
+void WindowManager::Place() {
+  // The start screen has the board to itself; other windows leave the game's texts in view.
+  const Rect keep_clear = kind_ == WindowKind::kExclusive ? host_.KeptClear() : Rect{};
+  rect_ = PlaceWindow(form_->client_width(), form_->client_height(), geometry_, keep_clear);
 }
 
 bool WindowManager::Contains(int x, int y) const {
@@ -64,7 +68,7 @@ void WindowManager::SetMP(std::shared_ptr<Form> form, WindowKind kind, EndHandle
   ++session_;
   close_flag_ = false;
   form_->set_modal_result(ModalResult::kNone);
-  rect_ = PlaceWindow(form_->client_width(), form_->client_height(), geometry_);
+  Place();
   animation_.Start(random_.Random(2) == 0);
   SetLook(look_);
   for (const auto& control : form_->controls()) {

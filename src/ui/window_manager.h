@@ -107,6 +107,8 @@ class WindowManager final : private ControlServices {
   void FSWindow_Begin();
   // The plain and darkened backgrounds of the shown form, from its picture or the skin.
   void BuildBackground();
+  // Puts the window where it opens in the current geometry.
+  void Place();
   void EndWindow(bool replacing);
   void CheckChildControls();
   void SetListFocus(Control* list);

@@ -11,13 +11,19 @@ constexpr int kReachableStrip = 32;
 
 }  // namespace
 
-Rect PlaceWindow(int form_width, int form_height, const WindowGeometry& geometry) {
+Rect PlaceWindow(int form_width, int form_height, const WindowGeometry& geometry,
+                 const Rect& keep_clear) {
   const Rect& board = geometry.board;
-  const int x = form_width <= board.width ? board.x + (board.width - form_width) / 2
-                                          : (geometry.client_width - form_width) / 2;
+  int x = form_width <= board.width ? board.x + (board.width - form_width) / 2
+                                    : (geometry.client_width - form_width) / 2;
   const int y = form_height <= board.height ? board.y + (board.height - form_height) / 2
                                             : (geometry.client_height - form_height) / 2;
-  return {x, y, form_width + 2 * kWindowBorder, form_height + 2 * kWindowBorder};
+  const Rect window{x, y, form_width + 2 * kWindowBorder, form_height + 2 * kWindowBorder};
+  if (!Intersect(window, keep_clear).Empty()) {
+    const int room = keep_clear.x - board.x;
+    if (window.width <= room) x = board.x + (room - window.width) / 2;
+  }
+  return {x, y, window.width, window.height};
 }
 
 Rect KeepReachable(const Rect& window, const WindowGeometry& geometry) {

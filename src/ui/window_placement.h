@@ -9,7 +9,10 @@ namespace mizuto::ui {
 inline constexpr int kWindowBorder = 1;
 
 // The window rectangle (form size plus the border) for a form of the given client size.
-Rect PlaceWindow(int form_width, int form_height, const WindowGeometry& geometry);
+// keep_clear: a part of the board the window should leave visible (the game's texts at its
+// right); a window that would cover it is centred on the board left of it when it fits there.
+Rect PlaceWindow(int form_width, int form_height, const WindowGeometry& geometry,
+                 const Rect& keep_clear = {});
 
 // Keeps a dragged window reachable: its top edge inside the client area and a strip of it
 // visible at every side.

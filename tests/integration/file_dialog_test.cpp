@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/window_dialogs.h"
+#include "platform/key_codes.h"
 #include "support/headless_app.h"
 #include "ui/control_button.h"
 #include "ui/dialog_open_save.h"
@@ -76,6 +77,40 @@ TEST_F(FileDialogTest, ClickingAnEntryAndOkGivesTheFolderAndItsName) {
   EXPECT_EQ(listed, (std::vector<std::string>{"Rivers - Test", "Slider - Best"}));
   EXPECT_EQ(chosen, Savegame() + "Rivers - Test");
   EXPECT_FALSE(form().windows().exclusive());
+}
+
+// The highlighted first file is the proposed answer: its name stands in the field, chosen as a
+// whole, and OK takes it at once; what the player types replaces it.
+TEST_F(FileDialogTest, TheHighlightedFileIsProposedAndTypingReplacesIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::function<void()>> typing;
+    std::string answer;
+  };
+  const std::vector<Case> cases = {
+      {"OK at once", {}, "Rivers - Test"},
+      {"typed over", {[&] { form().OnTextInput("Evening"); }}, "Evening"},
+      {"erased, then typed",
+       {[&] { app_.PressKey(platform::vk::kBack); }, [&] { form().OnTextInput("Noon"); }},
+       "Noon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string proposed;
+    bool ok_offered = false;
+    int highlighted = -1;
+    Steps steps = {[&](ui::TOpenSave& dialog) {
+      proposed = dialog.name_field().text();
+      ok_offered = dialog.ok_button().enabled();
+      highlighted = dialog.list().item_index();
+    }};
+    for (const auto& type : c.typing) steps.push_back([type](ui::TOpenSave&) { type(); });
+    steps.push_back([&](ui::TOpenSave& dialog) { ClickButton(dialog, "OKBtn"); });
+    EXPECT_EQ(Choose(steps), Savegame() + c.answer);
+    EXPECT_EQ(proposed, "Rivers - Test");
+    EXPECT_TRUE(ok_offered);
+    EXPECT_EQ(highlighted, 0);
+  }
 }
 
 TEST_F(FileDialogTest, CancelGivesNothingAndTheDialogIsTranslated) {

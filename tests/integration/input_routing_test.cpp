@@ -127,6 +127,22 @@ TEST_F(InputRoutingTest, AnExclusiveWindowTakesEveryPointerAndKey) {
   EXPECT_TRUE(form().windows().exclusive());
 }
 
+// The pointer rests on a menu title: each click there opens or closes its menu, as the player
+// sees it, without a move of the pointer between the clicks.
+TEST_F(InputRoutingTest, ClicksOnAStillMenuTitleOpenAndCloseItInTurn) {
+  const ui::MenuController& menus = form().bars().menu_ui();
+  const ui::Rect bar = menus.bar().area();
+  const PointerEvent click{bar.x + 12, bar.y + bar.height / 2, MouseButton::kLeft, 1, {}};
+  app_.MoveTo(click.x, click.y);
+  for (const bool open_after : {true, false, true, false, true}) {
+    form().OnPointerDown(click);
+    form().OnPointerUp(click);
+    ASSERT_EQ(menus.open(), open_after);
+    EXPECT_EQ(menus.OpenLists().empty(), !open_after);
+  }
+  EXPECT_EQ(form().game_mode(), core::GameMode::kSolitaire);
+}
+
 // "Only Possible Moves" narrows the highlight; without the highlight any tile is pointed at.
 TEST(InputPointingTest, OnlyPossibleMovesAppliesWithTheHighlightOnly) {
   HeadlessApp app;

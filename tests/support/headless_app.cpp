@@ -88,11 +88,12 @@ void HeadlessApp::ReleaseKey(uint16_t key) {
   form_->OnKeyUp(platform::KeyEvent{key, {}, false});
 }
 
-app::WindowDialogs RealWindowDialogs(HeadlessApp& app, std::function<bool()> turn) {
+app::WindowDialogs RealWindowDialogs(HeadlessApp& app, std::function<bool()> turn,
+                                     int screen_width) {
   app::TMz& form = app.form();
   app::WindowDialogs dialogs(
       form.windows(), form.random(), std::move(turn),
-      [&form](const std::string& english) { return form.Translate(english); }, 1024);
+      [&form](const std::string& english) { return form.Translate(english); }, screen_width);
   dialogs.set_form_translator([&form](ui::Form& dialog) { form.TranslateForm(dialog); });
   dialogs.set_program_folder([&app] { return app.program_folder().string(); });
   return dialogs;

@@ -59,8 +59,10 @@ class HeadlessApp {
 };
 
 // The program's own dialogs in the game surface, translated as the program translates them,
-// whose modal loops run turn (false gives up) in place of the program's loop.
-app::WindowDialogs RealWindowDialogs(HeadlessApp& app, std::function<bool()> turn);
+// whose modal loops run turn (false gives up) in place of the program's loop. Message boxes
+// wrap their text to half of screen_width, as on a screen that wide.
+app::WindowDialogs RealWindowDialogs(HeadlessApp& app, std::function<bool()> turn,
+                                     int screen_width = 1024);
 
 // Closes the program as its Exit would and starts a new one in the same folder (not yet
 // painted: Start() follows).

@@ -2,6 +2,9 @@
 // pointer designates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "games/clicks/clicks_game.h"
 #include "games/hashira/hashira_game.h"
 #include "games/kumika/kumika_game.h"
@@ -117,38 +120,94 @@ TEST(GridBoardsTest, CellsFollowTheProjectionTable) {
   EXPECT_FLOAT_EQ(kumika.centre.y, 7 * 1.1f - 3.9f);
 }
 
+// The plate shows all round every cell, also those of the last column and row.
 TEST(GridBoardsTest, TheSliderPlateCoversEveryCellWithAMargin) {
-  for (const bool go_3d : {false, true}) {
-    const SceneFactors f{1.0f, go_3d ? 0.0f : 0.17f, 1.25f};
-    const GridLook slider = LookOf(games::Slider::kGeometry, 9, 9);
-    const GridBoard board = GridBoardOf(slider, f, go_3d, false);
-    const TileBox& plate = board.plain[0];
-    EXPECT_FLOAT_EQ(plate.centre.z, go_3d ? 0.65f : 0.11f);
-    for (const int cell : {1, 9}) {
-      const TileBox box = GridCellBox(games::Slider::kGeometry, cell, cell, true, f,
-                                      GridLean(go_3d, false));
-      EXPECT_LT(plate.centre.x - plate.half.x, box.centre.x - box.half.x) << go_3d;
-      EXPECT_GT(plate.centre.x + plate.half.x, box.centre.x + box.half.x) << go_3d;
-      EXPECT_LT(plate.centre.y - plate.half.y, box.centre.y - box.half.y) << go_3d;
-      EXPECT_GT(plate.centre.y + plate.half.y, box.centre.y + box.half.y) << go_3d;
+  struct View {
+    const char* name;
+    SceneFactors f;
+    bool go_3d;
+    bool emphasize_3d;
+  };
+  const View views[] = {{"2D", {0.1f, 0.17f, 1.25f}, false, false},
+                        {"3D", {1.0f, 0.0f, 1.25f}, true, false},
+                        {"3D emphasized", {1.0f, 0.2f, 1.25f}, true, true}};
+  const games::GridGeometry& g = games::Slider::kGeometry;
+  for (const View& v : views) {
+    SCOPED_TRACE(v.name);
+    const GridBoard board = GridBoardOf(LookOf(g, 9, 9), v.f, v.go_3d, v.emphasize_3d);
+    const TileBox& plate = board.plain.front();
+    EXPECT_FLOAT_EQ(plate.centre.z, v.go_3d ? 0.65f : 0.11f);
+    const float lean = GridLean(v.go_3d, v.emphasize_3d);
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        for (const bool hole : {false, true}) {
+          const TileBox cell = GridCellBox(g, i, j, hole, v.f, lean);
+          EXPECT_GE(cell.centre.x - cell.half.x - (plate.centre.x - plate.half.x), 0.1f);
+          EXPECT_GE(plate.centre.x + plate.half.x - (cell.centre.x + cell.half.x), 0.1f);
+          EXPECT_GE(cell.centre.y - cell.half.y - (plate.centre.y - plate.half.y), 0.1f);
+          EXPECT_GE(plate.centre.y + plate.half.y - (cell.centre.y + cell.half.y), 0.1f);
+        }
+      }
     }
   }
 }
 
-TEST(GridBoardsTest, AHashiraPieceAboveTheWellShowsOnlyBelowItsTop) {
-  const SceneFactors f{1.0f, 0.0f, 1.25f};
-  GridLook well = LookOf(games::Hashira::kGeometry, 6, 12);
-  well.pieces[0] = {2.0f, -0.5f, 1, false};  // half above the well
-  well.pieces[1] = {2.0f, -2.0f, 2, false};  // wholly above
-  well.pieces[2] = {2.0f, 1.0f, 3, false};   // inside
-  well.piece_count = 3;
-  const GridBoard board = GridBoardOf(well, f, false, false);
-  ASSERT_EQ(board.pieces.size(), 2u);
-  EXPECT_NEAR(board.pieces[0].face_cut, 0.5f, 1e-4f);
-  const TileBox top = GridCellBox(games::Hashira::kGeometry, 0, 0, false, f, 0.0f);
-  EXPECT_NEAR(board.pieces[0].box.centre.y + board.pieces[0].box.half.y,
-              top.centre.y + top.half.y, 1e-5f);
-  EXPECT_EQ(board.pieces[1].face_cut, 0.0f);
+// Lines run along every cell edge, in front of the empty cells and behind the pieces.
+TEST(GridBoardsTest, SliderLinesRunAlongTheCellEdgesBetweenHolesAndPieces) {
+  const games::GridGeometry& g = games::Slider::kGeometry;
+  for (const bool go_3d : {false, true}) {
+    SCOPED_TRACE(go_3d ? "3D" : "2D");
+    const SceneFactors f{go_3d ? 1.0f : 0.1f, 0.17f, 1.25f};
+    const GridBoard board = GridBoardOf(LookOf(g, 9, 9), f, go_3d, false);
+    const float lean = GridLean(go_3d, false);
+    const TileBox hole = GridCellBox(g, 4, 6, true, f, lean);
+    const TileBox piece = GridCellBox(g, 4, 6, false, f, lean);
+    const TileBox& plate = board.plain.front();
+    int left_edges = 0;
+    int top_edges = 0;
+    for (const TileBox& line : board.lines) {
+      EXPECT_LT(line.centre.z, hole.centre.z - hole.half.z);
+      EXPECT_LT(line.centre.z, plate.centre.z - plate.half.z);
+      EXPECT_GT(line.centre.z, piece.centre.z - piece.half.z);
+      EXPECT_LT(std::min(line.half.x, line.half.y), 0.05f) << "thin";
+      if (std::abs(line.centre.x - (hole.centre.x - hole.half.x)) < 1e-4f) ++left_edges;
+      if (std::abs(line.centre.y - (hole.centre.y + hole.half.y)) < 1e-4f) ++top_edges;
+    }
+    EXPECT_EQ(left_edges, 1);
+    EXPECT_EQ(top_edges, 1);
+  }
+}
+
+// A piece above the well's top shows only its part below it, with the lower part of its face.
+TEST(GridBoardsTest, HashiraPiecesAboveTheWellAreCutAtItsTop) {
+  const SceneFactors f{1.0f, 0.17f, 1.25f};
+  const games::GridGeometry& g = games::Hashira::kGeometry;
+  const TileBox row0 = GridCellBox(g, 2, 0, false, f, 0.0f);
+  const float well_top = row0.centre.y + row0.half.y;
+  struct Case {
+    float row;
+    bool shown;
+    float face_cut;
+  };
+  const Case cases[] = {{2.0f, true, 0.0f},
+                        {0.0f, true, 0.0f},
+                        {-0.5f, true, 0.5f},
+                        {-1.0f, false, 0.0f},
+                        {-3.0f, false, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    GridLook well = LookOf(g, 6, 12);
+    well.pieces[0] = {2.0f, c.row, 3, false};
+    well.piece_count = 1;
+    const GridBoard board = GridBoardOf(well, f, false, false);
+    ASSERT_EQ(board.pieces.size(), c.shown ? 1u : 0u);
+    if (!c.shown) continue;
+    const GridPiece& piece = board.pieces[0];
+    const TileBox whole = GridCellBox(g, 2, c.row, false, f, 0.0f);
+    EXPECT_LE(piece.box.centre.y + piece.box.half.y, well_top + 1e-5f);
+    EXPECT_NEAR(piece.box.centre.y - piece.box.half.y, whole.centre.y - whole.half.y, 1e-5f);
+    EXPECT_NEAR(piece.face_cut, c.face_cut, 1e-4f);
+  }
 }
 
 TEST(GridPickingTest, FacesDesignateOnlyCellsHoldingATile) {

@@ -62,6 +62,39 @@ TEST(Toolbar, CaptionChangesMoveTheFollowingButtons) {
   EXPECT_EQ(t.ButtonRect(ToolButton::kHall).x, hall - 7);
 }
 
+// Captions as wide as their font is large: 0.8 of the points per character.
+int ScaledWidth(std::string_view text, const TextStyle& style) {
+  return static_cast<int>(0.8 * style.points * static_cast<double>(text.size()));
+}
+
+TEST(Toolbar, ANarrowBarKeepsEveryButtonOnItWithCloserButtonsThenSmallerCaptions) {
+  struct Case {
+    int width;
+    bool closer;   // the buttons lose their normal spacing
+    bool smaller;  // the captions lose their normal size
+  };
+  const Case cases[] = {{1024, false, false}, {700, true, false}, {560, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    Toolbar t;
+    t.set_text_width(ScaledWidth);
+    t.set_area({0, 36, c.width, 33});
+    const Rect last = t.ButtonRect(ToolButton::kExit);
+    EXPECT_LE(last.x + last.width, c.width - 2);
+    const Rect first = t.ButtonRect(ToolButton::kNew);
+    const Rect second = t.ButtonRect(ToolButton::kBack);
+    EXPECT_EQ(second.x - (first.x + first.width) < 2, c.closer);
+    EXPECT_EQ(t.CaptionStyle().points < 9, c.smaller);
+    // Each caption still ends inside its own button.
+    for (int i = 1; i <= kToolButtonCount; ++i) {
+      const auto b = static_cast<ToolButton>(i);
+      const Rect r = t.ButtonRect(b);
+      EXPECT_LE(t.ButtonPlacement(b).text_x + ScaledWidth(t.Caption(b), t.CaptionStyle()),
+                r.x + r.width);
+    }
+  }
+}
+
 TEST(Toolbar, ReleaseClicksOnlyAPressedHoveredEnabledButton) {
   Toolbar t = MakeToolbar(ToolbarLayout::kTextOnRight);
   const Rect hint = t.ButtonRect(ToolButton::kHint);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/key_codes.h"
 
 namespace mizuto::ui {
@@ -92,6 +94,42 @@ TEST(EditKeysTest, PasteIsInsertedAtTheCaretAndCutToTheMaximum) {
   TumEdit edit("Edit", {0, 0, 100, 20}, "ab");
   EXPECT_FALSE(edit.KeyDown(Key(vk::kInsert), services)) << "Insert alone is not a paste";
   EXPECT_FALSE(edit.KeyDown(Key(vk::kReturn), services));
+}
+
+TEST(EditKeysTest, AChosenWholeTextIsReplacedByTypingAndKeptByCaretMoves) {
+  FakeServices services;
+  services.clipboard = "Clip";
+  struct Case {
+    const char* name;
+    std::function<void(TumEdit&)> act;
+    const char* after;
+    int changes;
+  };
+  const Case cases[] = {
+      {"typing", [](TumEdit& e) { e.TextInput("xy"); }, "xy", 1},
+      {"Backspace", [&](TumEdit& e) { e.KeyDown(Key(vk::kBack), services); }, "", 1},
+      {"Delete", [&](TumEdit& e) { e.KeyDown(Key(vk::kDelete), services); }, "", 1},
+      {"paste", [&](TumEdit& e) { e.KeyDown(Key(vk::kInsert, true), services); }, "Clip", 1},
+      {"Left, then typing",
+       [&](TumEdit& e) {
+         e.KeyDown(Key(vk::kLeft), services);
+         e.TextInput("!");
+       },
+       "nam!e", 1},
+      {"a control character", [](TumEdit& e) { e.TextInput("\t"); }, "name", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TumEdit edit("Edit", {0, 0, 100, 20});
+    int changes = 0;
+    edit.on_change = [&changes] { ++changes; };
+    edit.SetText("name");
+    edit.SelectAll();
+    ASSERT_TRUE(edit.all_selected());
+    c.act(edit);
+    EXPECT_EQ(edit.text(), c.after);
+    EXPECT_EQ(changes, c.changes);
+  }
 }
 
 TEST(EditKeysTest, SetTextIsCutToTheMaximum) {

@@ -164,9 +164,10 @@ TEST_F(OpenSaveTest, SaveGameFolderListsItsFoldersThenItsGamesWithTheFirstGameCh
                                                             "Rivers - Test", "Solitaire - Arena"}))
       << "no text file, no way up from the caller's folder";
   EXPECT_EQ(form->list().item_index(), 2);
-  EXPECT_EQ(form->name_field().text(), "");
+  EXPECT_EQ(form->name_field().text(), "Quicksave") << "the chosen game is proposed";
+  EXPECT_TRUE(form->name_field().all_selected()) << "typing replaces the proposal";
   EXPECT_EQ(form->name_field().max_length(), kFileNameLength);
-  EXPECT_FALSE(form->ok_button().enabled()) << "nothing named yet";
+  EXPECT_TRUE(form->ok_button().enabled());
 }
 
 TEST_F(OpenSaveTest, MissingFolderGivesAnEmptyList) {
@@ -332,7 +333,9 @@ TEST_F(OpenSaveTest, OkWithATypedName) {
     SCOPED_TRACE(c.typed);
     auto form = Open(Folder());
     bool ok_offered = false;
-    const ModalResult result = Run(form, {[&] { windows.TextInput(c.typed); },
+    // Backspace takes the proposed name away first.
+    const auto erase = [&] { windows.KeyDown({vk::kBack, {}, false}); };
+    const ModalResult result = Run(form, {erase, [&] { windows.TextInput(c.typed); },
                                           [&] {
                                             ok_offered = form->ok_button().enabled();
                                             PressControl(*form, "OKBtn");
@@ -344,7 +347,9 @@ TEST_F(OpenSaveTest, OkWithATypedName) {
       EXPECT_EQ(form->FileName(), Folder() + c.file);
     }
     if (std::string(c.shown_after) != "") {
-      EXPECT_EQ(form->name_field().text(), "") << "the name opened its folder";
+      // The name opened its folder, whose first game is proposed in its place.
+      EXPECT_EQ(form->name_field().text(), "Slider - Kept");
+      EXPECT_TRUE(form->name_field().all_selected());
     }
   }
 }

@@ -102,6 +102,19 @@ TEST_F(MenuControllerTest, ReleaseOutsideAnOpenDropDownClosesItAndGoesOn) {
   EXPECT_TRUE(menus.OpenLists().empty());
 }
 
+TEST_F(MenuControllerTest, ReleaseOnTheOpenTitleClosesItAndKeepsItsHover) {
+  OpenBarItem("Play1");
+  const auto title = BarPoint("Play1");
+  const MenuRelease closed = menus.CheckMenuInteraction(title.first, title.second);
+  EXPECT_EQ(closed.result, 2);
+  EXPECT_FALSE(menus.open());
+  EXPECT_EQ(menus.hovered_bar(), model.Item("Play1").Index());
+  // No pointer move between the releases.
+  const MenuRelease opened = menus.CheckMenuInteraction(title.first, title.second);
+  EXPECT_TRUE(opened.play_sound);
+  EXPECT_TRUE(menus.open());
+}
+
 TEST_F(MenuControllerTest, ReleaseOnAnEntryRunsItsCommandAndClosesTheMenus) {
   OpenBarItem("Play1");
   const MenuRelease r = ReleaseAt(EntryPoint("LoadGame"));

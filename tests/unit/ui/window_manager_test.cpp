@@ -25,6 +25,8 @@ struct FakeHost : WindowHost {
   void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
   std::string ClipboardText() override { return clipboard; }
   void ReturnToStartScreen() override { ++start_screens; }
+  Rect KeptClear() const override { return kept_clear; }
+  Rect kept_clear;
   int pauses = 0;
   int resumes = 0;
   int start_screens = 0;
@@ -105,6 +107,33 @@ TEST_F(WindowManagerTest, PlacementCentresInTheBoardOrInTheWholeClient) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
     windows.SetMP(PlainForm(c.width, c.height));
     EXPECT_EQ(windows.rect(), c.expected);
+  }
+}
+
+TEST_F(WindowManagerTest, AWindowLeavesTheKeptClearPartOfTheBoardWhenItFitsBesideIt) {
+  struct Case {
+    const char* what;
+    Rect kept_clear;
+    int width;
+    WindowKind kind;
+    Rect expected;
+  };
+  constexpr WindowKind kWindow = WindowKind::kExclusive;
+  constexpr WindowKind kStart = WindowKind::kStartScreen;
+  const Rect right_part{420, 60, 380, 500};
+  const Case cases[] = {
+      {"nothing kept clear", {}, 200, kWindow, {300, 260, 202, 102}},
+      {"centred window clear of it", {640, 60, 160, 500}, 200, kWindow, {300, 260, 202, 102}},
+      {"covering it: centred left of it", right_part, 200, kWindow, {109, 260, 202, 102}},
+      {"too wide for the left part: centred", right_part, 500, kWindow, {150, 260, 502, 102}},
+      {"the start screen keeps the middle", right_part, 200, kStart, {300, 260, 202, 102}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.kept_clear = c.kept_clear;
+    windows.SetMP(PlainForm(c.width, 100), c.kind);
+    EXPECT_EQ(windows.rect(), c.expected);
+    windows.FSWEnd();
   }
 }
 
