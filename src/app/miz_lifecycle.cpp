@@ -151,7 +151,7 @@ bool TMz::QuicksaveBeforeLeaving(bool player_can_stay) {
   // A paused game is saved as well: Exit must not lose it.
   const GameMode playing = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
   if (!settings_.flags[persist::MenuFlag::kAutoSave] || playing != game_->mode() ||
-      !game_->capabilities().save) {
+      !game_->capabilities().quicksave) {
     return true;
   }
   // A move that ends the game as it settles leaves nothing to resume.

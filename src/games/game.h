@@ -37,6 +37,7 @@ struct Capabilities {
   bool shuffle = false;
   bool restart = false;
   bool save = false;
+  bool quicksave = false;  // saved by Exit when "Enable automatic Quicksave" is on
   bool timed = false;           // the clock runs; the result is elapsed plus penalty seconds
   bool shows_moves = false;     // the status bar's moves-left count
   bool no_moves_state = false;  // "SORRY, NO MORE MOVES !!" while tiles remain and none can go
@@ -53,6 +54,7 @@ inline constexpr Capabilities kPairGameCapabilities{.back = true,
                                                     .shuffle = true,
                                                     .restart = true,
                                                     .save = true,
+                                                    .quicksave = true,
                                                     .timed = true,
                                                     .shows_moves = true,
                                                     .no_moves_state = true,

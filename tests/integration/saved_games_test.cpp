@@ -183,6 +183,24 @@ TEST_F(SavedGamesTest, EveryEndingOfTheProgramSavesTheQuicksave) {
   }
 }
 
+TEST_F(SavedGamesTest, ExitSavesTheQuicksaveOfSolitaireRiversAndSliderOnly) {
+  const struct {
+    const char* command;
+    bool saved;
+  } cases[] = {{"RandomSolitaireGame1Click", true}, {"Rivers1Click", true},
+               {"Slider1Click", true},              {"Kumika1Click", false},
+               {"Memory1Click", false},             {"Clicks1Click", false}};
+  form().settings().flags[MenuFlag::kAutoSave] = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    fs::remove_all(folder_ / "Savegame");
+    ASSERT_TRUE(form().RunCommand(c.command));
+    form().RequestClose();
+    EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
+    EXPECT_EQ(fs::exists(folder_ / "Savegame" / "Quicksave.miz"), c.saved);
+  }
+}
+
 TEST_F(SavedGamesTest, AQuicksaveThatCannotBeWrittenKeepsTheGameUntilThePlayerLeavesKnowingly) {
   form().settings().flags[MenuFlag::kAutoSave] = true;
   form().LoadLayoutClick(form().layouts().Find("pagoda144"));

@@ -36,7 +36,7 @@ class Slider final : public Game {
   core::GameMode mode() const override { return core::GameMode::kSlider; }
   std::span<const Variant> variants() const override { return kVariants; }
   Capabilities capabilities() const override {
-    return {.back = true, .back_needs_move = true, .save = true};
+    return {.back = true, .back_needs_move = true, .save = true, .quicksave = true};
   }
   using Game::table;
   core::SolitaireGame& table() override { return table_; }
