@@ -72,8 +72,7 @@ void BoardView::RestoreCamera(const render::CameraParams& params, render::Contem
   render::CameraState& camera = scene_.camera;
   camera.params = params;
   // A hand-edited file may hold any distance; the wheel and the keys keep it within range.
-  camera.params.distance =
-      std::clamp(params.distance, render::kMinDistance, render::kMaxDistance);
+  camera.params.distance = std::clamp(params.distance, render::kMinDistance, render::kMaxDistance);
   camera.mode = mode;
   camera.camera_based = camera_based && mode != render::Contemplation::kRotate;
 }
@@ -153,10 +152,10 @@ void BoardView::RebuildTiles(const core::Board& board) {
   scene_.RebuildTiles(board);
 }
 
-render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game,
-                                           const games::GridLook* grid, float frame_factor,
-                                           bool paused, const render::BoardLook& look,
-                                           int client_width, int client_height) {
+render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const games::GridLook* grid,
+                                           float frame_factor, bool paused,
+                                           const render::BoardLook& look, int client_width,
+                                           int client_height) {
   render::SceneFrame frame;
   frame.frame_factor = frame_factor;
   frame.paused_or_over = paused;
@@ -165,8 +164,7 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game,
   frame.camera_animations = camera_animations_;
   frame.tile_animations = tile_animations();
   frame.no_effects = options_.effect == render::SpecialEffect::kNone;
-  frame.immediate_fade =
-      software_device_ || options_.effect == render::SpecialEffect::kBumpEmboss;
+  frame.immediate_fade = software_device_ || options_.effect == render::SpecialEffect::kBumpEmboss;
   const render::ShuffleSpin::Step step = scene_.FrameMove(frame, game.board, &game.animation);
   if (!renderer_) return step;
   if (grid != nullptr) {

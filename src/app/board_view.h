@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/solitaire.h"
 #include "games/game.h"

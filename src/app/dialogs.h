@@ -46,7 +46,8 @@ class Dialogs {
   // The start-up options dialog; on_language runs for every language the player clicks (and
   // for the default one on the very first start). Returns what OK leaves.
   virtual ui::LangFormChoice ShowStartupOptions(
-      const ui::LangFormInput& input, const std::function<void(const std::string&)>& on_language) = 0;
+      const ui::LangFormInput& input,
+      const std::function<void(const std::string&)>& on_language) = 0;
   // The Hall of Fame window until one of its buttons ends it: OK, Reset or Launch.
   virtual ui::ModalResult ShowHallOfFame(std::shared_ptr<ui::THallForm> form) = 0;
   // The file dialog: the chosen path (folder + typed name), or nothing on Cancel.

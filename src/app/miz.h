@@ -14,7 +14,6 @@
 
 #include "app/board_view.h"
 #include "app/content_choices.h"
-#include "audio/sound_system.h"
 #include "app/dialogs.h"
 #include "app/flow_options.h"
 #include "app/frame_schedule.h"
@@ -24,10 +23,11 @@
 #include "app/play_clock.h"
 #include "app/scene_pictures.h"
 #include "app/settings_binding.h"
-#include "app/stored_game_settings.h"
 #include "app/splash.h"
 #include "app/status_line.h"
+#include "app/stored_game_settings.h"
 #include "app/window_dialogs.h"
+#include "audio/sound_system.h"
 #include "core/game_mode.h"
 #include "core/host.h"
 #include "core/random.h"
@@ -533,7 +533,8 @@ class TMz final : public platform::AppHandler,
   bool closing_ = false;
   bool tiles_stale_ = true;
   bool shuffle_pending_ = false;
-  bool end_prompt_open_ = false;  // the end-of-game box is shown: the clock must not ask again  // the spin reshuffles the board when halfway
+  bool end_prompt_open_ = false;  // the end-of-game box is shown: the clock must not ask again  //
+                                  // the spin reshuffles the board when halfway
   uint64_t frames_drawn_ = 0;
   uint64_t status_bar_frames_ = 0;
   FrameSchedule frames_;

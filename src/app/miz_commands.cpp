@@ -180,7 +180,8 @@ void TMz::SetButtonStates() {
   ui::MenuModel& menus = bars_.menus();
   ui::SetButtonStates(EnabledCommands(), view_3d_, menus, bars_.toolbar());
   ui::UpdateViewEntries(menus, host_.IsFullScreen());
-  bars_.toolbar().SetEnabled(ui::ToolButton::kMusic, settings_.flags[persist::MenuFlag::kPlayMusic]);
+  bars_.toolbar().SetEnabled(ui::ToolButton::kMusic,
+                             settings_.flags[persist::MenuFlag::kPlayMusic]);
   const bool playing = core::InGame(game_mode_);
   const std::string end_caption = Translate(playing ? "Stop" : "Exit");
   if (ui::MenuItem* exit = menus.Find("Exit1")) exit->caption = end_caption;

@@ -33,8 +33,7 @@ void CopyLayoutArgument(const std::string& argument, const std::string& folder) 
 }  // namespace
 
 bool TMz::LoadContentMenus() {
-  if (!content_.Scan(program_folder_, MusicModEnabled(),
-                     settings_.content.midi_number)) {
+  if (!content_.Scan(program_folder_, MusicModEnabled(), settings_.content.midi_number)) {
     Ask(core::MessageKind::kError, Translate("No music file was found in the Musics folder."),
         MessageButtons::kOk);
     return false;
@@ -132,9 +131,9 @@ void TMz::ResetThemeClick() {
 void TMz::AddToThemes1Click() {
   const persist::NewTheme theme = content_.NewThemeOfChoices();
   CheckPause();
-  const std::optional<std::string> chosen =
-      dialogs_->ChooseFile(Translate("Please choose a name for your theme"),
-                           Translate("Mizuto themes") + " (*.txt)|*.txt", program_folder_ + "Themes/");
+  const std::optional<std::string> chosen = dialogs_->ChooseFile(
+      Translate("Please choose a name for your theme"),
+      Translate("Mizuto themes") + " (*.txt)|*.txt", program_folder_ + "Themes/");
   UnCheckPause();
   if (!chosen) return;
   const std::filesystem::path typed(*chosen);

@@ -222,7 +222,7 @@ void TMz::GameOver() {
   const games::Outcome outcome = game_->Result(*this);
   IM(GameMode::kGameOver);
   const persist::HallResult hall_result{outcome.hall_result, outcome.hall_malus,
-                                       outcome.hall_level};
+                                        outcome.hall_level};
   const persist::HallGameOver hall =
       persist::GameOverHall(hall_, options().time_tracking, layout_key_, hall_result);
   CheckPause();

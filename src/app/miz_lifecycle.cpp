@@ -251,8 +251,8 @@ void TMz::LoadStartObjects() {
     persist::TVTDbEntry entry;
     const int rc = archive_.ReadEntry(name, entry);
     if (rc != persist::vtdbOk) {
-      std::fprintf(stderr, "Start-screen object \"%s\" left out: archive error %d\n",
-                   name.c_str(), rc);
+      std::fprintf(stderr, "Start-screen object \"%s\" left out: archive error %d\n", name.c_str(),
+                   rc);
       continue;
     }
     render::MeshStreamResult parsed = render::ParseMeshStream(entry.Data);

@@ -4,8 +4,8 @@
 
 #include "app/miz.h"
 #include "audio/midi_decoder.h"
-#include "persist/content_music.h"
 #include "core/run_layout.h"
+#include "persist/content_music.h"
 #include "persist/content_names.h"
 #include "platform/desktop_programs.h"
 
@@ -80,8 +80,7 @@ void TMz::LoadMidiClick(ui::MenuItem& entry) {
     return;
   }
   const std::string file = persist::MusicFileOfCaption(entry.caption);
-  const std::filesystem::path path =
-      persist::ExistingFile(program_folder_ + "Musics/", file);
+  const std::filesystem::path path = persist::ExistingFile(program_folder_ + "Musics/", file);
   bars_.menus().SetChecked(entry, true);
   content_.set_music(entry.tag, path.empty() ? program_folder_ + "Musics/" + file : path.string());
   settings_.content.midi_number = content_.music_number();
@@ -95,8 +94,7 @@ void TMz::RandomMusic() {
   if (random_music_depth_ > static_cast<int>(entries.size()) + 8) return;
   ++random_music_depth_;
   for (int draw = 0; draw < 64; ++draw) {
-    ui::MenuItem* entry =
-        entries[random_.Random(static_cast<std::uint32_t>(entries.size()))];
+    ui::MenuItem* entry = entries[random_.Random(static_cast<std::uint32_t>(entries.size()))];
     if (IsSeparator(*entry)) continue;
     LoadMidiClick(*entry);
     break;

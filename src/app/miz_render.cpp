@@ -48,8 +48,8 @@ void TMz::Render() {
   // A frame asked for by nothing but the status values (the clock's second, the status fade)
   // redraws the status bar alone; every other frame, and every direct call, the whole screen.
   const bool status_bar_only = NeededFrame() == FrameExtent::kStatusBar;
-  const float factor = frames_.BeginFrame(ShownNow(), host_.clock().Counter(),
-                                          host_.clock().CounterFrequency());
+  const float factor =
+      frames_.BeginFrame(ShownNow(), host_.clock().Counter(), host_.clock().CounterFrequency());
   last_frame_factor_ = factor;
   StepGame(factor);
   int width = 0;
@@ -96,8 +96,7 @@ void TMz::Render() {
   // Behind the start screen, which the screen part below draws over them.
   if (StartObjectsShown()) {
     const ui::Rect& area = bars_.rects().board;
-    board_view_.StartObjectsFrame(factor, {area.x, area.y, area.width, area.height}, width,
-                                  height);
+    board_view_.StartObjectsFrame(factor, {area.x, area.y, area.width, area.height}, width, height);
   }
   const ui::WindowFrame* window = windows_->DrawWindow(factor);
   if (painter) {
@@ -218,7 +217,7 @@ void TMz::DrawBenchmarkLine(render::ScreenPainter& painter, int width, int heigh
   format.width = width;
   format.height = height;
   Scores().OutText(painter, 4, bars_.rects().board.y + 2, ui::Rgb(255, 255, 0),
-                          render::BenchmarkLine(fps_.fps(), format, device_description_));
+                   render::BenchmarkLine(fps_.fps(), format, device_description_));
 }
 
 void TMz::DrawOwnPointer(render::ScreenPainter& painter) {
@@ -241,8 +240,7 @@ void TMz::DrawWindow(render::ScreenPainter& painter, const ui::WindowFrame& fram
     window_texture_.Upload(*frame.picture);
     window_revision_ = frame.revision;
   }
-  painter.Draw(window_texture_,
-               {frame.x, frame.y, frame.picture->width(), frame.picture->height()},
+  painter.Draw(window_texture_, {frame.x, frame.y, frame.picture->width(), frame.picture->height()},
                static_cast<float>(frame.opacity));
 }
 

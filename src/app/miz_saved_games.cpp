@@ -7,8 +7,8 @@
 #include "app/miz.h"
 #include "persist/command_line.h"
 #include "persist/ini_value.h"
-#include "persist/settings_paths.h"
 #include "persist/saved_game_file.h"
+#include "persist/settings_paths.h"
 #include "platform/atomic_file.h"
 
 namespace mizuto::app {
@@ -97,7 +97,8 @@ void TMz::SaveGameClick() {
   if (path.string().find(" - ") == std::string::npos) {
     core::SavedGame kind;
     game_->SaveState(kind);
-    path.replace_filename(std::string(persist::SavedGameName(kind.kind)) + " - " + path.filename().string());
+    path.replace_filename(std::string(persist::SavedGameName(kind.kind)) + " - " +
+                          path.filename().string());
   }
   std::error_code error;
   if (std::filesystem::exists(path, error) && !IsQuicksave(path)) {
@@ -119,9 +120,8 @@ void TMz::SaveGameClick() {
 
 std::string TMz::AutoSaveGame() {
   const std::string argument = arguments_.empty() ? std::string() : arguments_.front();
-  const std::string path = !autosave_to_quicksave_ && HasSavedGameExtension(argument)
-                               ? argument
-                               : QuicksavePath();
+  const std::string path =
+      !autosave_to_quicksave_ && HasSavedGameExtension(argument) ? argument : QuicksavePath();
   return WriteSavedGame(path);
 }
 

@@ -94,7 +94,8 @@ void TMz::OpenStartScreen() {
     }
   }
   for (std::size_t i = 0; i < std::size(games::kRegisteredGames); ++i) {
-    setup.buttons_built[i] = games::StartsBuiltGame(games::kRegisteredGames[i].listing.start_command);
+    setup.buttons_built[i] =
+        games::StartsBuiltGame(games::kRegisteredGames[i].listing.start_command);
   }
   setup.directx_built = !ui::IsUnbuilt("DirectXSettings1Click");
   setup.current_game = settings_.game.current_game;
@@ -117,10 +118,9 @@ void TMz::OpenStartScreen() {
     settings_.game.new_selector = classic_style;
     RefreshSidePanel();
   };
-  auto form = std::make_shared<ui::TWelcome>(setup, WelcomePictures(), std::move(links),
-                                             [this](const std::string& text) {
-                                               return Translate(text);
-                                             });
+  auto form =
+      std::make_shared<ui::TWelcome>(setup, WelcomePictures(), std::move(links),
+                                     [this](const std::string& text) { return Translate(text); });
   TranslateForm(*form);
   windows_->SetMP(std::move(form), ui::WindowKind::kStartScreen);
   frames_.Request();

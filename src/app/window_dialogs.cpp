@@ -42,7 +42,8 @@ MessageAnswer WindowDialogs::ShowMessage(core::MessageKind kind, const std::stri
   request.buttons = buttons == MessageButtons::kOk
                         ? ui::Buttons(ui::MessageButton::kOk)
                         : (ui::MessageButton::kYes | ui::MessageButton::kNo);
-  if (buttons == MessageButtons::kYesNoSafe) request.enter_button = ui::Buttons(ui::MessageButton::kNo);
+  if (buttons == MessageButtons::kYesNoSafe)
+    request.enter_button = ui::Buttons(ui::MessageButton::kNo);
   request.screen_width = screen_width_;
   request.application_title = "Mizuto Devozidu 20.00";
   const ui::ModalResult result =
@@ -75,10 +76,11 @@ ui::LangFormChoice WindowDialogs::ShowStartupOptions(
   std::shared_ptr<ui::TLangForm> form;
   // The form re-translates itself with each language clicked; the default language may be
   // applied while it is still being built, before it can be translated.
-  form = std::make_shared<ui::TLangForm>(input, [&form, &on_language, this](const std::string& name) {
-    on_language(name);
-    if (form) translate_form_(*form);
-  });
+  form =
+      std::make_shared<ui::TLangForm>(input, [&form, &on_language, this](const std::string& name) {
+        on_language(name);
+        if (form) translate_form_(*form);
+      });
   translate_form_(*form);
   windows_.SetModal(form, pump_);
   return form->Choice();

@@ -106,7 +106,8 @@ bool ShuffleBoard(Board& board, RandomGenerator& rng, std::uint64_t randomize_co
   return true;
 }
 
-int RandomShuffle(Board& board, RandomGenerator& rng, bool keep_layers, const MoveCounter& count_moves) {
+int RandomShuffle(Board& board, RandomGenerator& rng, bool keep_layers,
+                  const MoveCounter& count_moves) {
   int pass = 0;
   while (pass < kMaxShufflePasses) {
     ++pass;

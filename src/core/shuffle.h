@@ -28,7 +28,8 @@ inline constexpr int kMaxShufflePasses = 101;
 // Random shuffle: passes of random swaps until count_moves finds a move, at most 101 passes.
 // With keep_layers a tile only swaps within its layer (a flat block). Returns the number of
 // passes made.
-int RandomShuffle(Board& board, RandomGenerator& rng, bool keep_layers, const MoveCounter& count_moves);
+int RandomShuffle(Board& board, RandomGenerator& rng, bool keep_layers,
+                  const MoveCounter& count_moves);
 
 struct ShuffleReport {
   int moves = 0;              // moves counted after the shuffle

@@ -37,7 +37,7 @@ struct Capabilities {
   bool shuffle = false;
   bool restart = false;
   bool save = false;
-  bool quicksave = false;  // saved by Exit when "Enable automatic Quicksave" is on
+  bool quicksave = false;       // saved by Exit when "Enable automatic Quicksave" is on
   bool timed = false;           // the clock runs; the result is elapsed plus penalty seconds
   bool shows_moves = false;     // the status bar's moves-left count
   bool no_moves_state = false;  // "SORRY, NO MORE MOVES !!" while tiles remain and none can go

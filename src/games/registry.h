@@ -26,6 +26,7 @@ struct RegisteredGame {
 };
 
 // In the order of the New Game menu and of the start screen's buttons.
+// clang-format off
 inline constexpr RegisteredGame kRegisteredGames[] = {
     {kSolitaireListing, MakeSolitaire},
     {kTwoPlayerListing, nullptr},
@@ -36,6 +37,7 @@ inline constexpr RegisteredGame kRegisteredGames[] = {
     {kHashiraListing, MakeHashira},
     {kKumikaListing, MakeKumika},
 };
+// clang-format on
 
 // The start screen's numbered games (each with its preview): the highest start number.
 constexpr int StartScreenGameCount() {

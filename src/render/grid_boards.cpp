@@ -34,12 +34,13 @@ void AddPlate(const games::GridLook& look, const SceneFactors& f, bool go_3d, fl
   const float top = std::max(first.centre.y, last.centre.y) + g.half_y;
   const float bottom = std::min(first.centre.y, last.centre.y) - g.half_y;
   const float margin = go_3d ? g.plate_margin_3d : g.plate_margin_2d;
-  const TileBox plate{{(left + right) / 2.0f, (top + bottom) / 2.0f,
-                       go_3d ? g.plate_z_3d : g.plate_z_2d},
-                      {(right - left) / 2.0f + margin, (top - bottom) / 2.0f + margin,
-                       g.plate_half_depth * f.depth_scale}};
+  const TileBox plate{
+      {(left + right) / 2.0f, (top + bottom) / 2.0f, go_3d ? g.plate_z_3d : g.plate_z_2d},
+      {(right - left) / 2.0f + margin, (top - bottom) / 2.0f + margin,
+       g.plate_half_depth * f.depth_scale}};
   board.plain.push_back(plate);
-  const float z = std::min(plate.centre.z - plate.half.z, first.centre.z - first.half.z) - kLineLift;
+  const float z =
+      std::min(plate.centre.z - plate.half.z, first.centre.z - first.half.z) - kLineLift;
   const float step_x = (right - left) / static_cast<float>(look.columns);
   const float step_y = (top - bottom) / static_cast<float>(look.rows);
   for (int n = 0; n <= look.columns; ++n) {
@@ -85,7 +86,8 @@ void AddPieces(const games::GridLook& look, const SceneFactors& f, float lean, G
       const int kind = look.at(c, r);
       const float column = static_cast<float>(c), row = static_cast<float>(r);
       if (kind != 0) {
-        board.pieces.push_back({GridCellBox(g, column, row, false, f, lean), SmallTileOfKind(kind)});
+        board.pieces.push_back(
+            {GridCellBox(g, column, row, false, f, lean), SmallTileOfKind(kind)});
       } else if (g.holes) {
         board.plain.push_back(GridCellBox(g, column, row, true, f, lean));
       }

@@ -22,8 +22,8 @@ std::optional<glm::vec2> PlaneCells(const games::GridLook& look, const SceneFact
   return glm::vec2((p->x - origin.centre.x) / g.x.step, (p->y - origin.centre.y) / g.y.step);
 }
 
-std::optional<GridCell> PickByFaces(const games::GridLook& look, const SceneFactors& f,
-                                    float lean, const glm::mat4& m, const Viewport& viewport,
+std::optional<GridCell> PickByFaces(const games::GridLook& look, const SceneFactors& f, float lean,
+                                    const glm::mat4& m, const Viewport& viewport,
                                     glm::vec2 pointer) {
   const games::GridGeometry& g = *look.geometry;
   for (const bool holes : {false, true}) {
@@ -32,8 +32,8 @@ std::optional<GridCell> PickByFaces(const games::GridLook& look, const SceneFact
       for (int r = 1; r <= look.rows; ++r) {
         const bool hole = look.at(c, r) == 0;
         if (hole != holes) continue;
-        const TileBox box = GridCellBox(g, static_cast<float>(c), static_cast<float>(r), hole, f,
-                                        lean);
+        const TileBox box =
+            GridCellBox(g, static_cast<float>(c), static_cast<float>(r), hole, f, lean);
         if (PickBox({&box, 1}, f, m, viewport, pointer) == 0) return GridCell{c, r};
       }
     }
@@ -59,8 +59,8 @@ std::optional<glm::vec2> PointerOnPlane(const glm::mat4& m, const Viewport& view
   return glm::vec2(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
 }
 
-std::optional<GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f,
-                                     bool go_3d, bool emphasize_3d, const glm::mat4& m,
+std::optional<GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f, bool go_3d,
+                                     bool emphasize_3d, const glm::mat4& m,
                                      const Viewport& viewport, glm::vec2 pointer) {
   if (look.geometry == nullptr) return std::nullopt;
   switch (look.geometry->picking) {
@@ -77,8 +77,7 @@ std::optional<GridCell> PickGridCell(const games::GridLook& look, const SceneFac
 }
 
 std::optional<std::pair<GridCell, GridCell>> PickGridPair(const games::GridLook& look,
-                                                          const SceneFactors& f,
-                                                          const glm::mat4& m,
+                                                          const SceneFactors& f, const glm::mat4& m,
                                                           const Viewport& viewport,
                                                           glm::vec2 pointer) {
   if (look.geometry == nullptr || look.geometry->picking != games::GridPicking::kPlane) {

@@ -21,9 +21,8 @@ std::optional<glm::vec2> PointerOnPlane(const glm::mat4& world_view_projection,
 
 // Faces: the cell holding a piece whose face contains the pointer, the holes tested after the
 // pieces. Plane: the cell under the pointer. None for a board played with keys alone.
-std::optional<GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f,
-                                     bool go_3d, bool emphasize_3d,
-                                     const glm::mat4& world_view_projection,
+std::optional<GridCell> PickGridCell(const games::GridLook& look, const SceneFactors& f, bool go_3d,
+                                     bool emphasize_3d, const glm::mat4& world_view_projection,
                                      const Viewport& viewport, glm::vec2 pointer);
 
 // Plane boards only: the pair sharing the edge nearest the pointer. The middle of a cell

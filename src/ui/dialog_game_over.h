@@ -11,9 +11,9 @@
 namespace mizuto::ui {
 
 enum class GameOverKind {
-  kTime,           // timed games: the final time
-  kScore,          // points games: the final score
-  kCleared,        // a board cleared to the last tile
+  kTime,     // timed games: the final time
+  kScore,    // points games: the final score
+  kCleared,  // a board cleared to the last tile
 };
 
 struct TwoPlayerResult {

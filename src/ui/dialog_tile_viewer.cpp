@@ -14,14 +14,14 @@ constexpr int kFaceSpacing = 45;
 
 // Winds and dragons share the right-hand column with the suits' rows, hence the odd offsets.
 constexpr ViewerRow kRows[] = {
-    {1, 9, 33, 34},      // craks
-    {10, 18, 438, 114},  // bamboos
-    {19, 27, 843, 194},  // dots
-    {28, 31, 1248, 274}, // flowers
-    {32, 35, 1203, 274}, // seasons
-    {39, 40, 1315, 34},  // winds, first pair
-    {41, 42, 1405, 114}, // winds, second pair
-    {36, 38, 1180, 194}, // dragons
+    {1, 9, 33, 34},       // craks
+    {10, 18, 438, 114},   // bamboos
+    {19, 27, 843, 194},   // dots
+    {28, 31, 1248, 274},  // flowers
+    {32, 35, 1203, 274},  // seasons
+    {39, 40, 1315, 34},   // winds, first pair
+    {41, 42, 1405, 114},  // winds, second pair
+    {36, 38, 1180, 194},  // dragons
 };
 
 struct Heading {
@@ -46,7 +46,9 @@ constexpr Heading kHeadings[] = {
 
 }  // namespace
 
-std::span<const ViewerRow> ViewerRows() { return kRows; }
+std::span<const ViewerRow> ViewerRows() {
+  return kRows;
+}
 
 ViewerPoint ViewerFacePosition(core::TileFace face) {
   for (const ViewerRow& row : kRows) {

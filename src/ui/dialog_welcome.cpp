@@ -81,17 +81,17 @@ TWelcome::TWelcome(const WelcomeSetup& setup, std::shared_ptr<const WelcomePictu
   welcome_->points = 14;
   welcome_->bold = true;
   welcome_->colour = kChosenColour;
-  invitation_ = &Add<TLabel>("Label2", Rect{116, 96, 168, 88},
-                             "Choose a game, then its difficulty. A click on the picture starts it.");
+  invitation_ =
+      &Add<TLabel>("Label2", Rect{116, 96, 168, 88},
+                   "Choose a game, then its difficulty. A click on the picture starts it.");
   invitation_->word_wrap = true;
   strip_ = &Add<TLabel>("StatusLabel", kStatusStrip, std::string());
   strip_->alignment = TextAlign::kCenter;
 
   for (std::size_t i = 0; i < std::size(games::kRegisteredGames); ++i) {
     const games::Listing& listing = games::kRegisteredGames[i].listing;
-    TMizutoButton& button = Add<TMizutoButton>(listing.button.name,
-                                               GameButtonRect(static_cast<int>(i)),
-                                               listing.button.caption);
+    TMizutoButton& button = Add<TMizutoButton>(
+        listing.button.name, GameButtonRect(static_cast<int>(i)), listing.button.caption);
     button.SetHint(listing.button.hint);
     // A game that shares another's preview starts by its own command.
     const bool own_preview = games::ListingOfNumber(listing.start_number) == &listing;
@@ -115,7 +115,8 @@ TWelcome::TWelcome(const WelcomeSetup& setup, std::shared_ptr<const WelcomePictu
     if (own_preview) numbered_buttons_[static_cast<std::size_t>(game - 1)] = &button;
   }
   for (int d = 0; d < 3; ++d) {
-    TMizutoButton& button = Add<TMizutoButton>(kDifficultyNames[d][0], Rect{}, kDifficultyNames[d][1]);
+    TMizutoButton& button =
+        Add<TMizutoButton>(kDifficultyNames[d][0], Rect{}, kDifficultyNames[d][1]);
     // Their places are fixed and close together; translated captions need every pixel.
     button.bold_caption = false;
     button.fit_caption = true;
@@ -192,8 +193,9 @@ void TWelcome::BuildScreen() {
   help_->SetVisible(!grid);
   strip_->SetVisible(!grid);
   screenshot_->SetVisible(!grid);
-  if (!grid) screenshot_->SetPicture(Scaled(PreviewOf(current_game_), kPreviewPane.width,
-                                            kPreviewPane.height));
+  if (!grid)
+    screenshot_->SetPicture(
+        Scaled(PreviewOf(current_game_), kPreviewPane.width, kPreviewPane.height));
   logo_->SetBounds(LogoRect(style_));
 
   const auto rects = DifficultyButtonRects(style_, current_game_);
@@ -222,7 +224,9 @@ void TWelcome::ShowStrip(const std::string& text) {
   Invalidate();
 }
 
-void TWelcome::ShowSelectAGame() { ShowStrip(translate_("Select a game...")); }
+void TWelcome::ShowSelectAGame() {
+  ShowStrip(translate_("Select a game..."));
+}
 
 void TWelcome::ShowLaunchText() {
   if (style_ != SelectorStyle::kClassic) return;

@@ -123,9 +123,8 @@ bool WindowManager::KeyDown(const platform::KeyEvent& event) {
   if (!used && exclusive()) {
     if (event.key == vk::kReturn) {
       const ModalResult chosen = form_->enter_result();
-      used = chosen != ModalResult::kNone
-                 ? LookFor(chosen)
-                 : LookFor(ModalResult::kOk) || LookFor(ModalResult::kYes);
+      used = chosen != ModalResult::kNone ? LookFor(chosen)
+                                          : LookFor(ModalResult::kOk) || LookFor(ModalResult::kYes);
     } else if (event.key == vk::kEscape && !event.modifiers.alt) {
       // Esc backs out: it never presses a button that acts (Yes, Abort, Ignore, Retry).
       for (const ModalResult result : {ModalResult::kCancel, ModalResult::kNo, ModalResult::kOk}) {

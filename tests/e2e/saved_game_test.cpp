@@ -1,7 +1,6 @@
 // Saved games in the real program: a game saved from the Play menu through the file dialog, the
 // program closed, and started again with the saved game on its command line shows the same board.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <chrono>
@@ -106,8 +105,7 @@ TEST(SavedGameTest, ATerminationSignalSavesTheQuicksaveBeforeTheProgramEnds) {
     SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
     ProgramSandbox sandbox;
     WriteSettings(sandbox, "AutoSave=1\r\n");
-    const std::filesystem::path quicksave =
-        sandbox.program_folder() / "Savegame" / "Quicksave.miz";
+    const std::filesystem::path quicksave = sandbox.program_folder() / "Savegame" / "Quicksave.miz";
     RunningProgram program(sandbox);
     const auto window = program.WaitForWindow();
     ASSERT_TRUE(window);

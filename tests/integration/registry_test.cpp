@@ -1,10 +1,11 @@
 // The registry is the one list of games: every line of it reaches the New Game menu, the command
 // table and the start screen, and a game not built yet stands greyed in each.
+#include "games/registry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "games/registry.h"
 #include "support/headless_app.h"
 #include "ui/dialog_welcome.h"
 

@@ -46,7 +46,8 @@ TEST_F(OtherGamesPlayTest, RiversIsPlayedToItsEndAndEntersItsHallOfFameTable) {
     ASSERT_EQ(form().game_mode(), GameMode::kRivers);
     EXPECT_EQ(form().layout_key(), c.key);
     EXPECT_EQ(form().status().text(), "Devozidu Rivers started.");
-    EXPECT_EQ(form().game_type(), std::string("- ") + (c.key == app::kRiversEasy ? "Rivers (Easy)" : "Rivers (Hard)"));
+    EXPECT_EQ(form().game_type(),
+              std::string("- ") + (c.key == app::kRiversEasy ? "Rivers (Easy)" : "Rivers (Hard)"));
     EXPECT_EQ(form().table().board.tile_count, c.tiles);
     app_.AdvanceMs(30000);
     // A small solver: the first pair the moves count finds, or a shuffle when there is none.

@@ -187,9 +187,12 @@ TEST_F(SavedGamesTest, ExitSavesTheQuicksaveOfSolitaireRiversAndSliderOnly) {
   const struct {
     const char* command;
     bool saved;
-  } cases[] = {{"RandomSolitaireGame1Click", true}, {"Rivers1Click", true},
-               {"Slider1Click", true},              {"Kumika1Click", false},
-               {"Memory1Click", false},             {"Clicks1Click", false}};
+  } cases[] = {{"RandomSolitaireGame1Click", true},
+               {"Rivers1Click", true},
+               {"Slider1Click", true},
+               {"Kumika1Click", false},
+               {"Memory1Click", false},
+               {"Clicks1Click", false}};
   form().settings().flags[MenuFlag::kAutoSave] = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);

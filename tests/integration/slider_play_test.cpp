@@ -33,7 +33,8 @@ class SliderPlayTest : public ::testing::TestWithParam<int> {
     app_.AdvanceMs(50);
     int x = 0;
     int y = 0;
-    ASSERT_TRUE(form().board_view().CellCentre(*form().game().grid_look(), {cell.a, cell.b}, &x, &y));
+    ASSERT_TRUE(
+        form().board_view().CellCentre(*form().game().grid_look(), {cell.a, cell.b}, &x, &y));
     app_.Click(x, y);
   }
   // A tile and an empty cell it can reach.

@@ -235,7 +235,8 @@ TEST_F(SoundMusicTest, TheEngineSwitchesTakeEffectAtTheNextStartAndSetVolumeSays
        "You need to restart Mizuto before changes are applied."},
       {"EnableMODClick", MenuFlag::kEnableMOD, false,
        "Can't find the MOD music library (libmppsdk.so). Please install it in your Mizuto "
-       "directory and retry. You should find it on the Mizuto website at : https://www.mizuto.example"},
+       "directory and retry. You should find it on the Mizuto website at : "
+       "https://www.mizuto.example"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(form().RunCommand(c.command));
@@ -262,8 +263,8 @@ TEST_F(SoundMusicTest, TheEngineSwitchesTakeEffectAtTheNextStartAndSetVolumeSays
 TEST_F(SoundMusicTest, AThemeBringsItsMusicOnlyWhilePlayMusicIsChecked) {
   for (const bool play_music : {true, false}) {
     SCOPED_TRACE(play_music ? "Play music on" : "Play music off");
-    const fs::path folder = FolderWithMusic(
-        {"FirstLaunch=2", kTone, play_music ? "PlayMusic=1" : "PlayMusic=0"});
+    const fs::path folder =
+        FolderWithMusic({"FirstLaunch=2", kTone, play_music ? "PlayMusic=1" : "PlayMusic=0"});
     fs::create_directories(folder / "Themes");
     std::ofstream(folder / "Themes" / "Song.txt", std::ios::binary)
         << "[Theme]\r\nName=Song\r\nMusic=Short Song.mid\r\n";

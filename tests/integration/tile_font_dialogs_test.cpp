@@ -228,8 +228,7 @@ TEST_F(TileFontDialogsTest, CancelPutsBackTheFontReadAtStartEvenAfterAnEarlierOk
   ASSERT_NE(kept, at_start);
 
   app_.dialogs().on_font_form = [&](ui::TChooseFont& chooser) {
-    return PlayInSurface(app_.dialogs().font_form,
-                         {[&] { ClickControl(chooser, "CancelBtn"); }});
+    return PlayInSurface(app_.dialogs().font_form, {[&] { ClickControl(chooser, "CancelBtn"); }});
   };
   ASSERT_TRUE(form().RunCommand("SetMainFont1Click"));
   EXPECT_EQ(form().settings().font.name, at_start);

@@ -195,10 +195,9 @@ TEST_P(BoardModelsTest, EveryGridGameDrawsItsPiecesWithTheSmallTiles) {
   kumika.pieces[0] = {3.0f, 3.0f, 3, false};
   kumika.pieces[1] = {8.0f, 8.0f, 6, false};
   kumika.piece_count = 2;
-  const render::GridBoard boards[] = {render::GridBoardOf(clicks, f, go_3d, false),
-                                      render::GridBoardOf(slider, f, go_3d, false),
-                                      render::GridBoardOf(hashira, f, go_3d, false),
-                                      render::GridBoardOf(kumika, f, go_3d, false)};
+  const render::GridBoard boards[] = {
+      render::GridBoardOf(clicks, f, go_3d, false), render::GridBoardOf(slider, f, go_3d, false),
+      render::GridBoardOf(hashira, f, go_3d, false), render::GridBoardOf(kumika, f, go_3d, false)};
   for (const render::GridBoard& board : boards) {
     renderer_.SetGridBoard(board, f);
     window_.painter().BeginFrame(kWidth, kHeight, kBackground);

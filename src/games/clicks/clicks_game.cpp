@@ -1,12 +1,16 @@
 #include "games/clicks/clicks_game.h"
+
 #include "games/clicks/clicks_listing.h"
 
 namespace mizuto::games {
 
-std::unique_ptr<Game> MakeClicks() { return std::make_unique<Clicks>(); }
+std::unique_ptr<Game> MakeClicks() {
+  return std::make_unique<Clicks>();
+}
 
 std::string Clicks::Start(const StartRequest& request, Services& services) {
-  const int key = request.variant != nullptr ? request.variant->layout_key : kVariants[1].layout_key;
+  const int key =
+      request.variant != nullptr ? request.variant->layout_key : kVariants[1].layout_key;
   const clicks::Difficulty difficulty = key == 1020   ? clicks::Difficulty::kEasy
                                         : key == 1021 ? clicks::Difficulty::kHard
                                                       : clicks::Difficulty::kNormal;

@@ -1,11 +1,14 @@
 #include "games/hashira/hashira_game.h"
-#include "games/hashira/hashira_listing.h"
 
 #include <cmath>
 
+#include "games/hashira/hashira_listing.h"
+
 namespace mizuto::games {
 
-std::unique_ptr<Game> MakeHashira() { return std::make_unique<Hashira>(); }
+std::unique_ptr<Game> MakeHashira() {
+  return std::make_unique<Hashira>();
+}
 
 std::string Hashira::Start(const StartRequest& request, Services& services) {
   difficulty_ = request.variant != nullptr ? request.variant->difficulty : 1;
@@ -68,8 +71,12 @@ bool Hashira::Frame(float frame_factor, Services& services) {
 Outcome Hashira::Result(core::Host& host) const {
   const std::string value = std::to_string(well_.score());
   // Its table keeps the points in hundreds, with the level reached.
-  return {OutcomeKind::kScore, host.Translate("Your final score is") + " " + value, value,
-          static_cast<std::int64_t>(well_.score() / 100), 0, well_.level()};
+  return {OutcomeKind::kScore,
+          host.Translate("Your final score is") + " " + value,
+          value,
+          static_cast<std::int64_t>(well_.score() / 100),
+          0,
+          well_.level()};
 }
 
 int Hashira::MoodPicture(const Progress& /*progress*/, core::RandomGenerator& random) const {

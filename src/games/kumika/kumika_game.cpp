@@ -1,13 +1,15 @@
 #include "games/kumika/kumika_game.h"
-#include "games/kumika/kumika_listing.h"
 
 #include <algorithm>
 
 #include "core/saved_game.h"
+#include "games/kumika/kumika_listing.h"
 
 namespace mizuto::games {
 
-std::unique_ptr<Game> MakeKumika() { return std::make_unique<Kumika>(); }
+std::unique_ptr<Game> MakeKumika() {
+  return std::make_unique<Kumika>();
+}
 
 std::string Kumika::Start(const StartRequest& request, Services& services) {
   const bool hard =

@@ -1,14 +1,17 @@
 #include "games/memory/memory_game.h"
-#include "games/memory/memory_listing.h"
 
+#include "games/memory/memory_listing.h"
 #include "games/memory/memory_rules.h"
 
 namespace mizuto::games {
 
-std::unique_ptr<Game> MakeMemory() { return std::make_unique<Memory>(); }
+std::unique_ptr<Game> MakeMemory() {
+  return std::make_unique<Memory>();
+}
 
 std::string Memory::Start(const StartRequest& request, Services& services) {
-  const bool easy = request.variant != nullptr && request.variant->layout_key == kVariants[0].layout_key;
+  const bool easy =
+      request.variant != nullptr && request.variant->layout_key == kVariants[0].layout_key;
   table_.mode = core::GameMode::kMemory;
   pending_hide_ = 0;
   // Memory deals are not numbered: each one comes from the clock.

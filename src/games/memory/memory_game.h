@@ -14,9 +14,7 @@ class Memory final : public Game {
 
   core::GameMode mode() const override { return core::GameMode::kMemory; }
   std::span<const Variant> variants() const override { return kVariants; }
-  Capabilities capabilities() const override {
-    return {.timed = true, .tiles_on_board = true};
-  }
+  Capabilities capabilities() const override { return {.timed = true, .tiles_on_board = true}; }
   FaceLook face_look() const override { return {.face_down = true}; }
   using Game::table;
   core::SolitaireGame& table() override { return table_; }

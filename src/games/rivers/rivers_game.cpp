@@ -1,13 +1,15 @@
 #include "games/rivers/rivers_game.h"
-#include "games/rivers/rivers_listing.h"
 
+#include "games/rivers/rivers_listing.h"
 #include "games/rivers/rivers_moves.h"
 #include "games/rivers/rivers_route.h"
 #include "games/saved_table.h"
 
 namespace mizuto::games {
 
-std::unique_ptr<Game> MakeRivers() { return std::make_unique<Rivers>(); }
+std::unique_ptr<Game> MakeRivers() {
+  return std::make_unique<Rivers>();
+}
 
 std::string Rivers::Start(const StartRequest& request, Services& services) {
   const bool easy =

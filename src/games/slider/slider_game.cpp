@@ -1,11 +1,13 @@
 #include "games/slider/slider_game.h"
-#include "games/slider/slider_listing.h"
 
 #include "core/saved_game.h"
+#include "games/slider/slider_listing.h"
 
 namespace mizuto::games {
 
-std::unique_ptr<Game> MakeSlider() { return std::make_unique<Slider>(); }
+std::unique_ptr<Game> MakeSlider() {
+  return std::make_unique<Slider>();
+}
 
 std::string Slider::Start(const StartRequest& request, Services& services) {
   easy_ = request.variant == nullptr || request.variant->layout_key == kVariants[0].layout_key;

@@ -1,12 +1,14 @@
 #include "games/solitaire/solitaire.h"
-#include "games/solitaire/solitaire_listing.h"
 
 #include "core/free_rule.h"
 #include "games/saved_table.h"
+#include "games/solitaire/solitaire_listing.h"
 
 namespace mizuto::games {
 
-std::unique_ptr<Game> MakeSolitaire() { return std::make_unique<Solitaire>(); }
+std::unique_ptr<Game> MakeSolitaire() {
+  return std::make_unique<Solitaire>();
+}
 
 Capabilities Solitaire::capabilities() const {
   Capabilities c = kPairGameCapabilities;

@@ -12,7 +12,8 @@ class Game;
 std::unique_ptr<Game> MakeSolitaire();
 
 inline constexpr Listing kSolitaireListing{
-    .menu = {{{"RandomSolitaireGame1", "Solitaire (Random)"}, {"NewSpecificGame1", "Solitaire (Specific)"}}},
+    .menu = {{{"RandomSolitaireGame1", "Solitaire (Random)"},
+              {"NewSpecificGame1", "Solitaire (Specific)"}}},
     .joins_menu_group = false,
     .start_command = "RandomSolitaireGame1Click",
     .button = {"Button1", "Solitaire", "Match pairs of tiles free on their sides..."},

@@ -10,7 +10,8 @@ inline constexpr Listing kTwoPlayerListing{
     .menu = {{{"TwoPlayerGame1", "Solitaire (2-Player)"}}},
     .joins_menu_group = true,
     .start_command = "TwoPlayerGame1Click",
-    .button = {"Button2", "2 Players", "Solitaire for two players, on one computer or over the network !"},
+    .button = {"Button2", "2 Players",
+               "Solitaire for two players, on one computer or over the network !"},
     .start_number = 1,
     .launch_text = "Launch Solitaire",
 };

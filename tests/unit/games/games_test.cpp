@@ -391,8 +391,8 @@ TEST(KumikaGame, TheResultIsTheScoreLessThePenaltyAndNoMoveAsksToGiveUp) {
       game.Texts(texts, true);
       ASSERT_EQ(texts.size(), 2u);
       EXPECT_EQ(texts[1].number, static_cast<int>(score));
-      EXPECT_EQ(game.CheckEnd(), game.table().analysis.moves_left > 0 ? EndCheck::kPlaying
-                                                                       : EndCheck::kNoMoreMoves);
+      EXPECT_EQ(game.CheckEnd(),
+                game.table().analysis.moves_left > 0 ? EndCheck::kPlaying : EndCheck::kNoMoreMoves);
       return;
     }
   }
@@ -425,7 +425,8 @@ TEST(KumikaGame, ADragIsClampedToOneStepAcross) {
     game.PressCell({4, 4}, services);
     game.DragTo(c.to, services);
     EXPECT_EQ(game.board().swap_first(), (kumika::CellRef{4, 4})) << c.to.column << "," << c.to.row;
-    EXPECT_EQ(game.board().swap_second(), (kumika::CellRef{c.swapped_with.column, c.swapped_with.row}))
+    EXPECT_EQ(game.board().swap_second(),
+              (kumika::CellRef{c.swapped_with.column, c.swapped_with.row}))
         << c.to.column << "," << c.to.row;
   }
 }

@@ -17,10 +17,10 @@ namespace {
 
 constexpr const char* kTitle = "Mizuto Devozidu 20.00";
 // The games' stored difficulties as the program hands them over, in the order of the file.
-constexpr DifficultyKey kGameDifficulties[] = {
-    {"DifficultySolitaire", 1}, {"DifficultyRivers", 3},  {"DifficultyMemory", 1},
-    {"DifficultyClicks", 2},    {"DifficultySlider", 1},  {"DifficultyHashira", 1},
-    {"DifficultyKumika", 3}};
+constexpr DifficultyKey kGameDifficulties[] = {{"DifficultySolitaire", 1}, {"DifficultyRivers", 3},
+                                               {"DifficultyMemory", 1},    {"DifficultyClicks", 2},
+                                               {"DifficultySlider", 1},    {"DifficultyHashira", 1},
+                                               {"DifficultyKumika", 3}};
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -176,8 +176,10 @@ TEST_F(SettingsStoreTest, UnusableValuesFallBack) {
       {"RandomSeed=12x", [](const Settings& s) { return s.game.random_seed; }, 0},
       {"ShowMoves=yes", [](const Settings& s) { return s.flags[MenuFlag::kShowMoves]; }, 1},
       {"ShowMoves=2", [](const Settings& s) { return s.flags[MenuFlag::kShowMoves]; }, 1},
-      {"DifficultyHashira=0", [](const Settings& s) { return *s.difficulty.Find("DifficultyHashira"); }, 1},
-      {"DifficultyKumika=4", [](const Settings& s) { return *s.difficulty.Find("DifficultyKumika"); }, 3},
+      {"DifficultyHashira=0",
+       [](const Settings& s) { return *s.difficulty.Find("DifficultyHashira"); }, 1},
+      {"DifficultyKumika=4",
+       [](const Settings& s) { return *s.difficulty.Find("DifficultyKumika"); }, 3},
       {"HighPolygon=6", [](const Settings& s) { return s.view3d.high_polygon; }, 0},
       {"AnimationType=5", [](const Settings& s) { return s.animation.type; }, 4},
       {"ToolbarLayout=-3", [](const Settings& s) { return s.display.toolbar_layout; }, 2},

@@ -100,13 +100,13 @@ TEST(GridBoardsTest, CellsFollowTheProjectionTable) {
   EXPECT_FLOAT_EQ(hole.centre.x, 1.6f + 0.4f - 4);
   EXPECT_FLOAT_EQ(hole.centre.y, 3.75f + 0.8f / 3 - 2.4f - 0.07f);
   EXPECT_FLOAT_EQ(hole.centre.z, 0.5f);
-  EXPECT_FLOAT_EQ(GridCellBox(games::Slider::kGeometry, 2, 3, false, f, GridLean(true, true))
-                      .centre.y,
-                  3.75f + 0.8f / 3 - 2.4f);
+  EXPECT_FLOAT_EQ(
+      GridCellBox(games::Slider::kGeometry, 2, 3, false, f, GridLean(true, true)).centre.y,
+      3.75f + 0.8f / 3 - 2.4f);
 
   // Hashira's pieces stand in units of 32 to a cell.
-  const TileBox piece = GridCellBox(games::Hashira::kGeometry, 40.0f / 32, 54.0f / 32, false, f,
-                                    0.0f);
+  const TileBox piece =
+      GridCellBox(games::Hashira::kGeometry, 40.0f / 32, 54.0f / 32, false, f, 0.0f);
   EXPECT_FLOAT_EQ(piece.centre.x, 1.0f + 0.2f - 2);
   EXPECT_NEAR(piece.centre.y, 0.625f * (10 + 0.8f / 3 - 1.32f) - 2.5f, 1e-5f);
   const GridLook well = LookOf(games::Hashira::kGeometry, 6, 12);
@@ -282,13 +282,13 @@ TEST(GridPickingTest, RegionsOnTheBoardPlane) {
     std::optional<Pair> pair;
   };
   const Case cases[] = {
-      {{3.0f, 3.0f}, std::nullopt},                 // middle of a cell
+      {{3.0f, 3.0f}, std::nullopt},           // middle of a cell
       {{3.4f, 3.1f}, Pair{{3, 3}, {4, 3}}},   // near the right edge
       {{3.1f, 2.6f}, Pair{{3, 3}, {3, 2}}},   // near the bottom edge
       {{2.55f, 3.0f}, Pair{{3, 3}, {2, 3}}},  // just past the left edge
-      {{8.4f, 5.0f}, std::nullopt},                 // right edge of the board
-      {{1.0f, 0.6f}, std::nullopt},                 // bottom edge of the board
-      {{0.4f, 4.0f}, std::nullopt},                 // off the board
+      {{8.4f, 5.0f}, std::nullopt},           // right edge of the board
+      {{1.0f, 0.6f}, std::nullopt},           // bottom edge of the board
+      {{0.4f, 4.0f}, std::nullopt},           // off the board
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PlanePairAt(c.at, 8, 8, 0.2f), c.pair) << c.at.x << "," << c.at.y;

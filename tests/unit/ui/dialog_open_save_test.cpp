@@ -36,13 +36,20 @@ TEST(FilePatternTest, StarAndQuestionMarkWithoutRegardToCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"Rivers - Test.miz", "*.miz", true}, {"GAME.MIZ", "*.miz", true},
-      {"game.miz.bak", "*.miz", false},     {"game.mi", "*.miz", false},
-      {"gamemiz", "*.miz", false},          {".miz", "*.miz", true},
-      {"game1.miz", "game?.miz", true},     {"game12.miz", "game?.miz", false},
-      {"a.b.miz", "*.*", true},             {"abc", "*", true},
-      {"x.miz.miz", "*.miz", true},         {"abab.miz", "*ab.miz", true},
-      {"", "*", true},                      {"a", "", false},
+      {"Rivers - Test.miz", "*.miz", true},
+      {"GAME.MIZ", "*.miz", true},
+      {"game.miz.bak", "*.miz", false},
+      {"game.mi", "*.miz", false},
+      {"gamemiz", "*.miz", false},
+      {".miz", "*.miz", true},
+      {"game1.miz", "game?.miz", true},
+      {"game12.miz", "game?.miz", false},
+      {"a.b.miz", "*.*", true},
+      {"abc", "*", true},
+      {"x.miz.miz", "*.miz", true},
+      {"abab.miz", "*ab.miz", true},
+      {"", "*", true},
+      {"a", "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
@@ -63,7 +70,8 @@ TEST(FileListingTest, MatchingFilesWithADotListedWithoutTheirLastExtension) {
       {{"x.y.miz"}, "*.miz", {"x.y"}},
       // Files without a "." are never listed, whatever the pattern.
       {{"README", "archive.tar.gz"}, "*", {"archive.tar"}},
-      {{"beta.miz", "Alpha.miz", "alpha2.miz", "ALPHA.miz"}, "*.miz",
+      {{"beta.miz", "Alpha.miz", "alpha2.miz", "ALPHA.miz"},
+       "*.miz",
        {"ALPHA", "Alpha", "alpha2", "beta"}},
       {{}, "*.miz", {}},
   };
@@ -74,9 +82,12 @@ TEST(FileListingTest, MatchingFilesWithADotListedWithoutTheirLastExtension) {
 
 TEST(FileNameTest, NamesThatWouldLeaveTheFolderAreRefused) {
   const std::pair<const char*, bool> cases[] = {
-      {"Test", true},     {"Rivers - Test", true}, {"Game..old", true}, {"...", true},
-      {"", false},        {".", false},            {"..", false},       {"../Test", false},
-      {"sub/Test", false}, {"/etc/passwd", false}, {"..\\Test", false}, {"a\tb", false},
+      {"Test", true},      {"Rivers - Test", true},
+      {"Game..old", true}, {"...", true},
+      {"", false},         {".", false},
+      {"..", false},       {"../Test", false},
+      {"sub/Test", false}, {"/etc/passwd", false},
+      {"..\\Test", false}, {"a\tb", false},
   };
   for (const auto& [name, stays] : cases) EXPECT_EQ(StaysInFolder(name), stays) << name;
 }
@@ -110,8 +121,8 @@ class OpenSaveTest : public ::testing::Test {
   }
   void Press(int x, int y, int clicks = 1) {
     const Rect w = windows.rect();
-    platform::PointerEvent event{w.x + kWindowBorder + x, w.y + kWindowBorder + y,
-                                 platform::MouseButton::kLeft, clicks, {}};
+    platform::PointerEvent event{
+        w.x + kWindowBorder + x, w.y + kWindowBorder + y, platform::MouseButton::kLeft, clicks, {}};
     windows.CheckInterfaceInteraction(event);
     windows.CheckInterfaceInteraction2(event);
   }
@@ -154,8 +165,8 @@ class OpenSaveTest : public ::testing::Test {
   FakeHost host;
   core::RandomGenerator random{99};
   WindowManager windows;
-  std::filesystem::path program = std::filesystem::temp_directory_path() /
-                                  ("mizuto-opensave-" + std::to_string(::getpid()));
+  std::filesystem::path program =
+      std::filesystem::temp_directory_path() / ("mizuto-opensave-" + std::to_string(::getpid()));
 };
 
 TEST_F(OpenSaveTest, SaveGameFolderListsItsFoldersThenItsGamesWithTheFirstGameChosen) {
@@ -174,8 +185,7 @@ TEST_F(OpenSaveTest, MissingFolderGivesAnEmptyList) {
   auto form = Open((program / "Nowhere").string() + "/");
   EXPECT_TRUE(form->list().items().empty());
   EXPECT_EQ(form->list().item_index(), -1);
-  EXPECT_EQ(Run(form, {[&] { PressRow(*form, 0); },
-                       [&] { windows.TextInput("Fresh"); },
+  EXPECT_EQ(Run(form, {[&] { PressRow(*form, 0); }, [&] { windows.TextInput("Fresh"); },
                        [&] { PressControl(*form, "OKBtn"); }}),
             ModalResult::kOk);
   EXPECT_EQ(form->FileName(), (program / "Nowhere").string() + "/Fresh");
@@ -221,7 +231,9 @@ TEST_F(OpenSaveTest, WaysToEndTheDialog) {
       {"typed name and Enter",
        [](OpenSaveTest& t, TOpenSave&) -> std::vector<std::function<void()>> {
          return {[&] { t.windows.TextInput("My game"); },
-                 [&] { t.windows.KeyDown({vk::kReturn, {}, false}); }};
+                 [&] {
+                   t.windows.KeyDown({vk::kReturn, {}, false});
+                 }};
        },
        ModalResult::kOk, "My game"},
       {"Cancel after choosing",
@@ -233,7 +245,9 @@ TEST_F(OpenSaveTest, WaysToEndTheDialog) {
       {"Esc",
        [](OpenSaveTest& t, TOpenSave&) -> std::vector<std::function<void()>> {
          return {[&] { t.windows.TextInput("Typed"); },
-                 [&] { t.windows.KeyDown({vk::kEscape, {}, false}); }};
+                 [&] {
+                   t.windows.KeyDown({vk::kEscape, {}, false});
+                 }};
        },
        ModalResult::kCancel, "Typed"},
   };
