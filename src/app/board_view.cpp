@@ -155,7 +155,8 @@ void BoardView::RebuildTiles(const core::Board& board) {
 render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const games::GridLook* grid,
                                            float frame_factor, bool paused,
                                            const render::BoardLook& look, int client_width,
-                                           int client_height) {
+                                           int client_height,
+                                           const games::OpponentMarks& opponent) {
   render::SceneFrame frame;
   frame.frame_factor = frame_factor;
   frame.paused_or_over = paused;
@@ -179,7 +180,8 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const game
   render::BoardMarks marks;
   marks.selected = {game.first_selected, game.second_selected};
   marks.hint = {game.hint.first, game.hint.second};
-  marks.highlighted = {game.current_tile, 0};
+  marks.highlighted = {game.current_tile, opponent.hover};
+  marks.opponent_selected = {opponent.first, opponent.second};
   render::BoardLook full_look = look;
   render::ApplyRenderOptions(options_, full_look);
   renderer_->Render(scene_, game.board, marks, full_look, &game.animation, client_width,

@@ -63,7 +63,8 @@ class BoardView {
   // A grid game draws its grid in place of the tiles.
   render::ShuffleSpin::Step Frame(core::SolitaireGame& game, const games::GridLook* grid,
                                   float frame_factor, bool paused, const render::BoardLook& look,
-                                  int client_width, int client_height);
+                                  int client_width, int client_height,
+                                  const games::OpponentMarks& opponent = {});
 
   // The topmost tile under a client point, 0 for none.
   int Pick(int x, int y) const;

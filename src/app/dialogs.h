@@ -12,6 +12,7 @@
 #include "ui/dialog_game_over.h"
 #include "ui/dialog_lang.h"
 #include "ui/dialog_tile_viewer.h"
+#include "ui/dialog_two_play.h"
 #include "ui/hall_form.h"
 
 namespace mizuto::app {
@@ -43,6 +44,11 @@ class Dialogs {
   // (MM:SS or the score) and, when not empty, the translated Hall of Fame line.
   virtual void ShowGameOver(ui::GameOverKind kind, const std::string& text,
                             const std::string& value, const std::string& hall_of_fame_line) = 0;
+  // The game-over dialog of a match between two players: the winner (empty for a draw) and
+  // both results.
+  virtual void ShowMatchOver(const ui::TwoPlayerResult& result) = 0;
+  // The two-player dialog, opened on the stored match kind and the last host address.
+  virtual ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) = 0;
   // The start-up options dialog; on_language runs for every language the player clicks (and
   // for the default one on the very first start). Returns what OK leaves.
   virtual ui::LangFormChoice ShowStartupOptions(

@@ -20,6 +20,7 @@
 #include "app/host.h"
 #include "app/interface_bars.h"
 #include "app/layout_list.h"
+#include "app/network_play.h"
 #include "app/play_clock.h"
 #include "app/scene_pictures.h"
 #include "app/settings_binding.h"
@@ -35,6 +36,7 @@
 #include "core/solitaire.h"
 #include "games/registry.h"
 #include "games/solitaire/solitaire.h"
+#include "games/twoplayer/two_player.h"
 #include "persist/hall_of_fame.h"
 #include "persist/lang.h"
 #include "persist/player_record.h"
@@ -46,6 +48,7 @@
 #include "render/screen_texture.h"
 #include "ui/button_states.h"
 #include "ui/dialog_welcome.h"
+#include "ui/hall_two_player.h"
 #include "ui/pointer_picture.h"
 #include "ui/window_host.h"
 #include "ui/window_manager.h"
@@ -97,6 +100,22 @@ class TMz final : public platform::AppHandler,
   // Starts a game other than Solitaire in a variant: the stored difficulty's when none is
   // chosen (a saved game chooses its own and leaves the stored difficulty alone).
   void StartGame(games::Game& game, const games::Variant* variant = nullptr);
+
+  // ---- two-player Solitaire (miz_two_player.cpp)
+  // "Solitaire (2-Player)" and the start screen's "2 Players": the dialog, then the match.
+  void TwoPlayers();
+  // "--host" and "--join ADDRESS": the dialog's Host and Join with the stored online kind.
+  void HostTwoPlayers();
+  void JoinTwoPlayers(const std::string& address);
+  void StartTwoPlayers(games::MatchRole role);
+  // The connection's news, every clock tick: nothing waits for a silent peer.
+  void PollNetwork();
+  // Where a network game listens and calls (2200; tests choose a free port).
+  void set_network_port(std::uint16_t port) { network_port_ = port; }
+  std::uint16_t listening_port() { return network_.link().listening_port(); }
+  bool online() { return network_.link().connected(); }
+  // The box that waits for the other player: its text, empty when none is shown.
+  const std::string& waiting_for() const { return waiting_text_; }
 
   // ---- clock, pause and focus (miz_clock.cpp)
   void Temps();
@@ -164,6 +183,7 @@ class TMz final : public platform::AppHandler,
   void CalcRects();
 
   // ---- state for the interface and tests
+  games::TwoPlayerSolitaire& two_player() { return games_.two_player(); }
   core::GameMode game_mode() const { return game_mode_; }
   bool started() const { return started_; }
   int layout_key() const { return layout_key_; }
@@ -203,6 +223,7 @@ class TMz final : public platform::AppHandler,
   // ---- platform::AppHandler
   void OnClockTick() override {
     PollMusic();
+    PollNetwork();
     Temps();
   }
   // The audio thread has played a buffer out: the music streams refill.
@@ -377,6 +398,9 @@ class TMz final : public platform::AppHandler,
   uint32_t Now() const { return host_.clock().TickCount(); }
   uint64_t RandomizeCounter() const { return host_.clock().Counter(); }
   int SolitaireLayoutPosition() const;
+  // The layout a Solitaire board is dealt on: the ticked one, or one at random when "Random
+  // Layouts" applies to the caller.
+  void PrepareSolitaireLayout(GameCaller caller);
   // What the game in play works with: host, random generator, options (miz_services.cpp).
   games::Services GameServices();
   // The capabilities of the game in play; none while paused, between games or in the editor.
@@ -560,6 +584,32 @@ class TMz final : public platform::AppHandler,
   void ClickCurrentMusic();
   // A piece that cannot be played: say so and go on with the next (each is tried once).
   void MusicFailed(const std::string& path, const std::string& why);
+
+  // Two-player network play (miz_two_player.cpp).
+  enum class NetworkWait { kNone, kCaller, kAnswer, kBoard };
+  // Starts listening, once until the connection is closed.
+  bool ListenForPeers();
+  void HostOrJoin(const ui::TwoPlayChoice& choice);
+  void ShowWaitingBox(NetworkWait wait, const std::string& text);
+  void EndWaitingBox();
+  void HandleLinkEvent(const net::LinkEvent& event);
+  void ReceiveFromPeer(const std::string& bytes);
+  // A failed connection: "Network error !", and back to the start screen.
+  void NetworkError();
+  // Leaving two-player play closes the connection and stops listening.
+  void CloseNetwork();
+  // The other player left, or was sent away.
+  void PeerGone(const std::string& status);
+  // Names, scores and turns of a match on the side panel.
+  std::optional<ui::TwoPlayerPanelLines> PlayersPanelLines() const;
+  NetworkPlay network_;
+  std::uint16_t network_port_ = net::kGamePort;
+  bool listening_started_ = false;
+  NetworkWait network_wait_ = NetworkWait::kNone;
+  std::string waiting_text_;
+  std::uint32_t retry_join_at_ = 0;
+  net::HostAddress join_address_;
+  std::optional<ui::TwoPlayerPanelLines> players_panel_shown_;
 
   std::unique_ptr<audio::SoundSystem> sound_;
   std::string sound_device_error_;

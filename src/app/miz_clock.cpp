@@ -21,6 +21,19 @@ void TMz::Temps() {
     }
   }
   WriteScore();
+  if (game_mode_ == game_->mode() && !table().game_ended) {
+    games::Services services = GameServices();
+    game_->Tick(play_clock_.Elapsed(Now()), services);
+  }
+  // The names, scores and turn of a match change with the clock: the panel follows, only when
+  // what it shows changed.
+  if (!windows_->exclusive() && settings_.flags[persist::MenuFlag::kShowHallOfFame]) {
+    std::optional<ui::TwoPlayerPanelLines> lines = PlayersPanelLines();
+    if (lines != players_panel_shown_) {
+      players_panel_shown_ = std::move(lines);
+      RefreshSidePanel();
+    }
+  }
   CheckGameEnd();
 }
 

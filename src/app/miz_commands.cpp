@@ -27,6 +27,7 @@ const TMz::CommandTable& TMz::Commands() {
       {"NewClick", [](TMz& f, auto*) { f.NewGame(); }},
       {"LastGame1Click", [](TMz& f, auto*) { f.NewGame(); }},
       {"RandomSolitaireGame1Click", [](TMz& f, auto*) { f.RandomSolitaireGame1Click(); }},
+      {"TwoPlayerGame1Click", [](TMz& f, auto*) { f.TwoPlayers(); }},
       {"NewSpecificGame1Click", [](TMz& f, auto*) { f.NewSpecificGame1Click(); }},
       // The mark has already flipped; the game asks first and flips it back when refused.
       {"VerticalClick",

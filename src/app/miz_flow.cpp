@@ -58,6 +58,10 @@ void TMz::IM(GameMode mode) {
     status_.Clear();
   }
   if (old == GameMode::kNoGame && mode != GameMode::kNoGame) CloseStartScreen();
+  // A network game ends with its mode; pauses and the end window keep the connection.
+  const bool match_mode = mode == GameMode::kTwoPlayer || paused(mode) ||
+                          mode == GameMode::kGameOver;
+  if (!match_mode && old != mode) CloseNetwork();
   if (mode == GameMode::kNoGame && old != GameMode::kNoGame) OpenStartScreen();
 }
 
@@ -68,6 +72,12 @@ void TMz::NewGame() {
   // Solitaire, and any game not built yet, deal a Solitaire board.
   if (game == nullptr || game->capabilities().plays_layouts) {
     RandomSolitaireGame1Click(GameCaller::kNone);
+    return;
+  }
+  // A game chosen in a dialog of its own (two players) asks again.
+  const char* command = games_.ListingOf(*game).start_command;
+  if (Commands().count(command) > 0) {
+    RunCommand(command);
     return;
   }
   StartGame(*game);
@@ -139,13 +149,7 @@ void TMz::BeginGame(GameCaller caller) {
   const bool no_moves_message = table().no_moves_state;
   game_ = &games_.solitaire();
   InitVar();
-  if (layout_key_ >= kFirstGameKey) layout_key_ = SolitaireLayoutPosition();
-  if (options().random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
-    const int position = static_cast<int>(random_.Random(layouts_.Count())) + 1;
-    layout_key_ = position;
-    CheckLayoutEntry(position);
-    RunLayoutSafely(layouts_.Path(position) + std::string(core::kRandomLayoutMarker));
-  }
+  PrepareSolitaireLayout(caller);
   games::StartRequest request;
   request.layout = &layout_.cells;
   request.seed = core::DealSeed{game_number_, specific_game_, RandomizeCounter()};
@@ -167,6 +171,16 @@ void TMz::BeginGame(GameCaller caller) {
   }
   UpdateGameType();
   play_clock_.Start(Now());
+}
+
+void TMz::PrepareSolitaireLayout(GameCaller caller) {
+  if (layout_key_ >= kFirstGameKey) layout_key_ = SolitaireLayoutPosition();
+  if (options().random_layouts && caller != GameCaller::kMenu && layouts_.Count() > 0) {
+    const int position = static_cast<int>(random_.Random(layouts_.Count())) + 1;
+    layout_key_ = position;
+    CheckLayoutEntry(position);
+    RunLayoutSafely(layouts_.Path(position) + std::string(core::kRandomLayoutMarker));
+  }
 }
 
 void TMz::InitVar() {
@@ -221,6 +235,16 @@ void TMz::GameOver() {
   if (!table().FinishGame(*this)) return;
   const games::Outcome outcome = game_->Result(*this);
   IM(GameMode::kGameOver);
+  if (outcome.match) {
+    // A match between two players enters no Hall of Fame.
+    CheckPause();
+    dialogs_->ShowMatchOver({outcome.match->winner, outcome.match->results});
+    UnCheckPause();
+    table().game_ended = false;
+    IM(GameMode::kNoGame);
+    paused_mode_ = GameMode::kNoGame;
+    return;
+  }
   const persist::HallResult hall_result{outcome.hall_result, outcome.hall_malus,
                                         outcome.hall_level};
   const persist::HallGameOver hall =

@@ -144,7 +144,8 @@ bool TMz::PaintSidePanel() {
   };
   const auto translate = [this](const std::string& english) { return Translate(english); };
   // When nothing may be drawn the panel keeps its last picture.
-  if (ui::ShowPanelHOF(panel_, state, pictures, mood, translate)) {
+  const std::optional<ui::TwoPlayerPanelLines> players = PlayersPanelLines();
+  if (ui::ShowPanelHOF(panel_, state, pictures, mood, translate, players ? &*players : nullptr)) {
     DrawCurrentTilePreview();
     panel_stale_ = false;
     ++panel_revision_;

@@ -105,6 +105,8 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   if (tile != played.current_tile) {
     played.current_tile = static_cast<core::TileNumber>(tile);
     if (settings_.flags[persist::MenuFlag::kShowTile]) RefreshSidePanel();
+    games::Services services = GameServices();
+    game_->PointerTile(services);
   }
   // "Cool Mouse": the open hand over what can be taken, closed while the button is held.
   if (settings_.flags[persist::MenuFlag::kCoolMouse] && tile != 0 && game_->Free(tile, flow.core)) {

@@ -117,6 +117,14 @@ void TMz::InitAfterDX() {
       return;
     }
   }
+  if (const std::optional<persist::NetworkSwitch> network = persist::NetworkSwitchOf(arguments_)) {
+    if (network->host) {
+      HostTwoPlayers();
+    } else {
+      JoinTwoPlayers(network->address);
+    }
+    return;
+  }
   if (LoadGameAtStart()) return;
   if (options().begin_game_at_startup) {
     NewGame();
@@ -186,6 +194,7 @@ void TMz::FormClose(int exit_code) {
   host_.EnableFrameTimer(false, platform::FrameTimerMode::kIdle);
   host_.EnableClock(false);
   CloseSound();
+  CloseNetwork();
   SaveSettings();
   const std::string theme_error = content_.SaveCurrent();
   if (!theme_error.empty()) std::fprintf(stderr, "Theme: %s\n", theme_error.c_str());

@@ -263,7 +263,8 @@ void TMz::RenderBoard(int width, int height, float factor) {
   core::SolitaireGame& played = table();
   const bool removal_was_running = played.animation.active;
   const render::ShuffleSpin::Step step =
-      board_view_.Frame(played, game_->grid_look(), factor, paused, look, width, height);
+      board_view_.Frame(played, game_->grid_look(), factor, paused, look, width, height,
+                        game_->opponent());
   // The pair has flown off: the mood picture follows the board it leaves.
   if (removal_was_running && !played.animation.active &&
       settings_.flags[persist::MenuFlag::kShowGirls]) {

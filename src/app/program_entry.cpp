@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "app/miz.h"
 #include "app/sdl_host.h"
 #include "platform/program_folder.h"
@@ -28,6 +30,11 @@ int RunProgram(int argc, char** argv) {
   SdlHost host(options);
   TMz form(host);
   form.set_arguments(std::vector<std::string>(argv + 1, argv + argc));
+  // Two copies on one machine, or a port the firewall leaves open: the port of network play.
+  if (const char* port = std::getenv("MIZUTO_PORT")) {
+    const int value = std::atoi(port);
+    if (value > 0 && value <= 65535) form.set_network_port(static_cast<std::uint16_t>(value));
+  }
   host.Attach(form);
   form.FormPaint();
   return host.Run();

@@ -71,6 +71,23 @@ void WindowDialogs::ShowGameOver(ui::GameOverKind kind, const std::string& /*tex
   windows_.SetModal(form, pump_);
 }
 
+void WindowDialogs::ShowMatchOver(const ui::TwoPlayerResult& two_player) {
+  auto form = std::make_shared<ui::TGameOverForm>();
+  translate_form_(*form);
+  ui::GameOverResult result;
+  result.kind = ui::GameOverKind::kScore;
+  result.two_player = two_player;
+  ui::FillGameOver(*form, result, translate_);
+  windows_.SetModal(form, pump_);
+}
+
+ui::TwoPlayChoice WindowDialogs::ChooseTwoPlayerMatch(int kind, const std::string& host) {
+  auto form = std::make_shared<ui::TTwoPlay>(kind, host);
+  translate_form_(*form);
+  windows_.SetModal(form, pump_);
+  return form->Choice();
+}
+
 ui::LangFormChoice WindowDialogs::ShowStartupOptions(
     const ui::LangFormInput& input, const std::function<void(const std::string&)>& on_language) {
   std::shared_ptr<ui::TLangForm> form;

@@ -22,6 +22,8 @@ class WindowDialogs final : public Dialogs {
   GameNumberAnswer AskGameNumber(int current) override;
   void ShowGameOver(ui::GameOverKind kind, const std::string& text, const std::string& value,
                     const std::string& hall_of_fame_line) override;
+  void ShowMatchOver(const ui::TwoPlayerResult& result) override;
+  ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) override;
   ui::LangFormChoice ShowStartupOptions(
       const ui::LangFormInput& input,
       const std::function<void(const std::string&)>& on_language) override;

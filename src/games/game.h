@@ -119,6 +119,31 @@ struct Outcome {
   std::int64_t hall_result = 0;
   std::int64_t hall_malus = 0;
   std::int32_t hall_level = 0;
+  // A match between two players enters no Hall of Fame: it names its winner (empty for a
+  // draw) and both results.
+  struct Match {
+    std::string winner;
+    std::string results;
+  };
+  std::optional<Match> match{};
+};
+
+// What the other player of a network game shows on our board: the two tiles selected and the
+// one under the pointer (0: none).
+struct OpponentMarks {
+  int first = 0;
+  int second = 0;
+  int hover = 0;
+};
+
+// The side panel's lines of a game between two players.
+struct PlayersView {
+  int match_kind = 1;
+  std::array<std::string, 2> names;
+  std::array<int, 2> scores{};
+  std::array<std::uint64_t, 2> thinking_seconds{};
+  int current_player = 0;
+  int phase = 0;  // seconds of the running 30-second turn
 };
 
 // The clock's end check of the games whose end is a question to the player.
@@ -218,6 +243,18 @@ class Game {
   virtual Outcome Result(core::Host& host) const;
   // Asked at every clock tick.
   virtual EndCheck CheckEnd() { return EndCheck::kPlaying; }
+  // Every clock tick while the game is in play; play_ms counts the time played, without pauses.
+  virtual void Tick(std::uint64_t /*play_ms*/, Services& /*services*/) {}
+  // The tile under the pointer changed (table().current_tile holds it).
+  virtual void PointerTile(Services& /*services*/) {}
+  // The other player's marks, in a network game.
+  virtual OpponentMarks opponent() const { return {}; }
+  // Two players' names and results for the side panel; none for a game of one player.
+  virtual std::optional<PlayersView> players(std::uint64_t /*play_ms*/) const {
+    return std::nullopt;
+  }
+  // Points drawn beside the pointer over a tile (0: none).
+  virtual int PointerPoints() const { return 0; }
 
   // Back would take a move back now.
   virtual bool CanGoBack() const {

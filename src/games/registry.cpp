@@ -1,6 +1,7 @@
 #include "games/registry.h"
 
 #include "games/solitaire/solitaire.h"
+#include "games/twoplayer/two_player.h"
 
 namespace mizuto::games {
 
@@ -31,6 +32,7 @@ GameSet::GameSet() {
     games_.push_back(entry.make());
     listings_.push_back(&entry.listing);
     if (auto* solitaire = dynamic_cast<Solitaire*>(games_.back().get())) solitaire_ = solitaire;
+    if (auto* two = dynamic_cast<TwoPlayerSolitaire*>(games_.back().get())) two_player_ = two;
   }
 }
 

@@ -29,7 +29,7 @@ struct RegisteredGame {
 // clang-format off
 inline constexpr RegisteredGame kRegisteredGames[] = {
     {kSolitaireListing, MakeSolitaire},
-    {kTwoPlayerListing, nullptr},
+    {kTwoPlayerListing, MakeTwoPlayer},
     {kRiversListing, MakeRivers},
     {kMemoryListing, MakeMemory},
     {kClicksListing, MakeClicks},
@@ -56,6 +56,7 @@ const Listing* ListingOfCommand(std::string_view command);
 bool StartsBuiltGame(std::string_view command);
 
 class Solitaire;
+class TwoPlayerSolitaire;
 
 class GameSet {
  public:
@@ -67,6 +68,8 @@ class GameSet {
   std::span<const std::unique_ptr<Game>> all() const { return games_; }
   Solitaire& solitaire() { return *solitaire_; }
   const Solitaire& solitaire() const { return *solitaire_; }
+  // The game a network connection plays.
+  TwoPlayerSolitaire& two_player() { return *two_player_; }
   // Null when no built game plays in that mode, owns that key, is started by that command or
   // writes saved games of that kind.
   Game* OfMode(core::GameMode mode) const;
@@ -82,6 +85,7 @@ class GameSet {
   std::vector<std::unique_ptr<Game>> games_;
   std::vector<const Listing*> listings_;  // beside games_
   Solitaire* solitaire_ = nullptr;
+  TwoPlayerSolitaire* two_player_ = nullptr;
 };
 
 }  // namespace mizuto::games

@@ -25,4 +25,14 @@ bool NamesSavedGame(std::string_view argument) {
   return EndsWithNoCase(argument, ".miz");
 }
 
+std::optional<NetworkSwitch> NetworkSwitchOf(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return std::nullopt;
+  if (arguments[0] == "--host") return NetworkSwitch{true, {}};
+  // The address is the player's own words, used only as a name to look up.
+  if (arguments[0] == "--join" && arguments.size() >= 2 && !arguments[1].empty()) {
+    return NetworkSwitch{false, arguments[1]};
+  }
+  return std::nullopt;
+}
+
 }  // namespace mizuto::persist

@@ -1,7 +1,10 @@
 // What the first command-line argument asks for: a reset, or a layout to play.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace mizuto::persist {
 
@@ -12,5 +15,12 @@ bool IsResetSwitch(std::string_view argument);
 bool NamesLayoutFile(std::string_view argument);
 // A file whose name ends in ".miz" (any case).
 bool NamesSavedGame(std::string_view argument);
+
+// "--host", or "--join ADDRESS": a two-player network game at once.
+struct NetworkSwitch {
+  bool host = false;
+  std::string address;  // joining
+};
+std::optional<NetworkSwitch> NetworkSwitchOf(const std::vector<std::string>& arguments);
 
 }  // namespace mizuto::persist

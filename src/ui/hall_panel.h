@@ -43,6 +43,7 @@ struct HallPanelPictures {
 struct TwoPlayerPanelLines {
   std::string name1, value1, name2, value2;
   bool show_name1 = true, show_name2 = true;
+  friend bool operator==(const TwoPlayerPanelLines&, const TwoPlayerPanelLines&) = default;
 };
 
 // The vertical offset V of the panel's contents for its height and options.

@@ -12,8 +12,6 @@ namespace mizuto::ui {
 namespace {
 
 constexpr std::string_view kUnbuilt[] = {
-    // The games still to come.
-    "TwoPlayerGame1Click",
     // The layout and picture chooser: toolbar "Select" and the three "Select" entries.
     "SelectClick",
     "SelectLayout1Click",

@@ -16,6 +16,8 @@ TEST(RegistryTest, EveryListedGameHasItsMenuEntryCommandAndStartScreenButton) {
   HeadlessApp app(ProgramFolderWithSettings({"FirstLaunch=2"}));
   app.Start();
   app::TMz& form = app.form();
+  // A game that asks first (two players) is answered with its first kind.
+  app.dialogs().on_two_play = [](ui::TTwoPlay& dialog) { dialog.ChooseKind(1); };
   for (const games::RegisteredGame& entry : games::kRegisteredGames) {
     const games::Listing& listing = entry.listing;
     SCOPED_TRACE(listing.start_command);

@@ -83,14 +83,17 @@ TEST_F(StartScreenTest, AFreshStartShowsItWithNoGameAndItCoversTheSplash) {
   EXPECT_EQ(welcome().style(), ui::SelectorStyle::kClassic);
   EXPECT_EQ(welcome().current_game(), 1);
   EXPECT_EQ(welcome().strip_text(), "Select a game...");
-  // A game not built yet is offered greyed, never as a dead button.
-  EXPECT_FALSE(welcome().Find("Button2")->enabled());
+  // What is not built yet is offered greyed, never as a dead button.
   EXPECT_FALSE(welcome().Find("DXButton")->enabled());
-  for (const char* name : {"Button1", "Button3", "Button8", "Set3Dw", "HelpBtnw", "SwitchSelector"}) {
+  for (const char* name :
+       {"Button1", "Button2", "Button3", "Button8", "Set3Dw", "HelpBtnw", "SwitchSelector"}) {
     EXPECT_TRUE(welcome().Find(name)->enabled()) << name;
   }
+  // "2 Players" asks how to play; Cancel comes back here.
   ClickOn("Button2");
+  EXPECT_EQ(app_.dialogs().two_play_opened.size(), 1u);
   EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
+  EXPECT_NE(form().welcome(), nullptr);
 }
 
 TEST_F(StartScreenTest, EachDifficultyOfEachGameStartsItInBothStylesAndStopComesBack) {

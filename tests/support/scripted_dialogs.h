@@ -37,6 +37,15 @@ class ScriptedDialogs final : public app::Dialogs {
     hall_lines.push_back(hall_line);
   }
 
+  void ShowMatchOver(const ui::TwoPlayerResult& result) override { match_results.push_back(result); }
+  // The real dialog, played by on_two_play when set; Cancel otherwise.
+  ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) override {
+    ui::TTwoPlay form(kind, host);
+    two_play_opened.push_back({kind, host});
+    if (on_two_play) on_two_play(form);
+    return form.Choice();
+  }
+
   // Without a scripted choice the real form decides, as OK pressed at once would.
   ui::LangFormChoice ShowStartupOptions(
       const ui::LangFormInput& input,
@@ -107,6 +116,13 @@ class ScriptedDialogs final : public app::Dialogs {
   // Lets a test click the start-up options dialog before OK.
   std::function<void(ui::TLangForm&)> on_startup_form;
   int hall_windows = 0;
+  std::vector<ui::TwoPlayerResult> match_results;
+  struct TwoPlayOpening {
+    int kind = 0;
+    std::string host;
+  };
+  std::vector<TwoPlayOpening> two_play_opened;
+  std::function<void(ui::TTwoPlay&)> on_two_play;
   std::vector<int> help_tabs;
   std::function<void(int)> on_help;
   // The window last asked for, so a test can show it in the game surface and click it.

@@ -1,10 +1,14 @@
-// Two-player Solitaire: where it stands in the menus and on the start screen. Its game is
-// still to be built: its entries stand greyed.
+// Two-player Solitaire: where it stands in the menus and on the start screen.
 #pragma once
+
+#include <memory>
 
 #include "games/listing.h"
 
 namespace mizuto::games {
+
+class Game;
+std::unique_ptr<Game> MakeTwoPlayer();
 
 inline constexpr Listing kTwoPlayerListing{
     .menu = {{{"TwoPlayerGame1", "Solitaire (2-Player)"}}},
