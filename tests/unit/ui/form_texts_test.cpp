@@ -11,6 +11,7 @@
 #include "ui/dialog_game_over.h"
 #include "ui/dialog_lang.h"
 #include "ui/dialog_random.h"
+#include "ui/dialog_two_play.h"
 #include "ui/dialog_welcome.h"
 #include "ui/form_translate.h"
 #include "ui/hall_form.h"
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<Form>> EveryDialog(core::RandomGenerator& random) {
   setup.current_table = 1;
   forms.push_back(std::make_unique<THallForm>(setup, links));
   forms.push_back(std::make_unique<TWelcome>(WelcomeSetup{}, nullptr, WelcomeLinks{}, nullptr));
+  forms.push_back(std::make_unique<TTwoPlay>(3, "lan-party"));
   return forms;
 }
 
