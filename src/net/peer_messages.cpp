@@ -19,6 +19,10 @@ constexpr std::size_t kPlaceBytes = 3;
 constexpr std::size_t kTableBytes = (kMaxTileNumber + 1) * kPlaceBytes;
 constexpr std::size_t kReservedBytes = 16;
 constexpr std::size_t kDigitsBytes = 3;
+// Where a tile may stand: columns 1..34, rows 1..20, layers 1..5.
+constexpr int kColumns = 34;
+constexpr int kRows = 20;
+constexpr int kLayers = 5;
 
 static_assert(kBoardTag.size() + 3 + kTableBytes + kReservedBytes == kBoardMessageBytes);
 static_assert(kNameTag.size() + kNameBytes == kNameMessageBytes);
@@ -62,8 +66,8 @@ bool IsTile(int tile) {
 }
 
 bool InPlayArea(const Place& place) {
-  return place.x >= 1 && place.x <= 34 && place.y >= 1 && place.y <= 20 && place.z >= 1 &&
-         place.z <= 5;
+  return place.x >= 1 && place.x <= kColumns && place.y >= 1 && place.y <= kRows && place.z >= 1 &&
+         place.z <= kLayers;
 }
 
 bool ValidPlace(const Place& place) {
@@ -184,7 +188,7 @@ class Scan {
     return buffer_.find(tag, next_);
   }
 
-  // Keeps the bytes up to `end`, then passes over `removed` bytes.
+  // Keeps the bytes still to scan up to offset `end`, then passes over `removed` bytes.
   void KeepUpTo(std::size_t end, std::size_t removed = 0) {
     if (kept_ < next_) Traits::move(&buffer_[kept_], &buffer_[next_], end - next_);
     kept_ += end - next_;

@@ -15,9 +15,19 @@ bool Online(int kind) {
   return kind > kOfflineKinds && kind <= 6;
 }
 
+// An offline kind needs no more answers: choosing it ends the dialog.
+class OfflineKindButton final : public TRadioButton {
+ public:
+  using TRadioButton::TRadioButton;
+  void MouseDown(const ControlPointer& pointer) override {
+    TRadioButton::MouseDown(pointer);
+    if (enabled()) pointer.services.CloseWith(ModalResult::kIgnore);
+  }
+};
+
 }  // namespace
 
-TTwoPlay::TTwoPlay(int kind, const std::string& host) : Form("TwoPlay", kWidth, 300), kind_(kind) {
+TTwoPlay::TTwoPlay(int kind, const std::string& host) : Form("TwoPlay", kWidth, 290), kind_(kind) {
   SetCaption("Solitaire (2-Player)");
   Add<TGroupBox>("GroupBox1", Rect{10, 8, 195, 96}, "New Offline Game");
   Add<TGroupBox>("GroupBox2", Rect{215, 8, 195, 176}, "New Online Game");
@@ -27,12 +37,13 @@ TTwoPlay::TTwoPlay(int kind, const std::string& host) : Form("TwoPlay", kWidth, 
     const bool online = Online(tag);
     const int row = online ? tag - 3 : tag - 1;
     const Rect place{online ? 230 : 25, 34 + row * 36, 170, 24};
-    auto& button = Add<TRadioButton>("RadioButton" + std::to_string(tag), place,
-                                     captions[tag - 1], /*group=*/0,
-                                     online && tag == kind);
+    const std::string name = "RadioButton" + std::to_string(tag);
+    TRadioButton& button =
+        online ? Add<TRadioButton>(name, place, captions[tag - 1], /*group=*/0, tag == kind)
+               : static_cast<TRadioButton&>(
+                     Add<OfflineKindButton>(name, place, captions[tag - 1], /*group=*/0, false));
     button.on_click = [this, tag] {
       kind_ = tag;
-      // An offline game needs no more answers.
       if (!Online(tag)) set_modal_result(ModalResult::kIgnore);
       EnableButtons();
     };
@@ -41,11 +52,11 @@ TTwoPlay::TTwoPlay(int kind, const std::string& host) : Form("TwoPlay", kWidth, 
   Add<TLabel>("Label1", Rect{10, 196, 130, 20}, "Host Address");
   host_ = &Add<TumEdit>("HostEdit", Rect{140, 194, 270, 24}, host, kHostAddressLength);
   host_->on_change = [this] { EnableButtons(); };
-  host_button_ = &Add<TMizutoButton>("HostBtn", Rect{10, 250, 126, 30}, "Host Game",
+  host_button_ = &Add<TMizutoButton>("HostBtn", Rect{10, 244, 126, 30}, "Host Game",
                                      ModalResult::kYes);
-  join_button_ = &Add<TMizutoButton>("JoinBtn", Rect{147, 250, 126, 30}, "Join Game",
+  join_button_ = &Add<TMizutoButton>("JoinBtn", Rect{147, 244, 126, 30}, "Join Game",
                                      ModalResult::kOk, ButtonGlyph::kOk);
-  Add<TMizutoButton>("CancelBtn", Rect{284, 250, 126, 30}, "Cancel", ModalResult::kCancel,
+  Add<TMizutoButton>("CancelBtn", Rect{284, 244, 126, 30}, "Cancel", ModalResult::kCancel,
                      ButtonGlyph::kCancel);
   translatable = {"TwoPlay.GroupBox1.Caption",    "TwoPlay.GroupBox2.Caption",
                   "TwoPlay.RadioButton1.Caption", "TwoPlay.RadioButton2.Caption",

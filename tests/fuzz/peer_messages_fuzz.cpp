@@ -3,8 +3,8 @@
 // the protocol's rule cuts out, taken one search from the start at a time.
 //
 // Input: byte 0 holds in bits 0-2 how many chunk sizes follow (none: one chunk) and in bits 3-5
-// how many times more the stream is sent (to reach the overflow rule); then the sizes, each
-// giving a chunk of 1 to 256 bytes, used in turn; then the stream.
+// which filler, if any, goes first to bring the reader near its limit; then the sizes, each giving
+// a chunk of 1 to 256 bytes, used in turn; then the stream.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -141,9 +141,11 @@ void Feed(MessageReader& reader, PlainCutter& plain, std::string_view chunk) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // How many bytes short of overflowing the filler leaves the reader; 0: no filler.
+  constexpr std::size_t kFillerGaps[] = {0, 1, 2, 3, 11, 465, 1000, 4096};
   if (size == 0) return 0;
   const std::size_t size_count = data[0] & 7u;
-  const int times = 1 + ((data[0] >> 3) & 7);
+  const std::size_t gap = kFillerGaps[(data[0] >> 3) & 7u];
   if (size < 1 + size_count) return 0;
   const uint8_t* sizes = data + 1;
   const std::string_view stream(reinterpret_cast<const char*>(data + 1 + size_count),
@@ -151,13 +153,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   MessageReader reader;
   PlainCutter plain;
+  if (gap != 0) Feed(reader, plain, std::string(kReceiveBufferBytes + 1 - gap, '.'));
   std::size_t turn = 0;
-  for (int time = 0; time < times; ++time) {
-    for (std::size_t at = 0; at < stream.size();) {
-      const std::size_t chunk = size_count == 0 ? stream.size() : sizes[turn++ % size_count] + 1u;
-      Feed(reader, plain, stream.substr(at, chunk));
-      at += chunk;
-    }
+  for (std::size_t at = 0; at < stream.size();) {
+    const std::size_t chunk = size_count == 0 ? stream.size() : sizes[turn++ % size_count] + 1u;
+    Feed(reader, plain, stream.substr(at, chunk));
+    at += chunk;
   }
   return 0;
 }

@@ -141,6 +141,15 @@ bool FocusWindow(WindowId window) {
   return focus == window;
 }
 
+bool RaiseWindow(WindowId window) {
+  Display* display = TestDisplay();
+  if (!display) return false;
+  XErrorTrap trap(display);
+  XRaiseWindow(display, window);
+  XSync(display, False);
+  return !trap.Failed();
+}
+
 bool RequestWindowClose(WindowId window) {
   Display* display = TestDisplay();
   if (!display) return false;

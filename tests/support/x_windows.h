@@ -20,6 +20,8 @@ bool WindowExists(WindowId window);
 bool FocusWindow(WindowId window);
 // Asks the window to close as its close button would (WM_DELETE_WINDOW).
 bool RequestWindowClose(WindowId window);
+// Puts the window above the others, so that clicks and pictures reach it (two programs).
+bool RaiseWindow(WindowId window);
 // Sends the window manager's ping (_NET_WM_PING) and waits for its answer: the window's event
 // loop has then run and read everything sent to it before. False when the window does not
 // take pings or no answer came in time.

@@ -102,6 +102,7 @@ TEST(PeerMessages, EncodesEachMessageByteForByte) {
       {SelectionMessage{7, 120}, "CL-007120"},
       {SelectionMessage{144, 1}, "CL-144001"},
       {SelectionMessage{1234, 5}, "CL-234005"},  // cut to three digits
+      {SelectionMessage{-995, 0}, "CL-005000"},  // "5" still fills its three bytes
       {kRefusal, "RF-\x03\x09\x01\x01\x01\x22\x14\x05"},
       {RefusalMessage{144, 1, Place{}, At(-1, 2, 3)}, "RF-\x90\x01\0\0\0\xff\x02\x03"s},
   };
@@ -345,6 +346,7 @@ TEST(MessageReader, DropsAndCountsMessagesWithFieldsOutOfRange) {
       {"y 21", With(board, PlaceAt(1), "\x01\x15\x01"), FullBoard()},
       {"z 6", With(board, PlaceAt(1), "\x01\x01\x06"), FullBoard()},
       {"x 0 only", With(board, PlaceAt(1), "\0\x01\x01"s), FullBoard()},
+      {"y 0 only", With(board, PlaceAt(1), "\x01\0\x01"s), FullBoard()},
       {"z 0 only", With(board, PlaceAt(1), "\x01\x01\0"s), FullBoard()},
       {"a name with a NUL", With(name, 6, "\0"s), NameMessage{"Bob"}},
       {"a name with a tab", With(name, 6, "\t"), NameMessage{"Bob"}},
