@@ -14,6 +14,8 @@ using core::GameMode;
 
 namespace {
 
+// Height of the Pointmatch points drawn beside the pointer.
+constexpr int kPointerDigits = 32;
 // Camera keys: yaw, pitch, distance and tilt steps.
 constexpr float kKeyTurn = 1.0f;
 constexpr float kKeyDistance = 2.0f;
@@ -173,6 +175,9 @@ render::ScorePainter& TMz::Scores() {
 void TMz::DrawGameTexts(render::ScreenPainter& painter) {
   const GameMode shown = game_mode_ == GameMode::kPaused ? paused_mode_ : game_mode_;
   if (shown != game_->mode() && game_mode_ != GameMode::kGameOver) return;
+  // Pointmatch: what the tile under the pointer would score, beside the pointer.
+  const int points = shown == game_->mode() ? game_->PointerPoints() : 0;
+  if (points > 0) Scores().OutDigit(painter, pointer_x_ + 8, pointer_y_ + 24, kPointerDigits, points);
   std::vector<games::BoardText> texts;
   game_->Texts(texts, settings_.flags[persist::MenuFlag::kShowNext]);
   if (texts.empty()) return;

@@ -259,12 +259,26 @@ TEST_F(TwoPlayerNetworkTest, HoverShowsTheOtherPlayersTileAndPointmatchScoresThe
   Connect(6);
   const auto pair = host_.FreePair();
   host_.ClickTile(pair.first);
+  EXPECT_EQ(host_.game().PointerPoints(), games::TilePoints(pair.first)) << "shown by the pointer";
   ASSERT_TRUE(RunBoth(host_, guest_, [&] { return guest_.game().opponent().hover == pair.first; }));
+  EXPECT_EQ(guest_.game().PointerPoints(), 0) << "not while the other player is in turn";
   host_.ClickTile(pair.second);
   EXPECT_EQ(host_.game().match().score(0), games::TilePoints(pair.first));
   ASSERT_TRUE(RunBoth(host_, guest_, [&] {
     return guest_.game().match().score(1) == games::TilePoints(pair.first);
   }));
+}
+
+TEST_F(TwoPlayerNetworkTest, AStillBoardDrawsNothingWhileNobodyMoves) {
+  Connect(5);  // Deathmatch: no turn to count down, no name blinking
+  RunBoth(host_, guest_, [] { return false; });  // the fade-in and the status line settle
+  const uint64_t before = host_.form().frames_drawn();
+  for (int tick = 0; tick < 200; ++tick) {  // ten seconds with the connection open
+    host_.app.AdvanceMs(50);
+    guest_.app.AdvanceMs(50);
+  }
+  EXPECT_EQ(host_.form().frames_drawn(), before);
+  EXPECT_TRUE(host_.form().online());
 }
 
 // The other side is a raw connection driven by the test: whatever it sends is checked.
