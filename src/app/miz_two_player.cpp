@@ -53,6 +53,9 @@ void TMz::TwoPlayers() {
   }
   settings_.game.two_player_type = choice.kind;
   if (choice.action == ui::TwoPlayAction::kOffline) {
+    // A match at this machine leaves any other player behind.
+    network_.link().Disconnect();
+    network_.Reset();
     StartTwoPlayers(MatchRole::kOffline);
     return;
   }

@@ -178,9 +178,31 @@ std::uint16_t TcpLink::listening_port() const {
   return state_->ListeningPort();
 }
 
+namespace {
+
+// Letters, digits, dots, hyphens, underscores and the colons of an IPv6 address: anything else
+// names no host, and is not handed to the resolver.
+bool CouldNameAHost(const std::string& host) {
+  if (host.empty() || host.size() > 253) return false;
+  for (const char c : host) {
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                         (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_' || c == ':';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void TcpLink::Join(const std::string& host, std::uint16_t port) {
   State& s = *state_;
   s.CloseData();
+  if (!CouldNameAHost(host)) {
+    asio::post(s.io, [this, g = s.generation] {
+      if (g == state_->generation) state_->Report(LinkEvent::Kind::kLookupFailed);
+    });
+    return;
+  }
   s.resolver.async_resolve(
       host, std::to_string(port),
       [this, g = s.generation, port](const asio::error_code& ec,

@@ -374,7 +374,7 @@ TEST(TwoPlayerJoinTest, AnUnknownHostAndOneThatIsNotThereAreSaidAsSuch) {
   Player p("Gen");
   p.Choose([](ui::TTwoPlay& dialog) {
     dialog.ChooseKind(3);
-    dialog.host_edit().SetText("no-such-host.invalid");
+    dialog.host_edit().SetText("no such host!");  // not a host name: no lookup is needed
     dialog.set_modal_result(ui::ModalResult::kOk);
   });
   EXPECT_EQ(p.form().waiting_for(), "Waiting for your opponent's answer...");
@@ -387,6 +387,65 @@ TEST(TwoPlayerJoinTest, AnUnknownHostAndOneThatIsNotThereAreSaidAsSuch) {
   EXPECT_EQ(p.form().status().text(), "Server name unknown");
   EXPECT_EQ(p.form().waiting_for(), "");
   EXPECT_NE(p.form().welcome(), nullptr) << "back to the start screen";
+}
+
+TEST(TwoPlayerJoinTest, CallingThisProgramsOwnPortIsRefused) {
+  Player p("Gen");
+  p.Choose([&p](ui::TTwoPlay& dialog) {
+    dialog.ChooseKind(4);
+    dialog.host_edit().SetText("127.0.0.1:" + std::to_string(p.form().listening_port()));
+    dialog.set_modal_result(ui::ModalResult::kOk);
+  });
+  for (int turn = 0; turn < 400 && p.app.dialogs().messages.empty(); ++turn) {
+    p.app.AdvanceMs(50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(p.app.dialogs().messages.size(), 1u);
+  EXPECT_EQ(p.app.dialogs().messages[0], "Network error !");
+  EXPECT_EQ(p.form().status().text(), "You're trying to connect to yourself !");
+}
+
+TEST(TwoPlayerJoinTest, TheWaitingBoxKeepsCallingAHostThatIsNotThereYetAndCancelEndsIt) {
+  Player host("Hana");
+  Player guest("Gen");
+  // A port that was free a moment ago: nobody answers there until the host listens on it.
+  net::TcpLink probe;
+  probe.Listen(0, nullptr);
+  const std::uint16_t port = probe.listening_port();
+  probe.Close();
+  guest.Choose([port](ui::TTwoPlay& dialog) {
+    dialog.ChooseKind(3);
+    dialog.host_edit().SetText("127.0.0.1:" + std::to_string(port));
+    dialog.set_modal_result(ui::ModalResult::kOk);
+  });
+  ASSERT_TRUE(RunBoth(host, guest, [&] {
+    return guest.form().status().text() == "No server available";
+  }));
+  EXPECT_EQ(guest.form().waiting_for(), "Waiting for your opponent's answer...");
+  EXPECT_TRUE(guest.app.dialogs().messages.empty()) << "no error: the box waits";
+  // The host comes late; the next call reaches it.
+  host.form().set_network_port(port);
+  host.UseLayout("Sixteen");
+  host.Choose([](ui::TTwoPlay& dialog) {
+    dialog.ChooseKind(3);
+    dialog.set_modal_result(ui::ModalResult::kYes);
+  });
+  ASSERT_TRUE(RunBoth(host, guest, [&] { return guest.game().board_received(); }));
+  EXPECT_EQ(guest.board(), host.board());
+
+  // Cancel on a box that waits leaves no connection behind.
+  host.form().RunCommand("StopClick");
+  ASSERT_TRUE(RunBoth(host, guest, [&] { return guest.form().game_mode() == GameMode::kNoGame; }));
+  host.Choose([](ui::TTwoPlay& dialog) {
+    dialog.ChooseKind(3);
+    dialog.set_modal_result(ui::ModalResult::kYes);
+  });
+  ASSERT_EQ(host.form().waiting_for(), "Waiting for your opponent to connect...");
+  ASSERT_TRUE(host.form().windows().exclusive());
+  host.form().windows().form()->set_modal_result(ui::ModalResult::kCancel);
+  host.form().windows().FSWEnd();
+  EXPECT_EQ(host.form().waiting_for(), "");
+  EXPECT_NE(host.form().welcome(), nullptr);
 }
 
 }  // namespace
