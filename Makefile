@@ -48,8 +48,9 @@ fuzz: deps
 	  CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DMIZUTO_FUZZ=ON -DMIZUTO_BUILD_PROGRAM=OFF -DMIZUTO_BUILD_BENCH=OFF; fi
 	cmake --build build-fuzz --target fuzz_all
-	@for f in build-fuzz/fuzz/fuzz_*; do echo "== $$f"; mkdir -p build-fuzz/corpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$(basename $$f) || exit 1; done
+	@for f in build-fuzz/fuzz/fuzz_*; do n=$$(basename $$f); echo "== $$f"; mkdir -p build-fuzz/corpus/$$n; \
+	  s=$${n#fuzz_}; seeds=tests/fuzz/corpus/$${s%_fuzz}; [ -d $$seeds ] || seeds=; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$n $$seeds || exit 1; done
 
 format:
 	find src tests bench tools libs -name '*.cpp' -o -name '*.h' | xargs clang-format -i

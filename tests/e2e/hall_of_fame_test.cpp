@@ -3,41 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "support/e2e_program.h"
+#include "support/four_tiles_view.h"
 #include "support/test_layouts.h"
 
 namespace mizuto::testing {
 namespace {
 
-// The four free tiles stand on one row of the 1024 x 768 client area.
-constexpr int kTileRow = 238;
-constexpr int kTileColumns[] = {119, 271, 424, 576};
-// The board, without the bars above and below it (the status bar's clock moves).
-constexpr ui::Rect kBoardArea{0, 70, 930, 670};
 // Where the game-over box and the Hall of Fame window's score list stand.
 constexpr ui::Rect kGameOverBox{310, 320, 310, 170};
 // The list shows the name as it is typed; it is the Hall window's part that rests, since the
 // caret blinks in the name field.
 constexpr ui::Rect kScoreList{270, 280, 390, 230};
 constexpr ui::Rect kNameField{338, 538, 108, 22};
-
-ui::Rect TileBox(int column) {
-  return {column - 20, kTileRow - 28, 40, 56};
-}
-
-// Whether an ivory tile face covers the point: the garden behind it is seldom that light.
-bool ShowsTileAt(const ui::Picture& shot, int column) {
-  const ui::Rect box = TileBox(column);
-  int light = 0;
-  int samples = 0;
-  for (int y = box.y; y < box.y + box.height; y += 2) {
-    for (int x = box.x; x < box.x + box.width; x += 2) {
-      const ui::Colour c = shot.GetPixel(x, y);
-      ++samples;
-      if (((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 170) ++light;
-    }
-  }
-  return light * 100 > samples * 35;
-}
 
 TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEntry) {
   ProgramSandbox sandbox;

@@ -7,29 +7,11 @@
 
 #include "net/tcp_link.h"
 #include "support/e2e_program.h"
+#include "support/four_tiles_view.h"
 #include "support/test_layouts.h"
 
 namespace mizuto::testing {
 namespace {
-
-// The four free tiles of the layout stand on one row of the 1024 x 768 client area.
-constexpr int kTileRow = 238;
-constexpr int kTileColumns[] = {119, 271, 424, 576};
-constexpr ui::Rect kBoardArea{0, 70, 930, 670};
-
-bool ShowsTileAt(const ui::Picture& shot, int column) {
-  const ui::Rect box{column - 20, kTileRow - 28, 40, 56};
-  int light = 0;
-  int samples = 0;
-  for (int y = box.y; y < box.y + box.height; y += 2) {
-    for (int x = box.x; x < box.x + box.width; x += 2) {
-      const ui::Colour c = shot.GetPixel(x, y);
-      ++samples;
-      if (((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 170) ++light;
-    }
-  }
-  return light * 100 > samples * 35;
-}
 
 bool ShowsTiles(const ui::Picture& shot, std::initializer_list<int> columns, bool shown) {
   for (const int column : columns) {
@@ -90,7 +72,7 @@ TEST(TwoPlayerEndToEndTest, AHostAndAJoinerPlayTheSameBoard) {
   ASSERT_TRUE(WaitForStillPicture(
       *guest_window,
       [&](const ui::Picture& shot) {
-        return ChangedShare(*dealt, shot, {kTileColumns[0] - 20, kTileRow - 28, 40, 56}) > 0.1;
+        return ChangedShare(*dealt, shot, TileBox(kTileColumns[0])) > 0.1;
       },
       kBoardArea, guest_sandbox.root() / "guest_chosen.png"))
       << "the first click did not mark the tile";

@@ -90,6 +90,15 @@ bool RunBoth(Player& a, Player& b, const std::function<bool()>& done) {
   return done();
 }
 
+// One program runs its loop until it asks the player something.
+bool RunUntilAsked(Player& p) {
+  for (int turn = 0; turn < 400 && p.app.dialogs().messages.empty(); ++turn) {
+    p.app.AdvanceMs(50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return !p.app.dialogs().messages.empty();
+}
+
 void ChooseOffline(Player& p, int kind) {
   p.Choose([kind](ui::TTwoPlay& dialog) { dialog.ChooseKind(kind); });
 }
@@ -105,6 +114,7 @@ TEST(TwoPlayerOfflineTest, QuickTurnsSwitchAfterEveryPairAndTheFasterPlayerWins)
   EXPECT_EQ(p.game().match().current_player(), 0);
   p.app.AdvanceMs(20000);  // player 1 thinks for 20 seconds
   p.TakePair(p.FreePair());
+  EXPECT_TRUE(p.game().table().animation.active) << "at one machine the pair flies off";
   EXPECT_EQ(p.game().match().current_player(), 1);
   EXPECT_EQ(p.form().status().text(), "Player Switch !!");
   p.app.AdvanceMs(3000);  // player 2 for 3
@@ -207,6 +217,7 @@ TEST_F(TwoPlayerNetworkTest, AQuickTurnsMatchIsPlayedToItsEndOnBothSides) {
     // The selection shows on the other side.
     ASSERT_TRUE(RunBoth(host_, guest_, [&] { return other->game().opponent().first == pair.first; }));
     mover->ClickTile(pair.second);
+    EXPECT_FALSE(mover->game().table().animation.active) << "online, a pair leaves at once";
     ASSERT_TRUE(RunBoth(host_, guest_, [&] { return other->board().tiles_left == left - 2; }));
     ASSERT_TRUE(BoardsAgree());
     std::swap(mover, other);
@@ -378,10 +389,7 @@ TEST(TwoPlayerJoinTest, AnUnknownHostAndOneThatIsNotThereAreSaidAsSuch) {
     dialog.set_modal_result(ui::ModalResult::kOk);
   });
   EXPECT_EQ(p.form().waiting_for(), "Waiting for your opponent's answer...");
-  for (int turn = 0; turn < 400 && p.app.dialogs().messages.empty(); ++turn) {
-    p.app.AdvanceMs(50);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  ASSERT_TRUE(RunUntilAsked(p));
   ASSERT_EQ(p.app.dialogs().messages.size(), 1u);
   EXPECT_EQ(p.app.dialogs().messages[0], "Network error !");
   EXPECT_EQ(p.form().status().text(), "Server name unknown");
@@ -396,10 +404,7 @@ TEST(TwoPlayerJoinTest, CallingThisProgramsOwnPortIsRefused) {
     dialog.host_edit().SetText("127.0.0.1:" + std::to_string(p.form().listening_port()));
     dialog.set_modal_result(ui::ModalResult::kOk);
   });
-  for (int turn = 0; turn < 400 && p.app.dialogs().messages.empty(); ++turn) {
-    p.app.AdvanceMs(50);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  ASSERT_TRUE(RunUntilAsked(p));
   ASSERT_EQ(p.app.dialogs().messages.size(), 1u);
   EXPECT_EQ(p.app.dialogs().messages[0], "Network error !");
   EXPECT_EQ(p.form().status().text(), "You're trying to connect to yourself !");

@@ -80,6 +80,14 @@ bool TwoPlayerSolitaire::Free(int tile, const core::CoreOptions& options) const 
   return core::Dispo(table_.board, tile, table_.mode, options.vertical_variation);
 }
 
+core::CoreOptions TwoPlayerSolitaire::PlayOptions(const Services& services) const {
+  core::CoreOptions options = services.options;
+  // Online with turns of 30 seconds, quick turns or none, a pair leaves at once: a flight
+  // would still show a pair the other side may already be answering.
+  if (match_.kind() >= 3 && match_.kind() <= 5) options.tile_animations = false;
+  return options;
+}
+
 bool TwoPlayerSolitaire::Takeable(int first, int second) const {
   const auto free = [this](int tile) {
     return core::Dispo(table_.board, tile, table_.mode, false) ||
@@ -100,7 +108,7 @@ core::PickResult TwoPlayerSolitaire::Click(Services& services) {
   const core::Position second_at = table_.board.OnBoard(second) ? table_.board.positions[second]
                                                                 : core::Position{};
   const core::PickResult result =
-      table_.ChoisitPai(services.options, services.random, services.host, players_turn);
+      table_.ChoisitPai(PlayOptions(services), services.random, services.host, players_turn);
   if (result == core::PickResult::kIgnored) return result;
   if (result == core::PickResult::kRemoved || result == core::PickResult::kGameEnded) {
     const int scorer = online() ? kLocal : match_.current_player();
@@ -251,7 +259,7 @@ bool TwoPlayerSolitaire::TakePair(int first, int second, int player, bool local,
     SendSelection();
   }
   if (!table_.RemoveTiles(static_cast<core::TileNumber>(first),
-                          static_cast<core::TileNumber>(second), services.options,
+                          static_cast<core::TileNumber>(second), PlayOptions(services),
                           services.random, services.host)) {
     return false;
   }

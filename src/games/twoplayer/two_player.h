@@ -80,6 +80,8 @@ class TwoPlayerSolitaire final : public Game {
   void ApplyBoard(const net::BoardMessage& message, Services& services);
   void ApplySelection(const net::SelectionMessage& message, Services& services);
   void ApplyRefusal(const net::RefusalMessage& message, Services& services);
+  // The options a pair is taken with: no flight in the online kinds that play fast.
+  core::CoreOptions PlayOptions(const Services& services) const;
   // The pair could be taken on this board by the free rule of either variation.
   bool Takeable(int first, int second) const;
 
