@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/tiles.h"
+#include "render/board_projection.h"
 #include "render/camera.h"
 #include "render/device_info.h"
 #include "render/grid_look.h"
@@ -187,6 +188,27 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const game
   renderer_->Render(scene_, game.board, marks, full_look, &game.animation, client_width,
                     client_height);
   return step;
+}
+
+std::optional<core::Position> BoardView::PlaceUnder(
+    int x, int y, const std::function<bool(int, int, int)>& valid) const {
+  const glm::vec2 pointer(static_cast<float>(x), static_cast<float>(y));
+  const glm::mat4 m = scene_.transforms().WorldViewProjection();
+  // Layers upwards, columns from the right, rows downwards: the last match is the highest.
+  std::optional<core::Position> found;
+  for (int z = 1; z <= core::kBoardLayers; ++z) {
+    for (int column = core::kBoardColumns; column >= 1; --column) {
+      for (int row = 1; row <= core::kBoardRows; ++row) {
+        if (!valid(column, row, z)) continue;
+        const render::TileBox box = render::LayoutTileBox(column, row, z, scene_.factors());
+        if (render::QuadContains(m, render::MakeBoxCorners(box, scene_.factors()).front,
+                                 scene_.area(), pointer)) {
+          found = core::MakePosition(column, row, z);
+        }
+      }
+    }
+  }
+  return found;
 }
 
 int BoardView::Pick(int x, int y) const {

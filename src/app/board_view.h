@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,10 @@ class BoardView {
 
   // The topmost tile under a client point, 0 for none.
   int Pick(int x, int y) const;
+  // The layout editor: among the places `valid` accepts, the one whose tile face would lie
+  // under a client point, the highest layer first; none when no such place is there.
+  std::optional<core::Position> PlaceUnder(int x, int y,
+                                           const std::function<bool(int, int, int)>& valid) const;
   // Client position of a tile's face centre, for tests and the pointer.
   bool FaceCentre(int tile, int* x, int* y) const;
   // The grid cell under a client point, and a cell's face centre.

@@ -13,6 +13,7 @@
 #include "ui/dialog_lang.h"
 #include "ui/dialog_tile_viewer.h"
 #include "ui/dialog_two_play.h"
+#include "ui/dialog_commenter.h"
 #include "ui/hall_form.h"
 
 namespace mizuto::app {
@@ -47,6 +48,8 @@ class Dialogs {
   // The game-over dialog of a match between two players: the winner (empty for a draw) and
   // both results.
   virtual void ShowMatchOver(const ui::TwoPlayerResult& result) = 0;
+  // The layout editor's comment: the text the field holds when the window closes.
+  virtual std::string AskComment(const std::string& comment) = 0;
   // The two-player dialog, opened on the stored match kind and the last host address.
   virtual ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) = 0;
   // The start-up options dialog; on_language runs for every language the player clicks (and

@@ -37,6 +37,7 @@
 #include "games/registry.h"
 #include "games/solitaire/solitaire.h"
 #include "games/twoplayer/two_player.h"
+#include "editor/layout_editor.h"
 #include "persist/hall_of_fame.h"
 #include "persist/lang.h"
 #include "persist/player_record.h"
@@ -116,6 +117,18 @@ class TMz final : public platform::AppHandler,
   bool online() { return network_.link().connected(); }
   // The box that waits for the other player: its text, empty when none is shown.
   const std::string& waiting_for() const { return waiting_text_; }
+
+  // ---- the layout editor (miz_editor.cpp)
+  void CreateLayout1Click();
+  void EditLayout1Click();
+  enum class EditorSave { kSame, kAs, kTry };
+  // "Save", "Save as..." and "Try it": checked, written, then played.
+  void EditorSaveClick(EditorSave kind);
+  void EditorCommentClick();
+  // "Exit": back to the layout in play before, the edits left behind.
+  void EditorExitClick();
+  void EditorMoveClick(editor::Edge edge);
+  const editor::LayoutEditor& layout_editor() const { return editor_; }
 
   // ---- clock, pause and focus (miz_clock.cpp)
   void Temps();
@@ -584,6 +597,15 @@ class TMz final : public platform::AppHandler,
   void ClickCurrentMusic();
   // A piece that cannot be played: say so and go on with the next (each is tried once).
   void MusicFailed(const std::string& path, const std::string& why);
+
+  // The layout editor (miz_editor.cpp).
+  void EnterEditor();
+  // The editor's tiles and indicators become what the frame shows.
+  void ShowEditorBoard();
+  void EditorPointerMove(int x, int y);
+  // A button released over the board; right_click: released where it was pressed.
+  void EditorRelease(const platform::PointerEvent& event, bool right_click);
+  editor::LayoutEditor editor_;
 
   // Two-player network play (miz_two_player.cpp).
   enum class NetworkWait { kNone, kCaller, kAnswer, kBoard };

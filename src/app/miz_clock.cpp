@@ -61,6 +61,8 @@ void TMz::CheckGameEnd() {
 }
 
 void TMz::WriteScore() {
+  // The editor keeps its own indicators and runs no clock.
+  if (game_mode_ == GameMode::kEditor) return;
   const games::Capabilities game = PlayingCapabilities();
   if (game_mode_ != game_->mode()) {
     score_tiles_.clear();

@@ -83,6 +83,10 @@ void TMz::HandMove(const platform::PointerEvent& event) {
   if (right_drag_ && view_3d_) {
     board_view_.DragCamera(event.x - right_press_x_, board_y - right_press_y_);
   }
+  if (game_mode_ == GameMode::kEditor) {
+    EditorPointerMove(event.x, event.y);
+    return;
+  }
 
   const games::GridLook* grid = game_mode_ == game_->mode() ? game_->grid_look() : nullptr;
   if (grid != nullptr) {
@@ -189,6 +193,14 @@ void TMz::HandUp(const platform::PointerEvent& event) {
   if (!Contains(rects.board, event.x, event.y)) return;
   if (event.button == MouseButton::kMiddle) wheel_mode_ = !wheel_mode_;
 
+  if (game_mode_ == GameMode::kEditor) {
+    // A right button released where it was pressed removes; a right drag turns the camera.
+    const bool right_click = right_drag_ && event.x == right_press_x_ &&
+                             event.y - rects.board.y == right_press_y_;
+    right_drag_ = false;
+    EditorRelease(event, right_click);
+    return;
+  }
   if (InGameOrEditor(game_mode_)) {
     // CheckPopup3D: a right click without moving opens the popup; a right drag opens nothing.
     const bool was_drag = right_drag_;

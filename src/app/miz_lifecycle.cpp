@@ -142,6 +142,10 @@ void TMz::RequestClose() {
     FormClose();
     return;
   }
+  if (game_mode_ == GameMode::kEditor) {
+    EditorExitClick();
+    return;
+  }
   if (!QuicksaveBeforeLeaving(/*player_can_stay=*/true)) return;
   IM(GameMode::kNoGame);
 }

@@ -130,6 +130,9 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
   status.status = status_.displayed();
   const FlowOptions flow = options();
   status.show_moves = flow.show_moves_left;
+  status.editor = game_mode_ == GameMode::kEditor;
+  status.free_tiles = score_moves_;
+  status.needed = score_time_;
   status.show_time = flow.show_elapsed_time;
   status.brightness = status_.Brightness();
   if (panel_shown) {

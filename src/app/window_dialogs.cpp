@@ -81,6 +81,13 @@ void WindowDialogs::ShowMatchOver(const ui::TwoPlayerResult& two_player) {
   windows_.SetModal(form, pump_);
 }
 
+std::string WindowDialogs::AskComment(const std::string& comment) {
+  auto form = std::make_shared<ui::TCommenter>(comment);
+  translate_form_(*form);
+  windows_.SetModal(form, pump_);
+  return form->comment();
+}
+
 ui::TwoPlayChoice WindowDialogs::ChooseTwoPlayerMatch(int kind, const std::string& host) {
   auto form = std::make_shared<ui::TTwoPlay>(kind, host);
   translate_form_(*form);

@@ -24,6 +24,7 @@ class WindowDialogs final : public Dialogs {
                     const std::string& hall_of_fame_line) override;
   void ShowMatchOver(const ui::TwoPlayerResult& result) override;
   ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) override;
+  std::string AskComment(const std::string& comment) override;
   ui::LangFormChoice ShowStartupOptions(
       const ui::LangFormInput& input,
       const std::function<void(const std::string&)>& on_language) override;

@@ -171,6 +171,17 @@ constexpr std::string_view kMessages[] = {
     "is trying to call you...",
     "Disconnected",
     "Your opponent sent what this game cannot read. Disconnected",
+    // The layout editor.
+    "New Layout",
+    "You haven't finished building the layout yet ! The \"Tiles left\" indicator must be a "
+    "multiple of 4...",
+    "This layout is not playable ! Please make more free moves...",
+    "Please choose a name for your layout file",
+    "LAY Layout files",
+    "Layout saved as \"Temporary.lay\". Click on \"Edit layout\" to call the layout editor and "
+    "save it under a definitive name.",
+    "The layout could not be saved:",
+    "This name cannot be used for a layout file.",
     // Add to themes.
     "The theme could not be saved:",
 };

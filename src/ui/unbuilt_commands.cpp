@@ -17,9 +17,6 @@ constexpr std::string_view kUnbuilt[] = {
     "SelectLayout1Click",
     "SelectBackground1Click",
     "SelectTileset1Click",
-    // The layout editor.
-    "CreateLayout1Click",
-    "EditLayout1Click",
     // The DirectX settings dialog: Configuration menu and F2.
     "DirectXSettings1Click",
     // The special effects and the 3D backgrounds (sphere, cube, sky box) are not drawn yet.

@@ -38,6 +38,13 @@ class ScriptedDialogs final : public app::Dialogs {
   }
 
   void ShowMatchOver(const ui::TwoPlayerResult& result) override { match_results.push_back(result); }
+  // The real window, typed into by on_comment when set; left as it opened otherwise.
+  std::string AskComment(const std::string& comment) override {
+    ui::TCommenter form(comment);
+    if (on_comment) on_comment(form);
+    return form.comment();
+  }
+  std::function<void(ui::TCommenter&)> on_comment;
   // The real dialog, played by on_two_play when set; Cancel otherwise.
   ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) override {
     ui::TTwoPlay form(kind, host);

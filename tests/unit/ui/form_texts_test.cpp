@@ -11,6 +11,7 @@
 #include "ui/dialog_game_over.h"
 #include "ui/dialog_lang.h"
 #include "ui/dialog_random.h"
+#include "ui/dialog_commenter.h"
 #include "ui/dialog_two_play.h"
 #include "ui/dialog_welcome.h"
 #include "ui/form_translate.h"
@@ -36,6 +37,7 @@ std::vector<std::unique_ptr<Form>> EveryDialog(core::RandomGenerator& random) {
   forms.push_back(std::make_unique<THallForm>(setup, links));
   forms.push_back(std::make_unique<TWelcome>(WelcomeSetup{}, nullptr, WelcomeLinks{}, nullptr));
   forms.push_back(std::make_unique<TTwoPlay>(3, "lan-party"));
+  forms.push_back(std::make_unique<TCommenter>("Castle"));
   return forms;
 }
 
