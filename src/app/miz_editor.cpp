@@ -41,6 +41,9 @@ void TMz::ShowEditorBoard() {
   shown.board = editor_.board();
   shown.first_selected = shown.second_selected = 0;
   shown.current_tile = 0;
+  // The ghost pulses as a hinted tile does, so it is never taken for a placed one.
+  shown.hint.ClearPair();
+  if (editor_.ghost_place()) shown.hint.first = static_cast<core::TileNumber>(editor_.ghost());
   score_tiles_ = std::to_string(editor_.tiles_placed());
   score_moves_ = std::to_string(editor_.free_tiles());
   score_time_ = std::to_string(editor_.needed());

@@ -27,7 +27,7 @@ void TMz::OnVisibilityChanged(bool visible) {
 
 bool TMz::BoardShown() const {
   return core::InGame(game_mode_) || game_mode_ == GameMode::kFocusPaused ||
-         game_mode_ == GameMode::kGameOver;
+         game_mode_ == GameMode::kGameOver || game_mode_ == GameMode::kEditor;
 }
 
 ShownState TMz::ShownNow() const {
