@@ -13,6 +13,7 @@ class TTabControl : public Control {
   TTabControl(std::string name, Rect bounds, std::vector<std::string> tabs = {});
 
   const std::vector<std::string>& tabs() const { return tabs_; }
+  int tab_index() const { return tab_index_; }
   // Makes a tab current (clamped); on_change runs when it changed.
   void SetTabIndex(int index);
   // The tab at a point in form coordinates, or -1.
