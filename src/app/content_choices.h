@@ -63,6 +63,12 @@ class ContentChoices {
 
   const persist::CurrentContent& current() const { return current_; }
   const std::vector<std::string>& languages() const { return scan_.languages; }
+  // The pictures a Background, Tileset or Small Tileset item may load.
+  const persist::PictureList& PicturesOf(ui::ContentMenu menu) const {
+    return menu == ui::ContentMenu::kBackground ? scan_.lists.backgrounds
+           : menu == ui::ContentMenu::kTileset  ? scan_.lists.tilesets
+                                                : scan_.lists.small_sets;
+  }
   int music_number() const { return music_number_; }
   // The music entry `number` (1 = first entry) and its file are the current piece.
   void set_music(int number, std::string path) {

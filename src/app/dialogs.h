@@ -14,6 +14,8 @@
 #include "ui/dialog_tile_viewer.h"
 #include "ui/dialog_two_play.h"
 #include "ui/dialog_commenter.h"
+#include "ui/dialog_choose_layout.h"
+#include "ui/dialog_extended_choose.h"
 #include "ui/hall_form.h"
 
 namespace mizuto::app {
@@ -48,6 +50,10 @@ class Dialogs {
   // The game-over dialog of a match between two players: the winner (empty for a draw) and
   // both results.
   virtual void ShowMatchOver(const ui::TwoPlayerResult& result) = 0;
+  // The layout and picture chooser until one of its buttons ends it.
+  virtual void ShowChooser(std::shared_ptr<ui::TChooseLayout> form) = 0;
+  // The grid of layout previews; the index chosen, or -1 for Cancel.
+  virtual int ShowLayoutGrid(std::shared_ptr<ui::TExtendedChoose> form) = 0;
   // The layout editor's comment: the text the field holds when the window closes.
   virtual std::string AskComment(const std::string& comment) = 0;
   // The two-player dialog, opened on the stored match kind and the last host address.

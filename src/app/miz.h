@@ -130,6 +130,11 @@ class TMz final : public platform::AppHandler,
   void EditorMoveClick(editor::Edge edge);
   const editor::LayoutEditor& layout_editor() const { return editor_; }
 
+  // ---- the layout and picture chooser (miz_chooser.cpp)
+  // Toolbar "Select" (the page shown last) and the three "Select" items (layout, background,
+  // tile set), and a picture item whose file is gone (its page).
+  void ChooserClick(int page);
+
   // ---- clock, pause and focus (miz_clock.cpp)
   void Temps();
   void WriteScore();
@@ -597,6 +602,11 @@ class TMz final : public platform::AppHandler,
   void ClickCurrentMusic();
   // A piece that cannot be played: say so and go on with the next (each is tried once).
   void MusicFailed(const std::string& path, const std::string& why);
+
+  // The chooser's pages as the lists stand now, and a new layout folder chosen from it.
+  ui::ChooserPage LayoutChooserPage() const;
+  std::optional<ui::ChooserPage> ChangeLayoutFolder();
+  std::shared_ptr<ui::LayoutPreviewCache> grid_previews_;
 
   // The layout editor (miz_editor.cpp).
   void EnterEditor();

@@ -166,9 +166,17 @@ void TMz::ContentItemClick(ui::ContentMenu menu, const ui::MenuItem* item) {
   switch (menu) {
     case ui::ContentMenu::kBackground:
     case ui::ContentMenu::kTileset:
-    case ui::ContentMenu::kSmallTileset:
-      ApplyContentChange(content_.ChoosePicture(menu, entry));
+    case ui::ContentMenu::kSmallTileset: {
+      const ContentChange change = content_.ChoosePicture(menu, entry);
+      ApplyContentChange(change);
+      // The item's file is gone: the chooser shows what is there.
+      if (change.chooser_needed) {
+        ChooserClick(menu == ui::ContentMenu::kBackground ? ui::kBackgroundPage
+                     : menu == ui::ContentMenu::kTileset  ? ui::kTilesetPage
+                                                          : ui::kSmallTilesetPage);
+      }
       break;
+    }
     case ui::ContentMenu::kWindowBackground:
       ApplyContentChange(content_.ChooseSkin(entry));
       break;

@@ -81,6 +81,17 @@ void WindowDialogs::ShowMatchOver(const ui::TwoPlayerResult& two_player) {
   windows_.SetModal(form, pump_);
 }
 
+void WindowDialogs::ShowChooser(std::shared_ptr<ui::TChooseLayout> form) {
+  translate_form_(*form);
+  windows_.SetModal(form, pump_);
+}
+
+int WindowDialogs::ShowLayoutGrid(std::shared_ptr<ui::TExtendedChoose> form) {
+  translate_form_(*form);
+  windows_.SetModal(form, pump_);
+  return form->chosen();
+}
+
 std::string WindowDialogs::AskComment(const std::string& comment) {
   auto form = std::make_shared<ui::TCommenter>(comment);
   translate_form_(*form);

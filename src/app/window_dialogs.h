@@ -25,6 +25,8 @@ class WindowDialogs final : public Dialogs {
   void ShowMatchOver(const ui::TwoPlayerResult& result) override;
   ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) override;
   std::string AskComment(const std::string& comment) override;
+  void ShowChooser(std::shared_ptr<ui::TChooseLayout> form) override;
+  int ShowLayoutGrid(std::shared_ptr<ui::TExtendedChoose> form) override;
   ui::LangFormChoice ShowStartupOptions(
       const ui::LangFormInput& input,
       const std::function<void(const std::string&)>& on_language) override;

@@ -182,6 +182,12 @@ constexpr std::string_view kMessages[] = {
     "save it under a definitive name.",
     "The layout could not be saved:",
     "This name cannot be used for a layout file.",
+    // The layout chooser and the grid of layouts.
+    "Nb. of Tiles :",
+    "Free Tiles :",
+    "PLEASE WAIT -- LOADING LAYOUTS",
+    "Page",
+    "Choose new directory",
     // Add to themes.
     "The theme could not be saved:",
 };

@@ -12,11 +12,6 @@ namespace mizuto::ui {
 namespace {
 
 constexpr std::string_view kUnbuilt[] = {
-    // The layout and picture chooser: toolbar "Select" and the three "Select" entries.
-    "SelectClick",
-    "SelectLayout1Click",
-    "SelectBackground1Click",
-    "SelectTileset1Click",
     // The DirectX settings dialog: Configuration menu and F2.
     "DirectXSettings1Click",
     // The special effects and the 3D backgrounds (sphere, cube, sky box) are not drawn yet.

@@ -45,6 +45,20 @@ class ScriptedDialogs final : public app::Dialogs {
     return form.comment();
   }
   std::function<void(ui::TCommenter&)> on_comment;
+  // The test plays the chooser and the grid in these hooks; without one they end with Cancel.
+  void ShowChooser(std::shared_ptr<ui::TChooseLayout> form) override {
+    chooser = form;
+    if (on_chooser) on_chooser(*form);
+  }
+  int ShowLayoutGrid(std::shared_ptr<ui::TExtendedChoose> form) override {
+    grid = form;
+    if (on_grid) on_grid(*form);
+    return form->chosen();
+  }
+  std::shared_ptr<ui::TChooseLayout> chooser;
+  std::function<void(ui::TChooseLayout&)> on_chooser;
+  std::shared_ptr<ui::TExtendedChoose> grid;
+  std::function<void(ui::TExtendedChoose&)> on_grid;
   // The real dialog, played by on_two_play when set; Cancel otherwise.
   ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) override {
     ui::TTwoPlay form(kind, host);
