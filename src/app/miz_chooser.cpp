@@ -76,6 +76,8 @@ void TMz::ChooserClick(int page) {
   }
   setup.favourites = favourites_;
   setup.page = page;
+  // The previews stand on the background in use.
+  setup.backdrop = pictures_.background();
   ui::ChooseLayoutLinks links;
   links.change_folder = [this](int from_page) -> std::optional<ui::ChooserPage> {
     if (from_page != ui::kLayoutPage) return std::nullopt;

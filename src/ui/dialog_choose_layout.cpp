@@ -81,6 +81,7 @@ TChooseLayout::TChooseLayout(ChooseLayoutSetup setup, ChooseLayoutLinks links)
   change.fit_caption = true;
   change.on_click = [this] { ChangeFolder(); };
 
+
   fave_list_ = &Add<TClickChoiceList>("FaveLayouts", Rect{438, 42, 164, 240});
   fave_list_->on_mouse_up = [this] {
     favourites_.Select(fave_list_->item_index());
@@ -109,8 +110,9 @@ TChooseLayout::TChooseLayout(ChooseLayoutSetup setup, ChooseLayoutLinks links)
     ShowFavourites();
   };
 
+  // Only the layout folder is chosen here; the picture folders come with the themes.
   layout_page_controls_ = {&edit,  &create,    &expand, layout_name_, tiles_,
-                           moves_, fave_list_, add_,    remove_};
+                           moves_, fave_list_, add_,    remove_,     &change};
   translatable = {"ChooseLayout.BitBtn1.Caption",      "ChooseLayout.BitBtn2.Caption",
                   "ChooseLayout.BitBtn3.Caption",      "ChooseLayout.BitBtn4.Caption",
                   "ChooseLayout.BitBtn5.Caption",      "ChooseLayout.ChangeDir.Caption",

@@ -55,9 +55,9 @@ TEST_F(ChooseLayoutTest, LayoutPageControlsShowOnTheLayoutPageOnly) {
   const auto form = Open();
   const char* const layout_only[] = {"AddFavorites", "RemoveFavorites", "FaveLayouts",
                                      "LayoutN",      "TilesLabel",      "MovesLabel",
-                                     "BitBtn3",      "BitBtn4",         "BitBtn5"};
-  const char* const everywhere[] = {"TabControl1", "List",    "Preview",
-                                    "BitBtn1",     "BitBtn2", "ChangeDir"};
+                                     "BitBtn3",      "BitBtn4",         "BitBtn5",
+                                     "ChangeDir"};
+  const char* const everywhere[] = {"TabControl1", "List", "Preview", "BitBtn1", "BitBtn2"};
   for (int page = 0; page < kChooserPages; ++page) {
     form->ShowPage(page);
     EXPECT_EQ(form->page(), page);
