@@ -123,6 +123,27 @@ TEST_F(ChooserTest, TheGridPlaysTheLayoutClickedAndNewLayoutOpensTheEditor) {
   EXPECT_EQ(form().game_mode(), GameMode::kEditor);
 }
 
+TEST_F(ChooserTest, AnotherLayoutFolderIsListedAndAFolderWithoutLayoutsIsRefused) {
+  const std::filesystem::path mine = app_->program_folder() / "Mine";
+  WriteText(mine / "Solo.lay", "Mizuto 6.0\r\nSolo\r\n" + std::string(3400, '0') + "\r\n");
+  const std::filesystem::path empty = app_->program_folder() / "Empty";
+  std::filesystem::create_directories(empty);
+  app_->dialogs().files = {empty.string(), (mine / "Solo.lay").string()};
+  const std::vector<std::string> listed_before = form().layouts().Names();
+  std::vector<std::string> listed_after_empty;
+  Choose("SelectLayout1Click", [&](ui::TChooseLayout& chooser, RecordingServices& services) {
+    services.Click(*chooser.Find("ChangeDir"));  // refused: no layout there
+    listed_after_empty = chooser.page_content(ui::kLayoutPage).entries;
+    services.Click(*chooser.Find("ChangeDir"));
+    services.Click(*chooser.Find("BitBtn2"));
+  });
+  EXPECT_EQ(listed_after_empty, listed_before);
+  EXPECT_EQ(form().layouts().Names(), std::vector<std::string>{"Solo"});
+  EXPECT_EQ(app_->dialogs().chooser->page_content(ui::kLayoutPage).entries,
+            std::vector<std::string>{"Solo"});
+  EXPECT_EQ(form().settings().content.layout_folder, (mine.string() + "/"));
+}
+
 TEST_F(ChooserTest, APictureWhoseFileIsGoneOpensTheChooserOnItsPage) {
   const auto items = form().bars().menus().ContentItems(ui::ContentMenu::kBackground);
   ASSERT_GE(items.size(), 2u);
