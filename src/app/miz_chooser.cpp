@@ -100,7 +100,10 @@ void TMz::ChooserClick(int page) {
   const int entry = form->chosen_entry();
   if (end == ui::ChooserEnd::kExpand) {
     if (!grid_previews_) {
-      grid_previews_ = std::make_shared<ui::LayoutPreviewCache>(ui::GridPreviewLook({}, {}));
+      // The small previews stand on the window skin.
+      const ui::Picture* skin = pictures_.skin();
+      grid_previews_ = std::make_shared<ui::LayoutPreviewCache>(
+          ui::GridPreviewLook(skin != nullptr ? *skin : ui::Picture(), {}));
     }
     ui::ExtendedChooseSetup grid;
     grid.folder = layouts_.folder();
