@@ -70,7 +70,8 @@ int TListBox::ItemAt(int x, int y) const {
 
 void TListBox::Prepare(const FormLook& look) {
   row_height_ = MeasureText("Ag", look.font).height + 2;
-  top_index_ = std::clamp(top_index_, 0, MaxTop());
+  // A choice made before the font was known is kept in view with the rows as they are drawn.
+  SetItemIndex(item_index_);
 }
 
 void TListBox::MouseDown(const ControlPointer& pointer) {

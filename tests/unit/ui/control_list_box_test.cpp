@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
+#include "ui/form_look.h"
 
 namespace mizuto::ui {
 namespace {
@@ -65,6 +66,16 @@ TEST(ListWheelTest, WheelScrollsWithinTheEnds) {
   list.Wheel(120);
   EXPECT_EQ(list.top_index(), 12);
   EXPECT_EQ(list.item_index(), -1) << "the wheel scrolls, it does not choose";
+}
+
+TEST(ListViewTest, AChoiceMadeBeforeTheFontIsKnownStaysInViewOnceItIs) {
+  TListBox list = MakeList();
+  list.SetItemIndex(7);  // in view with 16-pixel rows: rows 3..7
+  FormLook look;
+  look.font.points = 14;  // taller rows: fewer of them fit
+  list.Prepare(look);
+  EXPECT_LE(list.top_index(), 7);
+  EXPECT_GT(list.top_index() + (list.bounds().height - 4) / list.row_height(), 7);
 }
 
 TEST(ListPointerTest, PressChoosesTheRowUnderThePointer) {
