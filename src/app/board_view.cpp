@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <epoxy/gl.h>
+
 #include "core/tiles.h"
 #include "render/board_projection.h"
 #include "render/camera.h"
@@ -30,11 +32,102 @@ std::string BoardView::InitRenderer() {
   } else {
     std::fprintf(stderr, "Start-screen objects: %s\n", error.c_str());
   }
-  software_device_ = render::CurrentContextIsSoftware();
+  software_driver_ = render::CurrentContextIsSoftware();
+  ChooseDevice(device_choice_);
+  if (!effects_.InitRenderer(&error)) std::fprintf(stderr, "Particles: %s\n", error.c_str());
+  auto background = std::make_unique<render::BackgroundRenderer>();
+  if (background->Init(&error)) {
+    background_ = std::move(background);
+  } else {
+    std::fprintf(stderr, "3D backgrounds: %s\n", error.c_str());
+  }
+  background_side_ = 0;
+  UploadBackgrounds();
   UploadTileSet();
   if (!small_set_.empty()) renderer_->SetSmallTileSet(small_set_, false, options_.anti_aliased);
   UploadScenePictures();
   return {};
+}
+
+void BoardView::ChooseDevice(DeviceChoice choice) {
+  device_choice_ = choice;
+  software_device_ = choice == DeviceChoice::kSoftware ||
+                     (choice == DeviceChoice::kDefault && software_driver_);
+  if (software_device_) {
+    effects_.particles().Clear();
+    effects_.fireworks().Stop();
+  }
+}
+
+void BoardView::EmitAtTile(const core::Board& board, int tile, int count) {
+  if (!particles_shown() || tile <= 0 || tile > core::kMaxTiles) return;
+  const core::Position at = board.positions[static_cast<size_t>(tile)];
+  if (!at.OnBoard()) return;
+  const bool realistic_2d = !scene_.view().SimpleCubes() && !scene_.view().go_3d;
+  effects_.Emit(render::LayoutTileBox(at.x, at.y, at.z, scene_.factors(), realistic_2d).centre,
+                count);
+}
+
+void BoardView::EmitAtCell(const games::GridLook& grid, float column, float row, int count) {
+  if (!particles_shown() || grid.geometry == nullptr) return;
+  const render::TileBox box =
+      render::GridCellBox(*grid.geometry, column, row, false, scene_.factors(),
+                          render::GridLean(scene_.view().go_3d, options_.emphasize_3d));
+  effects_.Emit(box.centre, count);
+}
+
+void BoardView::LaunchFireworks(int count) {
+  if (software_device_) count = 0;
+  effects_.LaunchFireworks(count, effects_ms_);
+}
+
+void BoardView::EmitRemovalSparks(const core::SolitaireGame& game, const render::BoardLook& look) {
+  const core::RemovalAnimation& removal = game.animation;
+  if (!particles_shown() || !removal.active || removal.progress <= 0.0f) return;
+  // While the whole part of the progress is even, each tile of the pair throws a spark.
+  if (static_cast<int>(removal.progress) % 2 != 0) return;
+  const bool realistic_2d = !scene_.view().SimpleCubes() && !scene_.view().go_3d;
+  for (int index = 0; index < 2; ++index) {
+    const render::RemovalPose pose =
+        render::RemovalTilePose(removal, index, look.animation_type, look.vertical_variation,
+                                game.board.grid, scene_.factors(), realistic_2d);
+    effects_.Emit(pose.centre, 1);
+  }
+}
+
+void BoardView::SetBackgroundPicture(const ui::Picture& picture) {
+  background_picture_ = picture;
+  background_side_ = 0;
+  UploadBackgrounds();
+}
+
+bool BoardView::SetSkyBox(std::array<ui::Picture, 6> faces) {
+  sky_box_ = std::move(faces);
+  sky_box_complete_ = true;
+  for (const ui::Picture& face : sky_box_) sky_box_complete_ = sky_box_complete_ && !face.empty();
+  if (background_) background_->SetSkyBox(sky_box_);
+  return sky_box_complete_;
+}
+
+void BoardView::SetEffectPictures(const ui::Picture& environment, const ui::Picture& bump) {
+  environment_ = environment;
+  bump_ = bump;
+  if (renderer_) renderer_->SetEffectPictures(environment_, bump_);
+}
+
+void BoardView::UploadBackgrounds() {
+  if (!renderer_) return;
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  const int side = render::BackgroundTextureSide(options_.high_resolution, largest);
+  if (side == background_side_) return;
+  background_side_ = side;
+  if (background_) {
+    background_->SetPicture(background_picture_, side);
+    background_->SetSkyBox(sky_box_);
+  }
+  renderer_->SetCubeMapBackground(background_picture_);
+  renderer_->SetEffectPictures(environment_, bump_);
 }
 
 void BoardView::LaunchFlyIn(const render::CameraParams& start) {
@@ -58,6 +151,7 @@ void BoardView::SetRenderOptions(const render::RenderOptions& options) {
     UploadTileSet();
   }
   UploadScenePictures();
+  UploadBackgrounds();
 }
 
 void BoardView::ApplyCameraModes(const render::RenderOptions& options) {
@@ -167,8 +261,18 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const game
   frame.tile_animations = tile_animations();
   frame.no_effects = options_.effect == render::SpecialEffect::kNone;
   frame.immediate_fade = software_device_ || options_.effect == render::SpecialEffect::kBumpEmboss;
+  if (grid == nullptr && !paused) EmitRemovalSparks(game, look);
   const render::ShuffleSpin::Step step = scene_.FrameMove(frame, game.board, &game.animation);
-  if (!renderer_) return step;
+  effects_ms_ += static_cast<double>(frame_factor) * (1000.0 / 83.0);
+  if (!renderer_) {
+    effects_.Frame(frame_factor, effects_ms_, scene_.transforms().WorldViewProjection(),
+                   scene_.area(), client_width, client_height);
+    return step;
+  }
+  if (background_) {
+    background_->Draw(background_type_, scene_.transforms(), scene_.area(), client_height);
+    glViewport(0, 0, client_width, client_height);
+  }
   if (grid != nullptr) {
     render::BoardLook full_look = look;
     render::ApplyRenderOptions(options_, full_look);
@@ -176,17 +280,20 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const game
                                                 options_.emphasize_3d, designated_),
                             scene_.factors());
     renderer_->RenderGrid(scene_, full_look, client_width, client_height);
-    return step;
+  } else {
+    render::BoardMarks marks;
+    marks.selected = {game.first_selected, game.second_selected};
+    marks.hint = {game.hint.first, game.hint.second};
+    marks.highlighted = {game.current_tile, opponent.hover};
+    marks.opponent_selected = {opponent.first, opponent.second};
+    render::BoardLook full_look = look;
+    render::ApplyRenderOptions(options_, full_look);
+    renderer_->Render(scene_, game.board, marks, full_look, &game.animation, client_width,
+                      client_height);
   }
-  render::BoardMarks marks;
-  marks.selected = {game.first_selected, game.second_selected};
-  marks.hint = {game.hint.first, game.hint.second};
-  marks.highlighted = {game.current_tile, opponent.hover};
-  marks.opponent_selected = {opponent.first, opponent.second};
-  render::BoardLook full_look = look;
-  render::ApplyRenderOptions(options_, full_look);
-  renderer_->Render(scene_, game.board, marks, full_look, &game.animation, client_width,
-                    client_height);
+  // The sparks and the fireworks stand over the board.
+  effects_.Frame(frame_factor, effects_ms_, scene_.transforms().WorldViewProjection(),
+                 scene_.area(), client_width, client_height);
   return step;
 }
 

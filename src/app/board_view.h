@@ -11,6 +11,8 @@
 
 #include "core/solitaire.h"
 #include "games/game.h"
+#include "render/background_renderer.h"
+#include "render/board_effects.h"
 #include "render/board_renderer.h"
 #include "render/board_scene.h"
 #include "render/render_options.h"
@@ -28,8 +30,14 @@ class BoardView {
   // Creates the GPU side; needs a current GL context. Returns "" or the reason it failed.
   std::string InitRenderer();
   bool has_renderer() const { return renderer_ != nullptr; }
-  // A software rasterizer draws the board at once: no fly-in, no fade.
+  // A software rasterizer draws the board at once: no fly-in, no fade, no particles. The
+  // display settings may choose it ("REF") or the full rules ("HAL") on any driver; by default
+  // a software driver takes the software rules.
   bool software_device() const { return software_device_; }
+  enum class DeviceChoice { kDefault, kHardware, kSoftware };
+  void ChooseDevice(DeviceChoice choice);
+  // The driver itself rasterizes in software (whatever rules were chosen).
+  bool software_driver() const { return software_driver_; }
   // The camera flies in from start to its own parameters over about two seconds.
   void LaunchFlyIn(const render::CameraParams& start);
   void StopFlyIn() { scene_.camera.fly_timer = 0.0f; }
@@ -39,6 +47,17 @@ class BoardView {
   bool tile_animations() const { return options_.animations && !software_device_; }
   // "Camera Animations": the fly-in and the contemplation moves run.
   void set_camera_animations(bool on) { camera_animations_ = on; }
+  // "Particle Animations": sparks are thrown, on a device with the full rules.
+  void set_particle_animations(bool on) { particle_animations_ = on; }
+  bool particles_shown() const { return particle_animations_ && !software_device_; }
+  // Sparks off a tile of board (where it is drawn) or off a grid game's cell.
+  void EmitAtTile(const core::Board& board, int tile, int count);
+  void EmitAtCell(const games::GridLook& grid, float column, float row, int count);
+  // The game-over fireworks: count rockets (0 stops them), on a device with the full rules.
+  void LaunchFireworks(int count);
+  void StopFireworks() { effects_.fireworks().Stop(); }
+  const render::BoardEffects& effects() const { return effects_; }
+  void SetParticlePicture(const ui::Picture& particle) { effects_.SetParticlePicture(particle); }
 
   void SetTileSet(ui::Picture tile_set);
   // The tile-set picture the faces are cut from.
@@ -56,6 +75,18 @@ class BoardView {
   void SetScenePictures(const ui::Picture& marble, const ui::Picture& ivory,
                         const ui::Picture& platform, const ui::Picture& logo);
   bool go_3d() const { return scene_.view().go_3d; }
+
+  // The theme's background: the 3D backgrounds and the cube map are made of it.
+  void SetBackgroundPicture(const ui::Picture& picture);
+  // The sky box's six pictures (front, back, right, left, down, up); false when one is missing,
+  // and the sky box is then drawn as the box.
+  bool SetSkyBox(std::array<ui::Picture, 6> faces);
+  bool has_sky_box() const { return sky_box_complete_; }
+  // The environment and bump pictures of the special effects.
+  void SetEffectPictures(const ui::Picture& environment, const ui::Picture& bump);
+  // The background drawn behind the board from the next frame on.
+  void SetBackgroundType(render::BackgroundType type) { background_type_ = type; }
+  render::BackgroundType background_type() const { return background_type_; }
 
   // The board changed: tile lists are rebuilt before the next frame.
   void RebuildTiles(const core::Board& board);
@@ -118,8 +149,8 @@ class BoardView {
     designated_ = {first, second};
   }
   const std::array<games::GridCell, 2>& designated_cells() const { return designated_; }
-  // The last frame moved the board or the camera; the next one will differ.
-  bool Moving() const { return scene_.Moving(); }
+  // The last frame moved the board or the camera, or sparks fly; the next one will differ.
+  bool Moving() const { return scene_.Moving() || effects_.Moving(); }
 
  private:
   render::BoardScene scene_;
@@ -130,7 +161,22 @@ class BoardView {
   render::RenderOptions options_;
   render::FaceTextureOptions face_options_;
   bool software_device_ = false;
+  bool software_driver_ = false;
+  DeviceChoice device_choice_ = DeviceChoice::kDefault;
   bool camera_animations_ = true;
+  bool particle_animations_ = true;
+  render::BoardEffects effects_;
+  std::unique_ptr<render::BackgroundRenderer> background_;
+  render::BackgroundType background_type_ = render::BackgroundType::kNormal;
+  ui::Picture background_picture_;
+  std::array<ui::Picture, 6> sky_box_;
+  bool sky_box_complete_ = false;
+  ui::Picture environment_, bump_;
+  int background_side_ = 0;
+  void UploadBackgrounds();
+  // The effects' own clock: frame factors summed into milliseconds.
+  double effects_ms_ = 0.0;
+  void EmitRemovalSparks(const core::SolitaireGame& game, const render::BoardLook& look);
   render::CameraParams drag_start_;
   ui::Picture marble_, ivory_, platform_, logo_;
   render::StartMeshes start_meshes_;

@@ -185,6 +185,8 @@ class TMz final : public platform::AppHandler,
   void ContemplationClick(int contemplation);
   // "Camera-based": its mark has flipped; it goes back while Rotate is chosen.
   void CameraBasedClick();
+  // "Special Effects": the radio mark is the setting; cube mapping brings the box background.
+  void SpecialEffectsClick();
   void EffectsPresetClick(bool nice);
   // The board view takes the 3D menu's options as the settings now hold them.
   void ApplyRenderOptions();
@@ -286,6 +288,10 @@ class TMz final : public platform::AppHandler,
   void SetStatusBounce(int step) override { status_.SetBounceStep(step); }
   std::string Translate(const std::string& english) override;
   void RebuildTiles() override { tiles_stale_ = true; }
+  void EmitParticlesAtTile(core::TileNumber tile, int count) override;
+  // The background behind the board on this frame, from the menu's marks and the device.
+  render::BackgroundType BackgroundShown(bool paused) const;
+  void EmitParticlesAtCell(float column, float row, int count) override;
   void Redraw() override { frames_.Request(); }
   void RestartClock() override;
   // The side panel is painted again before the next frame.
@@ -470,6 +476,8 @@ class TMz final : public platform::AppHandler,
   void CameraMoved();
   void KeyCamera(char key);
   void LoadSettings();
+  // The stored device choice sets the rules the board is drawn with (miz_display.cpp).
+  void ApplyDeviceChoice();
   void ApplyMaximizeAfterDevice();
   // Once, unless started in 3D: a screen below 800 pixels or of an unusual colour depth.
   void WarnAboutDisplay();
@@ -497,6 +505,8 @@ class TMz final : public platform::AppHandler,
   void ApplyLanguage(const std::string& name);
   // Opens "quil.dat" when it is there; the splash picture comes from it.
   void OpenArchive();
+  // The sky box's pictures from the archive.
+  void LoadSkyBox();
   // The start-screen objects' meshes from the open archive; a damaged one is left out.
   void LoadStartObjects();
   void SaveSettings();
@@ -670,6 +680,7 @@ class TMz final : public platform::AppHandler,
   ui::PointerShape pointer_shape_ = ui::PointerShape::kArrow;
   render::ScreenTexture splash_texture_;
   render::ScreenTexture splash_background_texture_;
+  std::uint64_t background_revision_shown_ = ~std::uint64_t{0};
   int splash_revision_ = -1;
 };
 

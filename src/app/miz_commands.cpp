@@ -90,6 +90,9 @@ const TMz::CommandTable& TMz::Commands() {
          if (entry) f.ContemplationClick(entry->tag);
        }},
       {"CameraBasedClick", [](TMz& f, auto*) { f.CameraBasedClick(); }},
+      {"SpecialEffectsClick", [](TMz& f, auto*) { f.SpecialEffectsClick(); }},
+      // The radio mark is the setting; the next frame draws the chosen background.
+      {"BackgroundTypeClick", [](TMz& f, auto*) { f.Redraw(); }},
       {"EnableAllEffects1Click", [](TMz& f, auto*) { f.EffectsPresetClick(true); }},
       {"DisableAllEffects1Click", [](TMz& f, auto*) { f.EffectsPresetClick(false); }},
       {"AnimationSpeedClick",

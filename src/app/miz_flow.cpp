@@ -249,10 +249,13 @@ void TMz::GameOver() {
                                         outcome.hall_level};
   const persist::HallGameOver hall =
       persist::GameOverHall(hall_, options().time_tracking, layout_key_, hall_result);
+  // A result that enters the Hall of Fame is celebrated while the window stands.
+  board_view_.LaunchFireworks(hall.fireworks);
   CheckPause();
   dialogs_->ShowGameOver(GameOverKindOf(outcome.kind), outcome.text, outcome.value,
                          hall.enters ? Translate("And you enter the Hall of Fame !") : "");
   UnCheckPause();
+  board_view_.StopFireworks();
   if (hall.enters) {
     const bool day_first = settings_.flags[persist::MenuFlag::kFrenchDateFormat];
     hall_.AddEntry(layout_key_, hall_result, player_->values().current_player1,

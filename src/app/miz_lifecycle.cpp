@@ -68,6 +68,7 @@ void TMz::FormPaint() {
   loading_ = true;
   splash_.Splashing(Translate("Reading options..."));
   LoadSettings();
+  ApplyDeviceChoice();
   OpenSound();
   splash_.Splashing(Translate("Loading menus..."));
   if (!LoadContentMenus()) {
@@ -245,7 +246,10 @@ void TMz::OpenArchive() {
       ui::PictureResult decoded = ui::LoadPicture(bytes);
       if (decoded.ok()) splash_picture = std::move(decoded.picture);
     }
-    if (archive_.IsOpen()) LoadStartObjects();
+    if (archive_.IsOpen()) {
+      LoadStartObjects();
+      LoadSkyBox();
+    }
   }
   splash_.Build(&splash_picture);
   const std::filesystem::path garden =
@@ -255,6 +259,20 @@ void TMz::OpenArchive() {
   BuildMoodPictures();
   LoadCaptionIcon();
   LoadSceneTextures();
+}
+
+void TMz::LoadSkyBox() {
+  std::array<ui::Picture, 6> faces;
+  for (size_t i = 0; i < faces.size(); ++i) {
+    std::vector<std::uint8_t> bytes;
+    const std::string name = std::string("MAJ_") + render::kSkyBoxFaces[i];
+    if (archive_.ReadPicture(name, bytes) != 0) continue;
+    ui::PictureResult decoded = ui::LoadPicture(bytes);
+    if (decoded.ok()) faces[i] = std::move(decoded.picture);
+  }
+  if (!board_view_.SetSkyBox(std::move(faces))) {
+    std::fprintf(stderr, "Sky box left out: a picture of it could not be read\n");
+  }
 }
 
 void TMz::LoadStartObjects() {

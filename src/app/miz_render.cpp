@@ -267,7 +267,13 @@ void TMz::RenderBoard(int width, int height, float factor) {
   look.animation_type = flow.core.animation_type;
   look.time_ms = static_cast<double>(play_clock_.Since(Now()));
   const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
+  if (pictures_.background_revision() != background_revision_shown_) {
+    board_view_.SetBackgroundPicture(pictures_.background());
+    background_revision_shown_ = pictures_.background_revision();
+  }
+  board_view_.SetBackgroundType(BackgroundShown(paused));
   board_view_.set_camera_animations(settings_.flags[persist::MenuFlag::kAnimateCamera]);
+  board_view_.set_particle_animations(settings_.flags[persist::MenuFlag::kAnimateParticles]);
   core::SolitaireGame& played = table();
   const bool removal_was_running = played.animation.active;
   const render::ShuffleSpin::Step step =
@@ -285,6 +291,30 @@ void TMz::RenderBoard(int width, int height, float factor) {
     ShuffleNow();
   }
   if (step.finished) tiles_stale_ = true;
+}
+
+render::BackgroundType TMz::BackgroundShown(bool paused) const {
+  const persist::MenuFlags& flags = settings_.flags;
+  render::BackgroundChoice checked;
+  checked.texture_as_background = flags[persist::MenuFlag::kTextureAsBackground];
+  checked.sphere = flags[persist::MenuFlag::kSphere];
+  checked.cube = flags[persist::MenuFlag::kCube];
+  checked.sky_box = flags[persist::MenuFlag::kSkyBox];
+  return render::ChooseBackground(checked, view_3d_, board_view_.software_device(),
+                                  game_mode_ == GameMode::kNoGame,
+                                  !paused || game_mode_ == GameMode::kEditor);
+}
+
+void TMz::EmitParticlesAtTile(core::TileNumber tile, int count) {
+  board_view_.set_particle_animations(settings_.flags[persist::MenuFlag::kAnimateParticles]);
+  board_view_.EmitAtTile(table().board, tile, count);
+}
+
+void TMz::EmitParticlesAtCell(float column, float row, int count) {
+  const games::GridLook* grid = game_->grid_look();
+  if (grid == nullptr) return;
+  board_view_.set_particle_animations(settings_.flags[persist::MenuFlag::kAnimateParticles]);
+  board_view_.EmitAtCell(*grid, column, row, count);
 }
 
 void TMz::Toggle3D() {
@@ -322,6 +352,19 @@ void TMz::CameraBasedClick() {
   ApplyRenderOptions();
 }
 
+void TMz::SpecialEffectsClick() {
+  persist::MenuFlags& flags = settings_.flags;
+  // The cube map reflects the background: it comes with the box around the board, unless the
+  // sky box is there already.
+  if (flags[persist::MenuFlag::kCubeMap] && !flags[persist::MenuFlag::kSkyBox]) {
+    flags[persist::MenuFlag::kCube] = true;
+    flags[persist::MenuFlag::kSphere] = false;
+  }
+  MarkValueItems(settings_, bars_.menus());
+  ApplyRenderOptions();
+  tiles_stale_ = true;
+}
+
 void TMz::EffectsPresetClick(bool nice) {
   const render::RenderOptions now = RenderOptionsOf(settings_);
   StoreRenderOptions(nice ? render::EnableAllEffects(now) : render::DisableAllEffects(now),
@@ -353,6 +396,8 @@ void TMz::LoadSceneTextures() {
   };
   board_view_.SetScenePictures(load("Marble.jpg"), load("Ivory.jpg"), load("Platform.jpg"),
                                load("Logo.bmp"));
+  board_view_.SetParticlePicture(load("Particle.bmp"));
+  board_view_.SetEffectPictures(load("Environment.jpg"), load("Bump.jpg"));
   const char* const pointers[] = {"Pointer1.bmp", "Pointer2.bmp", "Pointer3.bmp"};
   for (size_t i = 0; i < pointer_pictures_.size(); ++i) {
     const ui::Picture shape = load(pointers[i]);

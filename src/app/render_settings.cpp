@@ -120,6 +120,11 @@ void MarkValueItems(const persist::Settings& settings, ui::MenuModel& menus) {
   for (const auto& e : enabled) {
     if (ui::MenuItem* item = menus.Find(e.item)) item->enabled = e.enabled;
   }
+  // Cube mapping dresses the rounded models, the emboss the simple cubes.
+  const render::EffectItems items = render::AvailableEffectItems(
+      render::ResolutionOfStoredModel(settings.view3d.high_polygon), /*cube_maps_supported=*/true);
+  if (ui::MenuItem* item = menus.Find("CubeMap")) item->enabled = items.cube_mapping;
+  if (ui::MenuItem* item = menus.Find("PPBump")) item->enabled = items.emboss;
 }
 
 }  // namespace mizuto::app

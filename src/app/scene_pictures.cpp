@@ -12,6 +12,7 @@ std::string ScenePictures::LoadBackground(const std::filesystem::path& path) {
   if (!loaded.ok()) return loaded.error;
   background_ = std::move(loaded.picture);
   background_uploaded_ = false;
+  ++background_revision_;
   return {};
 }
 

@@ -31,6 +31,7 @@ class ScenePictures {
   // Grows when the tile set changes, so the board view knows to cut new faces.
   std::uint64_t tile_set_revision() const { return tile_set_revision_; }
   std::uint64_t small_set_revision() const { return small_set_revision_; }
+  std::uint64_t background_revision() const { return background_revision_; }
 
   // The background texture, uploaded again after a change (needs a GL context).
   const render::ScreenTexture& BackgroundTexture();
@@ -42,6 +43,7 @@ class ScenePictures {
   ui::Picture small_set_;
   std::uint64_t tile_set_revision_ = 0;
   std::uint64_t small_set_revision_ = 0;
+  std::uint64_t background_revision_ = 0;
   render::ScreenTexture background_texture_;
   bool background_uploaded_ = false;
 };

@@ -31,6 +31,11 @@ class Host {
   // The side panel (Hall of Fame list, pictures) needs refreshing.
   virtual void RefreshSidePanel() = 0;
 
+  // Decoration only: count sparks fly off a tile of the board, or off a cell of a grid game
+  // (column and row as the game's grid look counts them). The program decides whether they show.
+  virtual void EmitParticlesAtTile(TileNumber /*tile*/, int /*count*/) {}
+  virtual void EmitParticlesAtCell(float /*column*/, float /*row*/, int /*count*/) {}
+
   // Hooks for two-player and network play; single-player Solitaire needs none of them.
   virtual void OnPairMatched(TileNumber /*first*/, TileNumber /*second*/) {}
   virtual void OnSelectionChanged() {}

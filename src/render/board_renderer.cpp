@@ -6,6 +6,7 @@
 
 #include "core/move_analysis.h"
 #include "render/board_animation.h"
+#include "render/effect_pictures.h"
 #include "render/platform.h"
 
 namespace mizuto::render {
@@ -36,6 +37,7 @@ void ApplyRenderOptions(const RenderOptions& o, BoardLook& look) {
   look.platform = o.platform;
   look.highlight_current = o.highlight_current;
   look.shadows = o.shadows;
+  look.effect = o.effect;
 }
 
 bool BoardRenderer::Init(std::string* error) {
@@ -155,6 +157,9 @@ void BoardRenderer::BeginScene(const BoardScene& scene, const BoardLook& look, i
   // Rounded models are shaded smoothly; in the 2D view their light is stronger.
   shader_.SetShading(models, models && !view.go_3d ? 1.33f : 1.0f);
   shader_.SetModel(false);
+  const bool effect_ready = effects_.Bind(look.effect);
+  shader_.SetEffect(effect_ready ? static_cast<int>(look.effect) : 0, t.view * t.world,
+                    static_cast<float>(look.time_ms), EmbossShift(t.world));
   fading_ = scene.fade.Fading();
   fade_alpha_ = scene.fade.Alpha();
   if (fading_) {
@@ -172,6 +177,13 @@ void BoardRenderer::EndScene(int client_width, int client_height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  for (int unit : {BoardShader::kEnvironmentUnit, BoardShader::kOffsetsUnit,
+                   BoardShader::kHeightsUnit}) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glActiveTexture(GL_TEXTURE0 + BoardShader::kCubeUnit);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
   glActiveTexture(GL_TEXTURE0);

@@ -12,6 +12,7 @@
 #include "render/board_scene.h"
 #include "render/board_shader.h"
 #include "render/board_textures.h"
+#include "render/effect_textures.h"
 #include "render/face_batch.h"
 #include "render/grid_boards.h"
 #include "render/model_batch.h"
@@ -49,7 +50,8 @@ struct BoardLook {
   bool shadows = true;
   bool lighting = true;  // off on a software-rasterizing device
   core::AnimationType animation_type = core::AnimationType::kGhost;
-  double time_ms = 0.0;  // drives the hint pulse
+  SpecialEffect effect = SpecialEffect::kNone;  // how the faces are dressed
+  double time_ms = 0.0;  // drives the hint pulse and the environment's drift
 };
 
 // The menu options that reach the look of the board.
@@ -71,6 +73,12 @@ class BoardRenderer {
   // The platform picture and the program logo for "Show Platform".
   void SetPlatformPictures(const ui::Picture& platform, const ui::Picture& logo,
                            bool high_resolution = false, bool anti_aliased = true);
+  // The environment and bump pictures of the special effects, and the background the cube
+  // map reflects.
+  void SetEffectPictures(const ui::Picture& environment, const ui::Picture& bump) {
+    effects_.SetPictures(environment, bump);
+  }
+  void SetCubeMapBackground(const ui::Picture& background) { effects_.SetBackground(background); }
   // The small tile-set strip of the grid games.
   void SetSmallTileSet(const ui::Picture& strip, bool high_resolution = false,
                        bool anti_aliased = true);
@@ -114,6 +122,7 @@ class BoardRenderer {
 
   BoardShader shader_;
   BoardTextures textures_;
+  EffectTextures effects_;
   FaceBatch faces_;
   VertexBuffer boxes_;
   VertexBuffer sides_;

@@ -27,10 +27,15 @@ uniform bool vertex_colour;
 uniform bool marked_faces;
 uniform vec3 palette[19];
 uniform float layer;
+uniform int effect;
+uniform mat4 world_view;
+uniform float time_ms;
 flat out vec4 lit_flat;
 out vec4 lit_smooth;
 flat out float face_layer;
 out vec2 texcoord;
+out vec2 effect_uv;
+out vec3 reflected;
 void main() {
   vec3 p = position;
   vec3 n = normal;
@@ -60,6 +65,24 @@ void main() {
   }
   lit_flat = lit;
   lit_smooth = lit;
+  effect_uv = vec2(0.0);
+  reflected = vec3(0.0, 0.0, 1.0);
+  if (effect == 1) {
+    // Cube mapping: the eye's ray mirrored by the face (the normals point into the box).
+    vec3 eye = (world_view * vec4(p, 1.0)).xyz;
+    vec3 facing = -normalize(mat3(world_view) * n);
+    reflected = reflect(normalize(eye), facing);
+  } else if (effect == 2 || effect == 3) {
+    // The environment slides over the tiles with their turn and with time.
+    vec2 turned = (world_view * vec4(p, 0.0)).xy;
+    float t = time_ms / 3000.0;
+    if (instanced) {
+      effect_uv = vec2((turned.x + 1.0) / 4.0 + sin(t) + 0.1 * instance_offset.x,
+                       (turned.y + 1.0) / 4.0 - cos(t) / 2.0 - 0.14 * instance_offset.y);
+    } else {
+      effect_uv = vec2((turned.x + 1.0) / 8.0 + sin(t), (turned.y + 1.0) / 8.0 + cos(t));
+    }
+  }
 }
 )";
 
@@ -68,16 +91,41 @@ flat in vec4 lit_flat;
 in vec4 lit_smooth;
 flat in float face_layer;
 in vec2 texcoord;
+in vec2 effect_uv;
+in vec3 reflected;
 uniform bool gouraud;
 uniform int texturing;
+uniform int effect;
 uniform sampler2D plain;
 uniform sampler2DArray faces;
+uniform sampler2D environment;
+uniform samplerCube cube;
+uniform sampler2D offsets;
+uniform sampler2D heights;
+uniform vec2 emboss_shift;
 out vec4 result;
 void main() {
   vec4 t = vec4(1.0);
   if (texturing == 1) t = texture(plain, texcoord);
   else if (texturing == 2) t = texture(faces, vec3(texcoord, face_layer));
-  result = (gouraud ? lit_smooth : lit_flat) * t;
+  vec4 lit = gouraud ? lit_smooth : lit_flat;
+  result = lit * t;
+  // The special effects dress the faces only.
+  if (texturing != 2 || effect == 0) return;
+  if (effect == 1) {
+    result.rgb *= texture(cube, reflected).rgb;
+  } else if (effect == 2) {
+    result.rgb = clamp(result.rgb + texture(environment, effect_uv).rgb - 0.5, 0.0, 1.0);
+  } else if (effect == 3) {
+    vec2 bump = texture(offsets, texcoord).rg;
+    vec2 look = effect_uv + vec2(3.0 * bump.x, bump.y);
+    result.rgb = clamp(result.rgb + texture(environment, look).rgb - 0.5, 0.0, 1.0);
+  } else if (effect == 4) {
+    // Emboss: the height under the face against the height a little toward the light.
+    float here = min(texture(heights, texcoord).b * 1.6, 1.0);
+    float there = min(texture(heights, texcoord + emboss_shift).b * 1.6, 1.0);
+    result.rgb = clamp(result.rgb * (1.0 + here - there), 0.0, 1.0);
+  }
 }
 )";
 
@@ -101,9 +149,17 @@ bool BoardShader::Init(std::string* error) {
   u_model_scale_ = program_.Uniform("model_scale");
   u_light_ = program_.Uniform("light");
   u_gouraud_ = program_.Uniform("gouraud");
+  u_effect_ = program_.Uniform("effect");
+  u_world_view_ = program_.Uniform("world_view");
+  u_time_ = program_.Uniform("time_ms");
+  u_emboss_shift_ = program_.Uniform("emboss_shift");
   program_.Use();
   glUniform1i(u_plain_, 0);
   glUniform1i(u_faces_, 1);
+  glUniform1i(program_.Uniform("environment"), kEnvironmentUnit);
+  glUniform1i(program_.Uniform("cube"), kCubeUnit);
+  glUniform1i(program_.Uniform("offsets"), kOffsetsUnit);
+  glUniform1i(program_.Uniform("heights"), kHeightsUnit);
   glUniform1f(u_light_, 1.0f);
   return true;
 }
@@ -112,6 +168,14 @@ void BoardShader::SetTransforms(const glm::mat4& world_view_projection, const gl
   glUniformMatrix4fv(u_mvp_, 1, GL_FALSE, glm::value_ptr(world_view_projection));
   const glm::mat3 rotation(world);
   glUniformMatrix3fv(u_world_, 1, GL_FALSE, glm::value_ptr(rotation));
+}
+
+void BoardShader::SetEffect(int effect, const glm::mat4& world_view, float time_ms,
+                            glm::vec2 emboss_shift) {
+  glUniform1i(u_effect_, effect);
+  glUniformMatrix4fv(u_world_view_, 1, GL_FALSE, glm::value_ptr(world_view));
+  glUniform1f(u_time_, time_ms);
+  glUniform2f(u_emboss_shift_, emboss_shift.x, emboss_shift.y);
 }
 
 void BoardShader::SetLighting(bool on) {

@@ -14,9 +14,6 @@ namespace {
 constexpr std::string_view kUnbuilt[] = {
     // The DirectX settings dialog: Configuration menu and F2.
     "DirectXSettings1Click",
-    // The special effects and the 3D backgrounds (sphere, cube, sky box) are not drawn yet.
-    "SpecialEffectsClick",
-    "BackgroundTypeClick",
 };
 
 void DisableIn(MenuItem& item) {

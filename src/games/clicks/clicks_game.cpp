@@ -28,6 +28,17 @@ std::string Clicks::Start(const StartRequest& request, Services& services) {
   return services.host.Translate("Devozidu Clicks started.");
 }
 
+void Clicks::EmitRemovedSparks(const clicks::Wall& before, core::Host& host) const {
+  constexpr int kSparksPerCell = 10;
+  for (int column = 1; column <= clicks::kColumns; ++column) {
+    for (int row = 1; row <= clicks::kRows; ++row) {
+      if (before.at(column, row) != 0 && wall_.at(column, row) == 0) {
+        host.EmitParticlesAtCell(static_cast<float>(column), static_cast<float>(row), kSparksPerCell);
+      }
+    }
+  }
+}
+
 core::PickResult Clicks::ClickCell(GridCell cell, Services& services) {
   if (settling_) return core::PickResult::kIgnored;
   if (!clicks::Removable(wall_, cell.column, cell.row)) {
@@ -36,6 +47,7 @@ core::PickResult Clicks::ClickCell(GridCell cell, Services& services) {
   }
   undo_.push_back(wall_);
   clicks::RemoveGroup(wall_, cell.column, cell.row);
+  EmitRemovedSparks(undo_.back(), services.host);
   services.host.PlaySound(core::kSoundDone);
   if (services.animate && services.settings.Checked("AnimateClicks")) {
     settling_ = true;

@@ -50,6 +50,8 @@ class Clicks final : public Game {
   int moves_made() const { return static_cast<int>(undo_.size()); }
 
  private:
+  // Ten sparks fly off every cell the last group left empty.
+  void EmitRemovedSparks(const clicks::Wall& before, core::Host& host) const;
   static constexpr std::array<Variant, 3> kVariants = {{
       {1020, "Clicks (Easy)", 1},
       {1022, "Clicks (Normal)", 2},

@@ -59,6 +59,13 @@ bool Hashira::Frame(float frame_factor, Services& services) {
   table_.clock.elapsed_seconds = static_cast<std::uint32_t>(well_.score());
   table_.board.tiles_left = static_cast<std::uint16_t>(well_.tiles().size());
   blink_ms_ = std::fmod(blink_ms_ + frame_factor * (1000.0f / 83.0f), 2 * kBlinkMilliseconds);
+  // Every flashing tile throws sparks on each step of its line's clear.
+  for (const hashira::Tile& tile : well_.tiles()) {
+    if (tile.state == hashira::kFlashing) {
+      services.host.EmitParticlesAtCell(static_cast<float>(tile.x) / kWellUnits,
+                                        tile.y / kWellUnits, 5);
+    }
+  }
   UpdateLook();
   if (events.game_over) {
     services.host.ShowStatus(services.host.Translate("GAME OVER -- Final Score :") + " " +

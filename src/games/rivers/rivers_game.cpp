@@ -100,6 +100,7 @@ bool Rivers::Frame(float frame_factor, Services& services) {
     }
     rivers::MoveRiverTile(table_.board, slide_.moving, slide_.steps[slide_.next++]);
     services.host.RebuildTiles();
+    services.host.EmitParticlesAtTile(slide_.moving, kSparksPerStep);
   }
   return true;
 }

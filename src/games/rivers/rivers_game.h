@@ -14,6 +14,8 @@ class Rivers final : public Game {
  public:
   // One slide step lasts 20 ms.
   static constexpr float kStepMilliseconds = 20.0f;
+  // Sparks that fly off the sliding tile at each step.
+  static constexpr int kSparksPerStep = 15;
   static constexpr std::uint32_t kShufflePenaltySeconds = 40;
 
   core::GameMode mode() const override { return core::GameMode::kRivers; }

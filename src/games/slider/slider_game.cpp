@@ -99,6 +99,9 @@ bool Slider::Frame(float frame_factor, Services& services) {
       services.host.Redraw();
       return false;
     }
+    // Sparks fly off each cell the tile passes.
+    const slider::Cell on = slide_.path[slide_.step];
+    services.host.EmitParticlesAtCell(static_cast<float>(on.a), static_cast<float>(on.b), 5);
   }
   UpdateLook();
   return true;
