@@ -49,6 +49,14 @@ std::string BoardView::InitRenderer() {
   return {};
 }
 
+void BoardView::ReleaseRenderer() {
+  renderer_.reset();
+  start_objects_.reset();
+  background_.reset();
+  effects_.ReleaseRenderer();
+  background_side_ = 0;
+}
+
 void BoardView::ChooseDevice(DeviceChoice choice) {
   device_choice_ = choice;
   software_device_ = choice == DeviceChoice::kSoftware ||

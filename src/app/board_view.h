@@ -30,6 +30,9 @@ class BoardView {
   // Creates the GPU side; needs a current GL context. Returns "" or the reason it failed.
   std::string InitRenderer();
   bool has_renderer() const { return renderer_ != nullptr; }
+  // Lets go of every GL object while their context still exists; InitRenderer makes them
+  // again from the pictures kept here.
+  void ReleaseRenderer();
   // A software rasterizer draws the board at once: no fly-in, no fade, no particles. The
   // display settings may choose it ("REF") or the full rules ("HAL") on any driver; by default
   // a software driver takes the software rules.

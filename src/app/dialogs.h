@@ -14,6 +14,7 @@
 #include "ui/dialog_tile_viewer.h"
 #include "ui/dialog_two_play.h"
 #include "ui/dialog_commenter.h"
+#include "ui/dialog_dirx.h"
 #include "ui/dialog_choose_layout.h"
 #include "ui/dialog_extended_choose.h"
 #include "ui/hall_form.h"
@@ -58,6 +59,8 @@ class Dialogs {
   virtual std::string AskComment(const std::string& comment) = 0;
   // The two-player dialog, opened on the stored match kind and the last host address.
   virtual ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) = 0;
+  // The display settings: the devices as chosen, or nothing when cancelled or unchanged.
+  virtual std::optional<platform::DeviceList> ChooseDisplay(const platform::DeviceList& devices) = 0;
   // The start-up options dialog; on_language runs for every language the player clicks (and
   // for the default one on the very first start). Returns what OK leaves.
   virtual ui::LangFormChoice ShowStartupOptions(

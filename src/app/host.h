@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/main_loop.h"
 #include "platform/system_message_box.h"
+#include "platform/video_devices.h"
 #include "render/screen_painter.h"
 
 namespace mizuto::app {
@@ -70,6 +72,19 @@ class FormHost {
   virtual void CloseAudio() = 0;
   // Any thread: the main thread's OnWake runs soon.
   virtual void WakeMainThread() = 0;
+
+  // ---- the display settings
+  // The displays and their modes; empty without a screen.
+  virtual std::vector<platform::DisplayReport> Displays() const = 0;
+  // The most samples the drawing takes for multisampling (0 or 1: none).
+  virtual int MostSamples() const = 0;
+  // The window on display `adapter`: full screen in `mode`, or a desktop window; drawn with
+  // `samples`. False when that cannot be set; the window then stays a desktop window.
+  virtual bool SetDisplay(int adapter, bool windowed, const platform::VideoMode& mode,
+                          int samples) = 0;
+  // Deletes the GL context and makes a new one: every GL object must have been released
+  // before, and is made again after. False when no context could be made.
+  virtual bool RecreateGraphics() = 0;
 };
 
 }  // namespace mizuto::app

@@ -68,4 +68,11 @@ void InterfaceBars::DrawMenuLists(render::ScreenPainter& painter, const ui::Pict
   }
 }
 
+void InterfaceBars::ReleaseTextures() {
+  for (BarTexture* bar : {&caption_texture_, &menu_texture_, &toolbar_texture_, &status_texture_,
+                          &overlay_texture_}) {
+    *bar = BarTexture{};
+  }
+}
+
 }  // namespace mizuto::app

@@ -34,6 +34,8 @@ class InterfaceBars {
                 const ui::Picture* skin);
   void DrawMenuLists(render::ScreenPainter& painter, const ui::Picture* skin,
                      bool cool_menu_shadow);
+  // The bars' textures go before their GL context; the next frame uploads them again.
+  void ReleaseTextures();
 
  private:
   struct BarTexture {

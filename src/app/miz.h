@@ -476,8 +476,24 @@ class TMz final : public platform::AppHandler,
   void CameraMoved();
   void KeyCamera(char key);
   void LoadSettings();
-  // The stored device choice sets the rules the board is drawn with (miz_display.cpp).
+  // ---- the display device (miz_display.cpp)
+  // The stored device choice: the rules the board is drawn with, the full-screen mode.
   void ApplyDeviceChoice();
+ public:
+  // F2 and "DirectX Settings": the display, device, mode and multisampling.
+  void DirectXSettings1Click();
+  // "Force 16-bit textures": the device objects are made again.
+  void Force16Click();
+  // Releases every GL object, makes a new GL context and makes them all again from their
+  // pictures; the game goes on as it was.
+  void RecreateDevice();
+  int devices_created() const { return devices_created_; }
+  // The displays as the settings dialog offers them, with the stored choices applied.
+  platform::DeviceList DisplayDevices() const;
+
+ private:
+  void SetDisplay(const platform::DeviceList& devices);
+  void ReleaseGraphics();
   void ApplyMaximizeAfterDevice();
   // Once, unless started in 3D: a screen below 800 pixels or of an unusual colour depth.
   void WarnAboutDisplay();
@@ -681,6 +697,9 @@ class TMz final : public platform::AppHandler,
   render::ScreenTexture splash_texture_;
   render::ScreenTexture splash_background_texture_;
   std::uint64_t background_revision_shown_ = ~std::uint64_t{0};
+  int devices_created_ = 0;
+  // The desktop window's place while the game runs full screen (left, top, width, height).
+  std::array<int, 4> window_rect_{};
   int splash_revision_ = -1;
 };
 

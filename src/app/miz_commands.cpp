@@ -91,6 +91,8 @@ const TMz::CommandTable& TMz::Commands() {
        }},
       {"CameraBasedClick", [](TMz& f, auto*) { f.CameraBasedClick(); }},
       {"SpecialEffectsClick", [](TMz& f, auto*) { f.SpecialEffectsClick(); }},
+      {"DirectXSettings1Click", [](TMz& f, auto*) { f.DirectXSettings1Click(); }},
+      {"Force16Click", [](TMz& f, auto*) { f.Force16Click(); }},
       // The radio mark is the setting; the next frame draws the chosen background.
       {"BackgroundTypeClick", [](TMz& f, auto*) { f.Redraw(); }},
       {"EnableAllEffects1Click", [](TMz& f, auto*) { f.EffectsPresetClick(true); }},

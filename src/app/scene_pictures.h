@@ -35,6 +35,11 @@ class ScenePictures {
 
   // The background texture, uploaded again after a change (needs a GL context).
   const render::ScreenTexture& BackgroundTexture();
+  // Before the GL context goes; the next frame uploads it again.
+  void ReleaseTextures() {
+    background_texture_ = render::ScreenTexture();
+    background_uploaded_ = false;
+  }
 
  private:
   ui::Picture background_;

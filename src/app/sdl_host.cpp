@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "platform/displays.h"
 #include "platform/program_folder.h"
 #include "platform/user_record.h"
 
@@ -150,6 +151,77 @@ void SdlHost::ToggleFullScreen() {
   SDL_Window* window = window_->Native();
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::vector<platform::DisplayReport> SdlHost::Displays() const {
+  return platform::ReportDisplays();
+}
+
+int SdlHost::MostSamples() const {
+  if (!painter_) return 0;
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  return most;
+}
+
+bool SdlHost::SetDisplay(int adapter, bool windowed, const platform::VideoMode& mode,
+                         int samples) {
+  SDL_Window* window = window_->Native();
+  if (painter_) painter_->SetSamples(samples);
+  if (windowed) {
+    SDL_SetWindowFullscreen(window, 0);
+    if (adapter != SDL_GetWindowDisplayIndex(window)) {
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(adapter),
+                            SDL_WINDOWPOS_CENTERED_DISPLAY(adapter));
+    }
+    return true;
+  }
+  // The mode must be one the display has, at the depth asked for.
+  bool found = false;
+  SDL_DisplayMode chosen{};
+  const int modes = SDL_GetNumDisplayModes(adapter);
+  for (int i = 0; i < modes && !found; ++i) {
+    SDL_DisplayMode m{};
+    if (SDL_GetDisplayMode(adapter, i, &m) != 0 || m.w != mode.width || m.h != mode.height) {
+      continue;
+    }
+    const int bits = static_cast<int>(SDL_BITSPERPIXEL(m.format)) <= 16 ? 16 : 32;
+    if (bits == mode.bits) {
+      chosen = m;
+      found = true;
+    }
+  }
+  if (found) {
+    // The window takes the mode's size at the display's corner, also where no window manager
+    // would make it fill the screen.
+    SDL_Rect bounds{};
+    SDL_GetDisplayBounds(adapter, &bounds);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, mode.width, mode.height);
+    found = SDL_SetWindowDisplayMode(window, &chosen) == 0 &&
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
+  }
+  if (!found) SDL_SetWindowFullscreen(window, 0);
+  return found;
+}
+
+bool SdlHost::RecreateGraphics() {
+  const int samples = painter_ ? painter_->samples() : 0;
+  painter_.reset();
+  if (!window_->RecreateContext()) {
+    error_ = window_->Error();
+    return false;
+  }
+  auto painter = std::make_unique<render::ScreenPainter>();
+  std::string gl_error;
+  if (!painter->Init(&gl_error)) {
+    error_ = "OpenGL set-up failed: " + gl_error;
+    return false;
+  }
+  painter->UseCanvas();
+  painter->SetSamples(samples);
+  painter_ = std::move(painter);
+  return true;
 }
 
 }  // namespace mizuto::app

@@ -44,6 +44,11 @@ class SdlHost final : public FormHost {
   bool OpenAudio(AudioRender render, std::string* error) override;
   void CloseAudio() override { audio_.Close(); }
   void WakeMainThread() override { platform::PostWake(); }
+  std::vector<platform::DisplayReport> Displays() const override;
+  int MostSamples() const override;
+  bool SetDisplay(int adapter, bool windowed, const platform::VideoMode& mode,
+                  int samples) override;
+  bool RecreateGraphics() override;
   void ToggleMaximized() override;
   void ToggleFullScreen() override;
   bool IsFullScreen() const override;

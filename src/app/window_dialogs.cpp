@@ -106,6 +106,15 @@ ui::TwoPlayChoice WindowDialogs::ChooseTwoPlayerMatch(int kind, const std::strin
   return form->Choice();
 }
 
+std::optional<platform::DeviceList> WindowDialogs::ChooseDisplay(
+    const platform::DeviceList& devices) {
+  auto form = std::make_shared<ui::TDirX>(devices);
+  translate_form_(*form);
+  windows_.SetModal(form, pump_);
+  if (!form->Accepted()) return std::nullopt;
+  return form->chosen();
+}
+
 ui::LangFormChoice WindowDialogs::ShowStartupOptions(
     const ui::LangFormInput& input, const std::function<void(const std::string&)>& on_language) {
   std::shared_ptr<ui::TLangForm> form;

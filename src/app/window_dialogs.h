@@ -24,6 +24,7 @@ class WindowDialogs final : public Dialogs {
                     const std::string& hall_of_fame_line) override;
   void ShowMatchOver(const ui::TwoPlayerResult& result) override;
   ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) override;
+  std::optional<platform::DeviceList> ChooseDisplay(const platform::DeviceList& devices) override;
   std::string AskComment(const std::string& comment) override;
   void ShowChooser(std::shared_ptr<ui::TChooseLayout> form) override;
   int ShowLayoutGrid(std::shared_ptr<ui::TExtendedChoose> form) override;

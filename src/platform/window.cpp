@@ -41,6 +41,19 @@ Window::Window(const WindowOptions& options) {
   SDL_GL_SetSwapInterval(1);
 }
 
+bool Window::RecreateContext() {
+  if (!window_) return false;
+  SDL_GL_MakeCurrent(window_, nullptr);
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    error_ = std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  return true;
+}
+
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

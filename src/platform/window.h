@@ -28,6 +28,9 @@ class Window {
   bool Ok() const { return window_ != nullptr && context_ != nullptr; }
   const std::string& Error() const { return error_; }
 
+  // Deletes the GL context and makes a new one with the same attributes; every GL object of the
+  // old one is gone. False, with Error(), when no new context could be made.
+  bool RecreateContext();
   void Swap();
   void SetVsync(bool on);
   void SetTitle(const std::string& title);

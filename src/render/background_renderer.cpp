@@ -172,7 +172,7 @@ void BackgroundRenderer::SetPicture(const ui::Picture& picture, int side) {
   }
   ui::Picture square(side, side);
   square.StretchCopy(picture, picture.Bounds(), square.Bounds());
-  picture_.Upload2D(square, /*linear=*/true, /*repeat=*/true);
+  picture_.Upload2DOpaque(square, /*linear=*/true, /*repeat=*/true);
 }
 
 bool BackgroundRenderer::SetSkyBox(const std::array<ui::Picture, 6>& faces) {
@@ -180,7 +180,7 @@ bool BackgroundRenderer::SetSkyBox(const std::array<ui::Picture, 6>& faces) {
   for (const ui::Picture& face : faces) {
     if (face.empty()) return false;
   }
-  for (size_t i = 0; i < faces.size(); ++i) sky_[i].Upload2D(faces[i], /*linear=*/true);
+  for (size_t i = 0; i < faces.size(); ++i) sky_[i].Upload2DOpaque(faces[i], /*linear=*/true);
   return true;
 }
 

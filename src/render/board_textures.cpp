@@ -10,12 +10,12 @@ void BoardTextures::Upload(const FacePictures& pictures, bool linear) {
 
 void BoardTextures::SetBorders(const ui::Picture& marble, const ui::Picture& ivory,
                                bool square_only, bool linear) {
-  marble_.Upload2D(BorderPicture(marble, square_only), linear, true);
-  ivory_.Upload2D(BorderPicture(ivory, square_only), linear, true);
+  marble_.Upload2DOpaque(BorderPicture(marble, square_only), linear, true);
+  ivory_.Upload2DOpaque(BorderPicture(ivory, square_only), linear, true);
 }
 
 void BoardTextures::SetPlatform(const PlatformPictures& pictures, bool linear) {
-  platform_top_.Upload2D(pictures.top, linear);
+  platform_top_.Upload2DOpaque(pictures.top, linear);
   logo_.Upload2D(pictures.logo, linear, true);
 }
 

@@ -11,7 +11,7 @@ EffectTextures::~EffectTextures() {
 }
 
 void EffectTextures::SetPictures(const ui::Picture& environment, const ui::Picture& bump) {
-  environment_.Upload2D(environment, /*linear=*/true, /*repeat=*/true);
+  environment_.Upload2DOpaque(environment, /*linear=*/true, /*repeat=*/true);
   heights_.Upload2D(bump, /*linear=*/true, /*repeat=*/true);
   if (offsets_) glDeleteTextures(1, &offsets_);
   offsets_ = 0;

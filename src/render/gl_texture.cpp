@@ -1,6 +1,7 @@
 // Cairo's ARGB32 is premultiplied BGRA in memory, which GL takes as GL_BGRA unchanged.
 #include "render/gl_texture.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace mizuto::render {
@@ -16,7 +17,48 @@ void SetSampling(GLenum target, bool linear, bool repeat) {
   glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
 }
 
+bool force_16_bit = false;
+
 }  // namespace
+
+void SetForce16BitTextures(bool on) {
+  force_16_bit = on;
+}
+
+bool Force16BitTextures() {
+  return force_16_bit;
+}
+
+ui::Picture Quantized565(const ui::Picture& picture) {
+  ui::Picture out = picture;
+  for (int y = 0; y < out.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(out.data() + y * out.stride());
+    for (int x = 0; x < out.width(); ++x) {
+      const std::uint32_t c = row[x];
+      const std::uint32_t r = (c >> 16) & 0xF8, g = (c >> 8) & 0xFC, b = c & 0xF8;
+      row[x] = 0xFF000000u | ((r | r >> 5) << 16) | ((g | g >> 6) << 8) | (b | b >> 5);
+    }
+  }
+  out.MarkDirty();
+  return out;
+}
+
+void GlTexture::Upload2DOpaque(const ui::Picture& picture, bool linear, bool repeat) {
+  if (!force_16_bit || picture.empty()) {
+    Upload2D(picture, linear, repeat);
+    return;
+  }
+  Release();
+  const ui::Picture quantized = Quantized565(picture);
+  glGenTextures(1, &id_);
+  glBindTexture(GL_TEXTURE_2D, id_);
+  SetSampling(GL_TEXTURE_2D, linear, repeat);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, quantized.stride() / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB5, quantized.width(), quantized.height(), 0, GL_BGRA,
+               GL_UNSIGNED_BYTE, quantized.data());
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
 
 GlTexture::GlTexture(GlTexture&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
 

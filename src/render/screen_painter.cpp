@@ -59,8 +59,16 @@ bool ScreenPainter::UseCanvas() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLES, &samples);
-  canvas_wanted_ = samples <= 1;
+  window_single_sampled_ = samples <= 1;
+  canvas_wanted_ = window_single_sampled_ || samples_ > 0;
   return canvas_wanted_;
+}
+
+void ScreenPainter::SetSamples(int samples) {
+  if (samples == samples_) return;
+  samples_ = samples;
+  ReleaseCanvas();
+  canvas_wanted_ = window_single_sampled_ || samples_ > 0;
 }
 
 bool ScreenPainter::PrepareCanvas(int width, int height) {
@@ -71,9 +79,9 @@ bool ScreenPainter::PrepareCanvas(int width, int height) {
   glGenRenderbuffers(1, &canvas_colour_);
   glGenRenderbuffers(1, &canvas_depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, canvas_colour_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, canvas_depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, canvas_fbo_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvas_colour_);
@@ -81,6 +89,7 @@ bool ScreenPainter::PrepareCanvas(int width, int height) {
                             canvas_depth_);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (complete && samples_ > 0) glEnable(GL_MULTISAMPLE);
   if (!complete) {
     ReleaseCanvas();
     canvas_wanted_ = false;
@@ -157,7 +166,16 @@ ui::Picture ScreenPainter::ReadBack() const {
   if (picture.empty()) return picture;
   std::vector<uint8_t> rows(static_cast<size_t>(width_) * height_ * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  if (frame_in_canvas_ && samples_ > 0) {
+    // Samples cannot be read: they are resolved into the window's back buffer first.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  }
   glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+  if (frame_in_canvas_ && samples_ > 0) glBindFramebuffer(GL_FRAMEBUFFER, canvas_fbo_);
   // GL's rows run bottom to top.
   for (int y = 0; y < height_; ++y) {
     const uint8_t* src = rows.data() + static_cast<size_t>(height_ - 1 - y) * width_ * 4;

@@ -26,6 +26,9 @@ class ScreenPainter {
   // canvas has one sample); false when the canvas cannot be used, and frames go straight to
   // the window as before.
   bool UseCanvas();
+  // Multisampling of the canvas (0: none); the canvas is used whenever samples are wanted.
+  void SetSamples(int samples);
+  int samples() const { return samples_; }
   // Starts a frame of the given drawable size, cleared to colour (0xAARRGGBB). With `part`
   // (pixels, top-left origin) and a canvas holding a whole earlier frame of this size, only
   // that part is cleared and drawn: everything drawn is clipped to it, the rest stays.
@@ -51,6 +54,8 @@ class ScreenPainter {
   int width_ = 0;
   int height_ = 0;
   bool canvas_wanted_ = false;
+  bool window_single_sampled_ = false;
+  int samples_ = 0;
   GLuint canvas_fbo_ = 0;
   GLuint canvas_colour_ = 0;
   GLuint canvas_depth_ = 0;

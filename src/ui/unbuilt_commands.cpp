@@ -2,6 +2,7 @@
 #include "ui/unbuilt_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "ui/menu_model.h"
@@ -11,10 +12,8 @@ namespace mizuto::ui {
 
 namespace {
 
-constexpr std::string_view kUnbuilt[] = {
-    // The DirectX settings dialog: Configuration menu and F2.
-    "DirectXSettings1Click",
-};
+// Every command is carried out today; a command added before its code goes here.
+constexpr std::array<std::string_view, 0> kUnbuilt{};
 
 void DisableIn(MenuItem& item) {
   if (!item.command.empty() && IsUnbuilt(item.command)) item.enabled = false;
@@ -28,7 +27,7 @@ std::span<const std::string_view> UnbuiltCommands() {
 }
 
 bool IsUnbuilt(std::string_view command) {
-  return std::find(std::begin(kUnbuilt), std::end(kUnbuilt), command) != std::end(kUnbuilt);
+  return std::find(kUnbuilt.begin(), kUnbuilt.end(), command) != kUnbuilt.end();
 }
 
 void DisableUnbuilt(MenuModel& menus, Toolbar& toolbar) {

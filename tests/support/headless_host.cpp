@@ -56,3 +56,37 @@ void HeadlessHost::RenderAudio() {
 }
 
 }  // namespace mizuto::testing
+
+namespace mizuto::testing {
+
+bool HeadlessHost::SetDisplay(int adapter, bool windowed, const platform::VideoMode& mode,
+                              int samples) {
+  samples_ = samples;
+  if (painter_) painter_->SetSamples(samples);
+  const bool known = adapter >= 0 && adapter < static_cast<int>(displays_.size());
+  bool offered = false;
+  if (known) {
+    for (const platform::VideoMode& m : displays_[static_cast<size_t>(adapter)].modes) {
+      offered = offered || m == mode;
+    }
+  }
+  if (windowed || !known || !offered || mode == refused_mode_) {
+    full_screen_ = false;
+    if (known) display_ = adapter;
+    return windowed && known;
+  }
+  display_ = adapter;
+  display_mode_ = mode;
+  full_screen_ = true;
+  return true;
+}
+
+bool HeadlessHost::RecreateGraphics() {
+  ++graphics_recreated_;
+  if (!recreate_graphics) return painter_ == nullptr;
+  painter_ = recreate_graphics();
+  if (painter_) painter_->SetSamples(samples_);
+  return painter_ != nullptr;
+}
+
+}  // namespace mizuto::testing

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,24 @@ class HeadlessHost final : public app::FormHost {
   }
   void CloseAudio() override { audio_render_ = nullptr; }
   void WakeMainThread() override {}
+  // The displays a test offers; a mode is set only when it is among them and not refused.
+  std::vector<platform::DisplayReport> Displays() const override { return displays_; }
+  void set_displays(std::vector<platform::DisplayReport> displays) {
+    displays_ = std::move(displays);
+  }
+  int MostSamples() const override { return most_samples_; }
+  void set_most_samples(int most) { most_samples_ = most; }
+  bool SetDisplay(int adapter, bool windowed, const platform::VideoMode& mode,
+                  int samples) override;
+  // The mode a test's display refuses, as a driver may.
+  void refuse_mode(platform::VideoMode mode) { refused_mode_ = mode; }
+  int display() const { return display_; }
+  const platform::VideoMode& display_mode() const { return display_mode_; }
+  int samples() const { return samples_; }
+  // A render test's context is made again by its hook, which lends the new painter.
+  bool RecreateGraphics() override;
+  std::function<render::ScreenPainter*()> recreate_graphics;
+  int graphics_recreated() const { return graphics_recreated_; }
   void set_audio_device(bool present) { audio_device_ = present; }
   bool audio_open() const { return audio_render_ != nullptr; }
   // The stereo samples rendered since the last call.
@@ -120,6 +139,13 @@ class HeadlessHost final : public app::FormHost {
   void RenderAudio();
 
   platform::FakeClock clock_;
+  std::vector<platform::DisplayReport> displays_;
+  int most_samples_ = 0;
+  platform::VideoMode refused_mode_{-1, -1, -1};
+  int display_ = 0;
+  platform::VideoMode display_mode_;
+  int samples_ = 0;
+  int graphics_recreated_ = 0;
   bool audio_device_ = true;
   AudioRender audio_render_;
   std::vector<std::int16_t> audio_;

@@ -67,6 +67,15 @@ class ScriptedDialogs final : public app::Dialogs {
     return form.Choice();
   }
 
+  // The real dialog, played by on_dirx when set; Cancel otherwise.
+  std::optional<platform::DeviceList> ChooseDisplay(const platform::DeviceList& devices) override {
+    ui::TDirX form(devices);
+    ++display_opened;
+    if (on_dirx) on_dirx(form);
+    if (!form.Accepted()) return std::nullopt;
+    return form.chosen();
+  }
+
   // Without a scripted choice the real form decides, as OK pressed at once would.
   ui::LangFormChoice ShowStartupOptions(
       const ui::LangFormInput& input,
@@ -144,6 +153,8 @@ class ScriptedDialogs final : public app::Dialogs {
   };
   std::vector<TwoPlayOpening> two_play_opened;
   std::function<void(ui::TTwoPlay&)> on_two_play;
+  int display_opened = 0;
+  std::function<void(ui::TDirX&)> on_dirx;
   std::vector<int> help_tabs;
   std::function<void(int)> on_help;
   // The window last asked for, so a test can show it in the game surface and click it.
