@@ -71,7 +71,9 @@ bool TMz::Moving() const {
 }
 
 bool TMz::StartObjectsShown() const {
-  return game_mode_ == GameMode::kNoGame && settings_.flags[persist::MenuFlag::kAnimatePause] &&
+  // The pause screen shows them too, over the board that waits.
+  const bool start_or_pause = game_mode_ == GameMode::kNoGame || game_mode_ == GameMode::kPaused;
+  return start_or_pause && settings_.flags[persist::MenuFlag::kAnimatePause] &&
          !board_view_.software_device() && board_view_.start_objects_ready();
 }
 

@@ -108,7 +108,7 @@ ui::TwoPlayChoice WindowDialogs::ChooseTwoPlayerMatch(int kind, const std::strin
 
 std::optional<platform::DeviceList> WindowDialogs::ChooseDisplay(
     const platform::DeviceList& devices) {
-  auto form = std::make_shared<ui::TDirX>(devices);
+  auto form = std::make_shared<ui::TDirX>(devices, translate_);
   translate_form_(*form);
   windows_.SetModal(form, pump_);
   if (!form->Accepted()) return std::nullopt;

@@ -190,6 +190,10 @@ constexpr std::string_view kMessages[] = {
     "Choose new directory",
     // Add to themes.
     "The theme could not be saved:",
+    // The display settings.
+    "Could not reset the Direct3D device.",
+    "None",
+    "samples",
 };
 
 }  // namespace

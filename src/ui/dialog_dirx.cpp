@@ -16,8 +16,10 @@ constexpr int kField = 150;  // where the lists start
 
 }  // namespace
 
-TDirX::TDirX(const platform::DeviceList& devices)
-    : Form("DirX", kWidth, 292), opened_(devices), working_(devices) {
+TDirX::TDirX(const platform::DeviceList& devices, Translator translate)
+    : Form("DirX", kWidth, 292), opened_(devices), working_(devices),
+      translate_(std::move(translate)) {
+  if (!translate_) translate_ = [](const std::string& english) { return english; };
   SetCaption("DirectX Settings");
   Add<TLabel>("AdapterLabel", Rect{14, 20, 130, 20}, "Adapter :");
   adapter_ = &Add<TComboBox>("AdapterCombo", Rect{kField, 16, 256, 24});
@@ -41,7 +43,7 @@ TDirX::TDirX(const platform::DeviceList& devices)
   translatable = {"DirX.AdapterLabel.Caption",     "DirX.DeviceLabel.Caption",
                   "DirX.WindowedRadio.Caption",    "DirX.FullscreenRadio.Caption",
                   "DirX.MultisampleLabel.Caption", "DirX.OkBtn.Caption",
-                  "DirX.CancelBtn.Caption",        "DirX.Caption"};
+                  "DirX.CancelBtn.Caption"};
   FillLists();
 }
 
@@ -97,7 +99,7 @@ void TDirX::FillLists() {
     for (const platform::VideoMode& m : working_.device().modes) modes.push_back(platform::ModeCaption(m));
   }
   for (int k : working_.sample_levels) {
-    samples.push_back(k == 0 ? "None" : std::to_string(k) + " samples");
+    samples.push_back(k == 0 ? translate_("None") : std::to_string(k) + " " + translate_("samples"));
   }
   adapter_->SetItems(adapters);
   device_->SetItems(devices);

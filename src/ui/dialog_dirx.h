@@ -6,12 +6,14 @@
 #include "ui/control_combo_box.h"
 #include "ui/control_radio_button.h"
 #include "ui/form.h"
+#include "ui/bar_text.h"
 
 namespace mizuto::ui {
 
 class TDirX : public Form {
  public:
-  explicit TDirX(const platform::DeviceList& devices);
+  // translate turns the list's own words ("None", "samples") into the player's language.
+  explicit TDirX(const platform::DeviceList& devices, Translator translate = {});
 
   // The working values as the lists and buttons left them.
   const platform::DeviceList& chosen() const { return working_; }
@@ -44,6 +46,7 @@ class TDirX : public Form {
   TRadioButton* window_ = nullptr;
   TRadioButton* full_screen_ = nullptr;
   bool filling_ = false;
+  Translator translate_;
 };
 
 }  // namespace mizuto::ui

@@ -13,6 +13,7 @@
 #include "ui/dialog_random.h"
 #include "ui/dialog_choose_layout.h"
 #include "ui/dialog_commenter.h"
+#include "ui/dialog_dirx.h"
 #include "ui/dialog_extended_choose.h"
 #include "ui/dialog_two_play.h"
 #include "ui/dialog_welcome.h"
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<Form>> EveryDialog(core::RandomGenerator& random) {
   forms.push_back(std::make_unique<TWelcome>(WelcomeSetup{}, nullptr, WelcomeLinks{}, nullptr));
   forms.push_back(std::make_unique<TTwoPlay>(3, "lan-party"));
   forms.push_back(std::make_unique<TCommenter>("Castle"));
+  forms.push_back(std::make_unique<TDirX>(platform::DeviceList{}));
   forms.push_back(std::make_unique<TChooseLayout>(ChooseLayoutSetup{}, ChooseLayoutLinks{}));
   forms.push_back(std::make_unique<TExtendedChoose>(
       ExtendedChooseSetup{}, std::make_shared<LayoutPreviewCache>(GridPreviewLook({}, {}))));
