@@ -115,7 +115,6 @@ void TMz::ReleaseGraphics() {
 }
 
 void TMz::RecreateDevice() {
-  if (!host_.painter()) return;
   ReleaseGraphics();
   std::string error;
   if (!host_.RecreateGraphics()) {

@@ -76,9 +76,10 @@ void TMz::ApplyStartupOptions(const ui::LangFormChoice& choice, bool very_first_
   flags[MenuFlag::kAnimateCamera] = choice.animations;
   flags[MenuFlag::kAnimateParticles] = choice.animations;
   if (choice.sky_box) {
-    flags[MenuFlag::kSkyBox] = true;
+    // Without its pictures the box stands in for the sky box.
+    flags[MenuFlag::kSkyBox] = board_view_.has_sky_box();
     flags[MenuFlag::kSphere] = false;
-    flags[MenuFlag::kCube] = false;
+    flags[MenuFlag::kCube] = !board_view_.has_sky_box();
   }
   flags[MenuFlag::kHiResTextures] = choice.hires_textures;
   settings_.view3d.hq_stretch = choice.quality_item;

@@ -35,6 +35,7 @@ class ScriptedDialogs final : public app::Dialogs {
     game_over_kinds.push_back(kind);
     game_over_texts.push_back(text);
     hall_lines.push_back(hall_line);
+    if (on_game_over) on_game_over();
   }
 
   void ShowMatchOver(const ui::TwoPlayerResult& result) override { match_results.push_back(result); }
@@ -141,6 +142,8 @@ class ScriptedDialogs final : public app::Dialogs {
   std::vector<int> asked_numbers;
   std::vector<ui::GameOverKind> game_over_kinds;
   std::vector<std::string> game_over_texts;
+  // Runs while the game-over window stands.
+  std::function<void()> on_game_over;
   std::vector<std::string> hall_lines;
   std::vector<ui::LangFormInput> startup_inputs;
   // Lets a test click the start-up options dialog before OK.
