@@ -22,14 +22,15 @@ void BoardEffects::Emit(glm::vec3 at, int count) {
 void BoardEffects::Frame(float frame_factor, double now_ms, const glm::mat4& m,
                          const Viewport& area, int client_width, int client_height) {
   if (!Moving()) return;
-  sprites_.clear();
-  if (batch_) {
-    particles_.Sprites(m, area, sprites_);
-    fireworks_.Sprites(now_ms, m, area, sprites_);
-    batch_->Draw(sprites_, client_width, client_height);
-  }
+  // Moved first, so that the frame in which the last spark dies shows none and the board can
+  // rest on a clean picture.
   particles_.Advance(frame_factor);
   fireworks_.Advance(now_ms, frame_factor, random_);
+  if (!batch_) return;
+  sprites_.clear();
+  particles_.Sprites(m, area, sprites_);
+  fireworks_.Sprites(now_ms, m, area, sprites_);
+  batch_->Draw(sprites_, client_width, client_height);
 }
 
 }  // namespace mizuto::render

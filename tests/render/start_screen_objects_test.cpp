@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <glm/vec4.hpp>
 
 #include "support/headless_app.h"
@@ -130,36 +131,48 @@ TEST_F(StartScreenObjectsTest, LightAndPictureShadeThem) {
   EXPECT_GT(red(textured), blue(textured));
 }
 
-// Through the form: a software device never draws them; a hardware device draws them while the
-// option is on (run with force_gl_renderer set to another name to see that side under Xvfb).
+// Through the form: the software rules never draw them; the full rules draw them while the
+// option is on, on the start screen and on the pause screen.
 TEST(StartScreenObjectsFormTest, TheOptionAndTheDeviceDecideWhetherTheStartScreenMoves) {
   OffscreenRenderer window(kWidth, kHeight);
   ASSERT_TRUE(window.Ok()) << window.Error();
-  HeadlessApp app;
-  app.host().set_painter(&window.painter());
-  app.Start();
-  ASSERT_EQ(app.form().game_mode(), core::GameMode::kNoGame);
-  app.form().settings().flags[MenuFlag::kShowTime] = false;
-  app.form().board_view().SetStartMeshes(FourBalls());
-  const bool hardware = !app.form().board_view().software_device();
-  SCOPED_TRACE(hardware ? "hardware device" : "software device");
-  const ui::Rect board = app.form().bars().rects().board;
-  for (const bool animate : {true, false}) {
-    SCOPED_TRACE(animate ? "animated" : "still");
-    app.form().settings().flags[MenuFlag::kAnimatePause] = animate;
-    app.form().Redraw();
-    // Long enough for the start screen to open and its status message to fade in.
-    app.AdvanceMs(10000);
-    const ui::Picture before = window.Capture();
-    const uint64_t frames = app.form().frames_drawn();
-    app.AdvanceMs(200);
-    const ui::Picture after = window.Capture();
-    const bool moving = hardware && animate;
-    EXPECT_EQ(app.form().frames_drawn() - frames, moving ? 4u : 0u);
-    if (moving) {
-      EXPECT_GT(ChangedShare(before, after, board), 0.002);
-    } else {
-      EXPECT_TRUE(SameArea(before, after, board));
+  for (const bool hardware : {true, false}) {
+    SCOPED_TRACE(hardware ? "full rules" : "software rules");
+    HeadlessApp app;
+    app.host().set_painter(&window.painter());
+    app.Start();
+    ASSERT_EQ(app.form().game_mode(), core::GameMode::kNoGame);
+    app.form().settings().flags[MenuFlag::kShowTime] = false;
+    app.form().board_view().SetStartMeshes(FourBalls());
+    app.form().board_view().ChooseDevice(hardware ? app::BoardView::DeviceChoice::kHardware
+                                                  : app::BoardView::DeviceChoice::kSoftware);
+    const ui::Rect board = app.form().bars().rects().board;
+    for (const bool paused : {false, true}) {
+      if (paused) {
+        ASSERT_TRUE(app.form().RunCommand("NewClick"));
+        app.AdvanceMs(6000);
+        app.form().PauseClick();
+        ASSERT_EQ(app.form().game_mode(), core::GameMode::kPaused);
+      }
+      for (const bool animate : {true, false}) {
+        SCOPED_TRACE(std::string(paused ? "pause screen, " : "start screen, ") +
+                     (animate ? "animated" : "still"));
+        app.form().settings().flags[MenuFlag::kAnimatePause] = animate;
+        app.form().Redraw();
+        // Long enough for the start screen to open and its status message to fade in.
+        app.AdvanceMs(10000);
+        const ui::Picture before = window.Capture();
+        const uint64_t frames = app.form().frames_drawn();
+        app.AdvanceMs(200);
+        const ui::Picture after = window.Capture();
+        const bool moving = hardware && animate;
+        EXPECT_EQ(app.form().frames_drawn() - frames, moving ? 4u : 0u);
+        if (moving) {
+          EXPECT_GT(ChangedShare(before, after, board), 0.002);
+        } else {
+          EXPECT_TRUE(SameArea(before, after, board));
+        }
+      }
     }
   }
 }

@@ -15,7 +15,16 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
     return;
   }
   std::string gl_error;
-  if (!painter_.Init(&gl_error)) error_ = gl_error;
+  if (!painter_->Init(&gl_error)) error_ = gl_error;
+}
+
+render::ScreenPainter* OffscreenRenderer::RecreateContext() {
+  painter_.reset();
+  if (!window_->RecreateContext()) return nullptr;
+  painter_ = std::make_unique<render::ScreenPainter>();
+  std::string gl_error;
+  if (!painter_->Init(&gl_error)) return nullptr;
+  return painter_.get();
 }
 
 }  // namespace mizuto::testing

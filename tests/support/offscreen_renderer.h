@@ -16,15 +16,18 @@ class OffscreenRenderer {
   const std::string& Error() const { return error_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  render::ScreenPainter& painter() { return painter_; }
+  render::ScreenPainter& painter() { return *painter_; }
   // The pixels drawn so far in this frame.
-  ui::Picture Capture() const { return painter_.ReadBack(); }
+  ui::Picture Capture() const { return painter_->ReadBack(); }
+  // A new GL context in place of the old one, with a new painter; null when it failed. Every
+  // GL object of the old context must have been released.
+  render::ScreenPainter* RecreateContext();
 
  private:
   int width_;
   int height_;
   std::unique_ptr<platform::Window> window_;
-  render::ScreenPainter painter_;
+  std::unique_ptr<render::ScreenPainter> painter_ = std::make_unique<render::ScreenPainter>();
   std::string error_;
 };
 
