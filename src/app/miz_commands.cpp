@@ -8,7 +8,6 @@
 #include "ui/dialog_about.h"
 #include "ui/menu_simplified.h"
 #include "ui/menu_view_options.h"
-#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
@@ -161,8 +160,6 @@ bool TMz::HasHandler(const std::string& command) {
 }
 
 bool TMz::RunCommand(const std::string& command, const ui::MenuItem* item) {
-  // Greyed where it is offered, and refused here for every other way of asking (keys).
-  if (ui::IsUnbuilt(command)) return false;
   const CommandTable& handlers = Commands();
   const auto found = handlers.find(command);
   games::Game* game = found == handlers.end() ? games_.OfCommand(command) : nullptr;

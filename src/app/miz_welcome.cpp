@@ -1,7 +1,6 @@
 // TMz: the start screen, shown while no game runs, and what its buttons ask of the program.
 #include "app/miz.h"
 #include "ui/picture_file.h"
-#include "ui/unbuilt_commands.h"
 
 namespace mizuto::app {
 
@@ -97,7 +96,6 @@ void TMz::OpenStartScreen() {
     setup.buttons_built[i] =
         games::StartsBuiltGame(games::kRegisteredGames[i].listing.start_command);
   }
-  setup.directx_built = !ui::IsUnbuilt("DirectXSettings1Click");
   setup.current_game = settings_.game.current_game;
   setup.classic_style = settings_.game.new_selector;
   setup.view_3d = view_3d_;

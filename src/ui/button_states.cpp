@@ -3,7 +3,6 @@
 
 #include "ui/menu_model.h"
 #include "ui/toolbar.h"
-#include "ui/unbuilt_commands.h"
 
 namespace mizuto::ui {
 
@@ -50,7 +49,6 @@ void SetButtonStates(const CommandStates& states, bool view_3d, MenuModel& menus
   MenuItem& go3d = menus.Item("Go3D1");
   go3d.enabled = states.go_3d;
   go3d.checked = view_3d;
-  DisableUnbuilt(menus, toolbar);
 }
 
 MenuItem* CurrentMenu(core::GameMode mode, bool show_menu, MenuModel& menus) {

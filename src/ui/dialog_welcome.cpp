@@ -128,7 +128,6 @@ TWelcome::TWelcome(const WelcomeSetup& setup, std::shared_ptr<const WelcomePictu
 
   TMizutoButton& directx = Add<TMizutoButton>("DXButton", ToolButtonRect(0), "DirectX");
   directx.SetIcon(pictures_->directx_icon);
-  directx.SetEnabled(setup.directx_built);
   directx.on_enter = [this, &directx] {
     if (directx.enabled() && style_ == SelectorStyle::kClassic) {
       ShowStrip(translate_(kDirectXText));

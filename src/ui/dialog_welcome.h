@@ -40,7 +40,6 @@ struct WelcomeSetup {
   std::array<WelcomeGame, kWelcomeGames> games{};
   // By the registry's order (the buttons down the frame): the game is built.
   std::array<bool, std::size(games::kRegisteredGames)> buttons_built{};
-  bool directx_built = false;
   int current_game = 1;
   bool classic_style = true;  // NewSelector
   bool view_3d = false;

@@ -5,7 +5,6 @@
 #include "games/clicks/clicks_game.h"
 #include "support/headless_app.h"
 #include "support/test_layouts.h"
-#include "ui/unbuilt_commands.h"
 
 namespace mizuto::testing {
 namespace {
@@ -131,8 +130,8 @@ TEST(EffectMenusTest, SpecialEffectsAndBackgroundsAreOfferedAsTheModelAllows) {
   app.Start();
   app::TMz& form = app.form();
   for (const char* command : {"SpecialEffectsClick", "BackgroundTypeClick",
-                              "DirectXSettings1Click"}) {
-    EXPECT_FALSE(ui::IsUnbuilt(command)) << command;
+                              "DirectXSettings1Click", "Force16Click"}) {
+    EXPECT_TRUE(app::TMz::HasHandler(command)) << command;
   }
   ui::MenuModel& menus = form.bars().menus();
   // Simple cubes: emboss, no cube mapping; a rounded model the reverse.

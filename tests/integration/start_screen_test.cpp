@@ -83,12 +83,15 @@ TEST_F(StartScreenTest, AFreshStartShowsItWithNoGameAndItCoversTheSplash) {
   EXPECT_EQ(welcome().style(), ui::SelectorStyle::kClassic);
   EXPECT_EQ(welcome().current_game(), 1);
   EXPECT_EQ(welcome().strip_text(), "Select a game...");
-  // What is not built yet is offered greyed, never as a dead button.
-  EXPECT_FALSE(welcome().Find("DXButton")->enabled());
-  for (const char* name :
-       {"Button1", "Button2", "Button3", "Button8", "Set3Dw", "HelpBtnw", "SwitchSelector"}) {
+  for (const char* name : {"Button1", "Button2", "Button3", "Button8", "Set3Dw", "HelpBtnw",
+                           "SwitchSelector", "DXButton"}) {
     EXPECT_TRUE(welcome().Find(name)->enabled()) << name;
   }
+  // "DirectX" opens the display settings; Cancel comes back here.
+  app_.host().set_displays({{"Screen", {1024, 768, 32}, {{1024, 768, 32}}}});
+  ClickOn("DXButton");
+  EXPECT_EQ(app_.dialogs().display_opened, 1);
+  EXPECT_EQ(form().game_mode(), GameMode::kNoGame);
   // "2 Players" asks how to play; Cancel comes back here.
   ClickOn("Button2");
   EXPECT_EQ(app_.dialogs().two_play_opened.size(), 1u);

@@ -6,7 +6,6 @@
 #include "ui/button_states.h"
 #include "ui/menu_model.h"
 #include "ui/toolbar.h"
-#include "ui/unbuilt_commands.h"
 
 namespace mizuto::ui {
 namespace {
@@ -74,38 +73,6 @@ TEST(SetButtonStates, BackAfterAMoveFollowsItOnPopupAndToolbar) {
   SetButtonStates(CommandsEnabled(GameMode::kSolitaire, all, false), false, menus, toolbar);
   EXPECT_FALSE(toolbar.Enabled(ToolButton::kMusic));
   EXPECT_FALSE(menus.Checked(menus.Item("Go3D1")));
-}
-
-// Whatever the mode table allows, a command on the list stays greyed.
-TEST(SetButtonStates, CommandsNotBuiltStayGreyedWhateverTheMode) {
-  MenuModel menus;
-  Toolbar toolbar;
-  int greyed = 0;
-  for (const GameMode mode : {GameMode::kSolitaire, GameMode::kNoGame, GameMode::kKumika}) {
-    const games::Capabilities all{.back = true, .hint = true, .shuffle = true, .restart = true,
-                                  .save = true};
-    SetButtonStates(CommandsEnabled(mode, all, true), false, menus, toolbar);
-    for (const MenuItem* root : {&menus.main(), &menus.popup(), &menus.editor()}) {
-      std::vector<const MenuItem*> pending{root};
-      while (!pending.empty()) {
-        const MenuItem* item = pending.back();
-        pending.pop_back();
-        for (int i = 0; i < item->Count(); ++i) pending.push_back(&(*item)[i]);
-        if (!IsUnbuilt(item->command)) continue;
-        EXPECT_FALSE(item->enabled) << item->name;
-        ++greyed;
-      }
-    }
-    for (int b = 1; b <= kToolButtonCount; ++b) {
-      const auto button = static_cast<ToolButton>(b);
-      if (IsUnbuilt(ToolCommand(button))) {
-        EXPECT_FALSE(toolbar.Enabled(button)) << ToolCommand(button);
-        ++greyed;
-      }
-    }
-    EXPECT_TRUE(toolbar.Enabled(ToolButton::kNew));
-  }
-  EXPECT_GT(greyed, 0);
 }
 
 TEST(CurrentMenu, EditorMenuInTheEditorNoneWithoutShowMenu) {

@@ -1,5 +1,5 @@
-// Commands not built yet, headless: every enabled entry and button runs something that is built,
-// and what is not built is greyed and does nothing from its entry, its button or its key.
+// The commands of the menus and the toolbar, headless: every enabled entry and button runs a
+// handler, and an entry chosen with the pointer runs its command.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +10,6 @@
 
 #include "platform/key_codes.h"
 #include "support/headless_app.h"
-#include "ui/unbuilt_commands.h"
 
 namespace mizuto::testing {
 namespace {
@@ -30,7 +29,7 @@ void CollectOffered(ui::MenuItem& menu, std::vector<ui::MenuItem*>& out) {
   }
 }
 
-class UnbuiltCommandsTest : public ::testing::Test {
+class MenuCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override { app_.Start(); }
   app::TMz& form() { return app_.form(); }
@@ -94,7 +93,7 @@ class UnbuiltCommandsTest : public ::testing::Test {
   HeadlessApp app_;
 };
 
-TEST_F(UnbuiltCommandsTest, EveryEnabledEntryAndButtonRunsABuiltHandler) {
+TEST_F(MenuCommandsTest, EveryEnabledEntryAndButtonRunsABuiltHandler) {
   const struct {
     const char* when;
     std::function<void()> enter;
@@ -109,7 +108,6 @@ TEST_F(UnbuiltCommandsTest, EveryEnabledEntryAndButtonRunsABuiltHandler) {
     ASSERT_EQ(form().game_mode(), c.mode) << c.when;
     for (ui::MenuItem* item : Offered()) {
       if (!ui::MenuModel::Actionable(*item)) continue;
-      EXPECT_FALSE(ui::IsUnbuilt(item->command)) << c.when << ": " << item->name;
       // A tick bound to a setting needs no handler: its mark is the stored choice.
       const bool stored_mark = item->auto_tick && !item->setting.empty();
       EXPECT_TRUE(app::TMz::HasHandler(item->command) || stored_mark)
@@ -119,71 +117,19 @@ TEST_F(UnbuiltCommandsTest, EveryEnabledEntryAndButtonRunsABuiltHandler) {
       const auto button = static_cast<ui::ToolButton>(b);
       if (!form().bars().toolbar().Enabled(button)) continue;
       const std::string command = ui::ToolCommand(button);
-      EXPECT_FALSE(ui::IsUnbuilt(command)) << c.when << ": " << command;
       EXPECT_TRUE(app::TMz::HasHandler(command)) << c.when << ": " << command;
     }
   }
 }
 
-TEST_F(UnbuiltCommandsTest, EveryListedCommandIsOfferedAndHasNoHandlerYet) {
-  std::set<std::string> offered;
-  for (ui::MenuItem* item : Offered()) offered.insert(item->command);
-  for (int b = 1; b <= ui::kToolButtonCount; ++b) {
-    offered.insert(ui::ToolCommand(static_cast<ui::ToolButton>(b)));
-  }
-  for (const std::string_view entry : ui::UnbuiltCommands()) {
-    const std::string command(entry);
-    EXPECT_TRUE(offered.count(command)) << command << " is listed but offered nowhere";
-    // Building a command and leaving it listed would keep it greyed for ever.
-    EXPECT_FALSE(app::TMz::HasHandler(command)) << command << " is built: take it off the list";
-  }
-}
-
-TEST_F(UnbuiltCommandsTest, GreyedEntriesButtonsAndKeysDoNothing) {
-  for (const bool in_game : {false, true}) {
-    if (in_game) form().RandomSolitaireGame1Click();
-    const char* when = in_game ? "in Solitaire" : "without a game";
-    for (ui::MenuItem* item : Offered()) {
-      if (!ui::IsUnbuilt(item->command)) continue;
-      EXPECT_FALSE(item->enabled) << when << ": " << item->name;
-      const Observed before = Observe();
-      ClickEntry(*item);
-      EXPECT_TRUE(Observe() == before) << when << ": " << item->name;
-      form().bars().menu_ui().ExitMenu();
-      EXPECT_FALSE(form().RunCommand(item->command, item)) << when << ": " << item->name;
-      EXPECT_TRUE(Observe() == before) << when << ": " << item->name;
-    }
-    for (int b = 1; b <= ui::kToolButtonCount; ++b) {
-      const auto button = static_cast<ui::ToolButton>(b);
-      if (!ui::IsUnbuilt(ui::ToolCommand(button))) continue;
-      EXPECT_FALSE(form().bars().toolbar().Enabled(button))
-          << when << ": " << ui::ToolCommand(button);
-      const Observed before = Observe();
-      ClickButton(button);
-      EXPECT_TRUE(Observe() == before) << when << ": " << ui::ToolCommand(button);
-    }
-    const struct {
-      int key;
-      const char* command;
-    } keys[] = {{1, "ContentsClick"}, {2, "DirectXSettings1Click"}};
-    for (const auto& k : keys) {
-      if (!ui::IsUnbuilt(k.command)) continue;
-      const Observed before = Observe();
-      app_.PressKey(platform::vk::Function(k.key));
-      EXPECT_TRUE(Observe() == before) << when << ": F" << k.key;
-    }
-  }
-}
-
-TEST_F(UnbuiltCommandsTest, ABuiltEntryStillRunsWhenChosenWithThePointer) {
-  // The same path as above reaches a command that is built: the greyed ones are refused by it.
+TEST_F(MenuCommandsTest, AnEntryRunsWhenChosenWithThePointer) {
   ClickEntry(menus().Item("RandomSolitaireGame1"));
   EXPECT_EQ(form().game_mode(), GameMode::kSolitaire);
   ClickEntry(menus().Item("Rivers1"));
   EXPECT_EQ(form().game_mode(), GameMode::kRivers);
 }
 
-TEST_F(UnbuiltCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBuilt) {
+TEST_F(MenuCommandsTest, TheHallOfFameOffersLaunchOnlyForTablesWhoseGameIsBuilt) {
   std::vector<std::pair<std::string, bool>> launchable;
   app_.dialogs().on_hall_form = [&launchable](ui::THallForm& window) {
     const ui::Control* launch = window.Find("BitBtn4");
