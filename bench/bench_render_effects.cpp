@@ -66,8 +66,8 @@ struct Device {
     renderer.SetEffectPictures(Pattern(128), Pattern(128));
     renderer.SetCubeMapBackground(Pattern(256));
     background.SetPicture(Pattern(256), 512);
-    background.SetSkyBox({Pattern(512), Pattern(512), Pattern(512), Pattern(512), Pattern(512),
-                          Pattern(512)});
+    background.SetSkyBox(
+        {Pattern(512), Pattern(512), Pattern(512), Pattern(512), Pattern(512), Pattern(512)});
   }
 };
 

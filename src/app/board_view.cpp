@@ -1,10 +1,10 @@
 // Board view: the render scene plus, on screen, its renderer.
 #include "app/board_view.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cstdio>
-
-#include <epoxy/gl.h>
 
 #include "core/tiles.h"
 #include "render/board_projection.h"
@@ -59,8 +59,8 @@ void BoardView::ReleaseRenderer() {
 
 void BoardView::ChooseDevice(DeviceChoice choice) {
   device_choice_ = choice;
-  software_device_ = choice == DeviceChoice::kSoftware ||
-                     (choice == DeviceChoice::kDefault && software_driver_);
+  software_device_ =
+      choice == DeviceChoice::kSoftware || (choice == DeviceChoice::kDefault && software_driver_);
   if (software_device_) {
     effects_.particles().Clear();
     effects_.fireworks().Stop();

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "core/run_layout.h"
+#include "ui/dialog_choose_layout.h"
+#include "ui/dialog_commenter.h"
+#include "ui/dialog_dirx.h"
+#include "ui/dialog_extended_choose.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_game_over.h"
 #include "ui/dialog_lang.h"
 #include "ui/dialog_tile_viewer.h"
 #include "ui/dialog_two_play.h"
-#include "ui/dialog_commenter.h"
-#include "ui/dialog_dirx.h"
-#include "ui/dialog_choose_layout.h"
-#include "ui/dialog_extended_choose.h"
 #include "ui/hall_form.h"
 
 namespace mizuto::app {
@@ -60,7 +60,8 @@ class Dialogs {
   // The two-player dialog, opened on the stored match kind and the last host address.
   virtual ui::TwoPlayChoice ChooseTwoPlayerMatch(int kind, const std::string& host) = 0;
   // The display settings: the devices as chosen, or nothing when cancelled or unchanged.
-  virtual std::optional<platform::DeviceList> ChooseDisplay(const platform::DeviceList& devices) = 0;
+  virtual std::optional<platform::DeviceList> ChooseDisplay(
+      const platform::DeviceList& devices) = 0;
   // The start-up options dialog; on_language runs for every language the player clicks (and
   // for the default one on the very first start). Returns what OK leaves.
   virtual ui::LangFormChoice ShowStartupOptions(

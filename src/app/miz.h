@@ -34,10 +34,10 @@
 #include "core/random.h"
 #include "core/run_layout.h"
 #include "core/solitaire.h"
+#include "editor/layout_editor.h"
 #include "games/registry.h"
 #include "games/solitaire/solitaire.h"
 #include "games/twoplayer/two_player.h"
-#include "editor/layout_editor.h"
 #include "persist/hall_of_fame.h"
 #include "persist/lang.h"
 #include "persist/player_record.h"
@@ -479,6 +479,7 @@ class TMz final : public platform::AppHandler,
   // ---- the display device (miz_display.cpp)
   // The stored device choice: the rules the board is drawn with, the full-screen mode.
   void ApplyDeviceChoice();
+
  public:
   // F2 and "DirectX Settings": the display, device, mode and multisampling.
   void DirectXSettings1Click();

@@ -43,8 +43,8 @@ void TMz::ApplyDeviceChoice() {
 }
 
 platform::DeviceList TMz::DisplayDevices() const {
-  platform::DeviceList devices = platform::BuildDeviceList(
-      host_.Displays(), host_.MostSamples(), board_view_.software_driver());
+  platform::DeviceList devices = platform::BuildDeviceList(host_.Displays(), host_.MostSamples(),
+                                                           board_view_.software_driver());
   platform::ApplyStoredChoice(devices, StoredVideo(settings_.video));
   return devices;
 }

@@ -59,8 +59,8 @@ void TMz::IM(GameMode mode) {
   }
   if (old == GameMode::kNoGame && mode != GameMode::kNoGame) CloseStartScreen();
   // A network game ends with its mode; pauses and the end window keep the connection.
-  const bool match_mode = mode == GameMode::kTwoPlayer || paused(mode) ||
-                          mode == GameMode::kGameOver;
+  const bool match_mode =
+      mode == GameMode::kTwoPlayer || paused(mode) || mode == GameMode::kGameOver;
   if (!match_mode && old != mode) CloseNetwork();
   if (mode == GameMode::kNoGame && old != GameMode::kNoGame) OpenStartScreen();
 }

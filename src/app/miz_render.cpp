@@ -180,7 +180,8 @@ void TMz::DrawGameTexts(render::ScreenPainter& painter) {
   if (shown != game_->mode() && game_mode_ != GameMode::kGameOver) return;
   // Pointmatch: what the tile under the pointer would score, beside the pointer.
   const int points = shown == game_->mode() ? game_->PointerPoints() : 0;
-  if (points > 0) Scores().OutDigit(painter, pointer_x_ + 8, pointer_y_ + 24, kPointerDigits, points);
+  if (points > 0)
+    Scores().OutDigit(painter, pointer_x_ + 8, pointer_y_ + 24, kPointerDigits, points);
   std::vector<games::BoardText> texts;
   game_->Texts(texts, settings_.flags[persist::MenuFlag::kShowNext]);
   if (texts.empty()) return;
@@ -276,9 +277,8 @@ void TMz::RenderBoard(int width, int height, float factor) {
   board_view_.set_particle_animations(settings_.flags[persist::MenuFlag::kAnimateParticles]);
   core::SolitaireGame& played = table();
   const bool removal_was_running = played.animation.active;
-  const render::ShuffleSpin::Step step =
-      board_view_.Frame(played, game_->grid_look(), factor, paused, look, width, height,
-                        game_->opponent());
+  const render::ShuffleSpin::Step step = board_view_.Frame(
+      played, game_->grid_look(), factor, paused, look, width, height, game_->opponent());
   // The pair has flown off: the mood picture follows the board it leaves.
   if (removal_was_running && !played.animation.active &&
       settings_.flags[persist::MenuFlag::kShowGirls]) {

@@ -16,7 +16,6 @@ namespace {
 // cannot be offered.
 constexpr const char* kModLibraryFile = "libmppsdk.so";
 
-
 }  // namespace
 
 void TMz::RunStartupOptions() {
@@ -31,8 +30,7 @@ void TMz::RunStartupOptions() {
   input.first_launch = settings_.display.first_launch;
   input.maximize = settings_.window.maximize.value_or(false);
   input.playing_in_window = flags[MenuFlag::kWindowed];
-  input.mod_library_present =
-      std::filesystem::exists(program_folder_ + kModLibraryFile, error);
+  input.mod_library_present = std::filesystem::exists(program_folder_ + kModLibraryFile, error);
   input.mod_enabled = flags[MenuFlag::kEnableMOD];
   input.start_3d = settings_.view3d.go_3d;
   input.camera_animations = flags[MenuFlag::kAnimateCamera];
@@ -46,8 +44,8 @@ void TMz::RunStartupOptions() {
   // The window needs its place and running frames for its opening animation.
   CalcRects();
   host_.EnableFrameTimer(true, FrameTimerMode());
-  const ui::LangFormChoice choice = dialogs_->ShowStartupOptions(
-      input, [this](const std::string& name) { ApplyLanguage(name); });
+  const ui::LangFormChoice choice =
+      dialogs_->ShowStartupOptions(input, [this](const std::string& name) { ApplyLanguage(name); });
   ApplyStartupOptions(choice, very_first_start);
 }
 

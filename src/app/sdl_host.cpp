@@ -164,8 +164,7 @@ int SdlHost::MostSamples() const {
   return most;
 }
 
-bool SdlHost::SetDisplay(int adapter, bool windowed, const platform::VideoMode& mode,
-                         int samples) {
+bool SdlHost::SetDisplay(int adapter, bool windowed, const platform::VideoMode& mode, int samples) {
   SDL_Window* window = window_->Native();
   if (painter_) painter_->SetSamples(samples);
   if (windowed) {

@@ -75,7 +75,8 @@ void ApplyStoredChoice(DeviceList& list, const VideoChoice& stored) {
   }
   if (stored.windowed >= 0 && device.can_render_windowed) device.windowed = stored.windowed != 0;
   const auto& levels = list.sample_levels;
-  if (stored.aliasing > 0 && std::find(levels.begin(), levels.end(), stored.aliasing) != levels.end()) {
+  if (stored.aliasing > 0 &&
+      std::find(levels.begin(), levels.end(), stored.aliasing) != levels.end()) {
     (device.windowed ? device.samples_windowed : device.samples_full_screen) = stored.aliasing;
   }
 }

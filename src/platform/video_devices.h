@@ -64,7 +64,9 @@ struct DeviceList {
     return adapter().devices[static_cast<size_t>(adapter().current_device)];
   }
   VideoDevice& device() { return adapter().devices[static_cast<size_t>(adapter().current_device)]; }
-  const VideoMode& mode() const { return device().modes[static_cast<size_t>(device().current_mode)]; }
+  const VideoMode& mode() const {
+    return device().modes[static_cast<size_t>(device().current_mode)];
+  }
   // The multisampling of the device as it will run (windowed or full screen).
   int samples() const {
     return device().windowed ? device().samples_windowed : device().samples_full_screen;

@@ -51,12 +51,12 @@ void Face(std::vector<float>& out, glm::vec3 top_left, glm::vec3 right, glm::vec
 // The six faces of a box of half extents h, seen from inside: front, back, right, left, down, up
 // (scene space: X right, Y up, Z away from the eye).
 void InsideBox(std::vector<float>& out, glm::vec3 h) {
-  Face(out, {-h.x, h.y, h.z}, {2 * h.x, 0, 0}, {0, -2 * h.y, 0});    // FT, along +Z
-  Face(out, {h.x, h.y, -h.z}, {-2 * h.x, 0, 0}, {0, -2 * h.y, 0});   // BK, along -Z
-  Face(out, {h.x, h.y, h.z}, {0, 0, -2 * h.z}, {0, -2 * h.y, 0});    // RT, along +X
-  Face(out, {-h.x, h.y, -h.z}, {0, 0, 2 * h.z}, {0, -2 * h.y, 0});   // LF, along -X
-  Face(out, {-h.x, -h.y, -h.z}, {2 * h.x, 0, 0}, {0, 0, 2 * h.z});   // DN, top edge toward -Z
-  Face(out, {-h.x, h.y, h.z}, {2 * h.x, 0, 0}, {0, 0, -2 * h.z});    // UP, top edge toward +Z
+  Face(out, {-h.x, h.y, h.z}, {2 * h.x, 0, 0}, {0, -2 * h.y, 0});   // FT, along +Z
+  Face(out, {h.x, h.y, -h.z}, {-2 * h.x, 0, 0}, {0, -2 * h.y, 0});  // BK, along -Z
+  Face(out, {h.x, h.y, h.z}, {0, 0, -2 * h.z}, {0, -2 * h.y, 0});   // RT, along +X
+  Face(out, {-h.x, h.y, -h.z}, {0, 0, 2 * h.z}, {0, -2 * h.y, 0});  // LF, along -X
+  Face(out, {-h.x, -h.y, -h.z}, {2 * h.x, 0, 0}, {0, 0, 2 * h.z});  // DN, top edge toward -Z
+  Face(out, {-h.x, h.y, h.z}, {2 * h.x, 0, 0}, {0, 0, -2 * h.z});   // UP, top edge toward +Z
 }
 
 // 90 degrees across, 4:3, near 0.5, far 10000, for left-handed scene space.

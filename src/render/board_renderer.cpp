@@ -177,8 +177,8 @@ void BoardRenderer::EndScene(int client_width, int client_height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
-  for (int unit : {BoardShader::kEnvironmentUnit, BoardShader::kOffsetsUnit,
-                   BoardShader::kHeightsUnit}) {
+  for (int unit :
+       {BoardShader::kEnvironmentUnit, BoardShader::kOffsetsUnit, BoardShader::kHeightsUnit}) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, 0);
   }

@@ -51,7 +51,7 @@ struct BoardLook {
   bool lighting = true;  // off on a software-rasterizing device
   core::AnimationType animation_type = core::AnimationType::kGhost;
   SpecialEffect effect = SpecialEffect::kNone;  // how the faces are dressed
-  double time_ms = 0.0;  // drives the hint pulse and the environment's drift
+  double time_ms = 0.0;                         // drives the hint pulse and the environment's drift
 };
 
 // The menu options that reach the look of the board.

@@ -23,7 +23,9 @@ ui::Picture CubeMapFace(const ui::Picture& background) {
   for (int y = 0; y < kEffectSide; ++y) {
     for (int x = 0; x < kEffectSide; ++x) {
       const ui::Colour c = face.GetPixel(x, y);
-      const auto raise = [c](int shift) { return std::min(255, static_cast<int>((c >> shift) & 0xFF) + 192); };
+      const auto raise = [c](int shift) {
+        return std::min(255, static_cast<int>((c >> shift) & 0xFF) + 192);
+      };
       face.SetPixel(x, y, ui::Rgb(raise(16), raise(8), raise(0)));
     }
   }
@@ -41,7 +43,8 @@ std::vector<std::int8_t> EmbmOffsets(const ui::Picture& bump) {
       const std::int32_t right = Value(p, std::min(x + 1, last), y);
       std::int32_t du = left - right;
       // At a local minimum the steeper of the two sides counts alone.
-      if (here < left && here < right) du = (left - here < here - right) ? here - right : left - here;
+      if (here < left && here < right)
+        du = (left - here < here - right) ? here - right : left - here;
       const std::int32_t dv = Value(p, x, std::max(y - 1, 0)) - Value(p, x, std::min(y + 1, last));
       const size_t i = static_cast<size_t>((y * kEffectSide + x) * 2);
       out[i] = static_cast<std::int8_t>(static_cast<std::uint8_t>(du & 0xFF));

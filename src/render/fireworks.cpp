@@ -18,7 +18,8 @@ constexpr glm::vec3 kSchemes[3] = {{1.0f, 0.75f, 0.25f}, {0.45f, 0.55f, 1.0f}, {
 
 glm::vec3 Varied(glm::vec3 base, float by, core::RandomGenerator& random) {
   glm::vec3 c;
-  for (int i = 0; i < 3; ++i) c[i] = std::clamp(base[i] + (RandomUnit(random) - 0.5f) * by, 0.0f, 1.0f);
+  for (int i = 0; i < 3; ++i)
+    c[i] = std::clamp(base[i] + (RandomUnit(random) - 0.5f) * by, 0.0f, 1.0f);
   return c;
 }
 
@@ -30,7 +31,8 @@ float NewLife(core::RandomGenerator& random) {
 
 void Fireworks::Launch(int count, double now_ms, core::RandomGenerator& random) {
   count_ = std::clamp(count, 0, kMost);
-  for (int i = 0; i < count_; ++i) LaunchOne(i, now_ms, random);
+  // The rockets leave one after another, not as one volley.
+  for (int i = 0; i < count_; ++i) LaunchOne(i, now_ms + i * kStaggerMs, random);
 }
 
 void Fireworks::LaunchOne(int index, double now_ms, core::RandomGenerator& random) {
@@ -71,7 +73,7 @@ void Fireworks::Advance(double now_ms, float frame_factor, core::RandomGenerator
       LaunchOne(i, now_ms, random);
       continue;
     }
-    if (now_ms - r.launch_ms > kClimb) continue;
+    if (now_ms < r.launch_ms || now_ms - r.launch_ms > kClimb) continue;
     for (Spark& s : r.trail) {
       s.offset += s.velocity * frame_factor;
       s.life -= frame_factor;
@@ -94,7 +96,8 @@ void Fireworks::Sprites(double now_ms, const glm::mat4& m, const Viewport& area,
   };
   for (int i = 0; i < count_; ++i) {
     const Rocket& r = rockets_[static_cast<size_t>(i)];
-    const double t = std::max(0.0, now_ms - r.launch_ms);
+    const double t = now_ms - r.launch_ms;
+    if (t < 0.0) continue;  // still waiting for its turn
     const glm::vec2 head = Head(i, t);
     if (t <= kClimb) {
       add({head.x * kUnit, head.y * kUnit, 0.0f}, glm::vec4(1.0f));

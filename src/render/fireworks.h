@@ -19,6 +19,8 @@ class Fireworks {
   static constexpr int kMost = 10;
   // The rocket climbs this long before it bursts (ms).
   static constexpr int kClimb = 999;
+  // Between the first launches of two rockets (ms).
+  static constexpr double kStaggerMs = 250.0;
 
   // Starts count rockets (at most kMost) at the animation clock's now; 0 stops them all.
   void Launch(int count, double now_ms, core::RandomGenerator& random);

@@ -72,9 +72,10 @@ void ParticlePool::Sprites(const glm::mat4& m, const Viewport& area,
     const float a = p.age;
     const float v = p.speed;
     const float theta = p.angle * kDegree;
-    const glm::vec3 at(p.origin.x + 0.25f * v * std::cos(theta) * a,
-                       p.origin.y - (v * std::fabs(std::sin(p.angle * 0.003f)) * a - 2.5f * a * a) / 2,
-                       p.origin.z + 0.25f * v * std::sin(theta) * a);
+    const glm::vec3 at(
+        p.origin.x + 0.25f * v * std::cos(theta) * a,
+        p.origin.y - (v * std::fabs(std::sin(p.angle * 0.003f)) * a - 2.5f * a * a) / 2,
+        p.origin.z + 0.25f * v * std::sin(theta) * a);
     Sprite s;
     if (!ProjectSprite(m, at, area, &s.x, &s.y)) continue;
     s.size = kBiggest - 160.0f * a;

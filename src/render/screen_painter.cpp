@@ -132,8 +132,7 @@ void ScreenPainter::FinishFrame() {
   if (!frame_in_canvas_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   canvas_whole_ = true;
   frame_in_canvas_ = false;

@@ -17,7 +17,9 @@ constexpr int kField = 150;  // where the lists start
 }  // namespace
 
 TDirX::TDirX(const platform::DeviceList& devices, Translator translate)
-    : Form("DirX", kWidth, 292), opened_(devices), working_(devices),
+    : Form("DirX", kWidth, 292),
+      opened_(devices),
+      working_(devices),
       translate_(std::move(translate)) {
   if (!translate_) translate_ = [](const std::string& english) { return english; };
   SetCaption("DirectX Settings");
@@ -30,7 +32,8 @@ TDirX::TDirX(const platform::DeviceList& devices, Translator translate)
   Add<TGroupBox>("ModeBox", Rect{8, 88, 404, 88}, "");
   window_ = &Add<TRadioButton>("WindowedRadio", Rect{14, 100, 260, 22}, "Use Desktop Window", 1);
   window_->on_click = [this] { ChooseWindowed(true); };
-  full_screen_ = &Add<TRadioButton>("FullscreenRadio", Rect{14, 138, 136, 22}, "Fullscreen mode :", 1);
+  full_screen_ =
+      &Add<TRadioButton>("FullscreenRadio", Rect{14, 138, 136, 22}, "Fullscreen mode :", 1);
   full_screen_->on_click = [this] { ChooseWindowed(false); };
   mode_ = &Add<TComboBox>("ModeCombo", Rect{kField, 136, 256, 24});
   mode_->on_change = [this] { ChooseMode(mode_->item_index()); };
@@ -96,10 +99,12 @@ void TDirX::FillLists() {
   for (const platform::VideoAdapter& a : working_.adapters) adapters.push_back(a.description);
   if (!working_.empty()) {
     for (const platform::VideoDevice& d : working_.adapter().devices) devices.push_back(d.type);
-    for (const platform::VideoMode& m : working_.device().modes) modes.push_back(platform::ModeCaption(m));
+    for (const platform::VideoMode& m : working_.device().modes)
+      modes.push_back(platform::ModeCaption(m));
   }
   for (int k : working_.sample_levels) {
-    samples.push_back(k == 0 ? translate_("None") : std::to_string(k) + " " + translate_("samples"));
+    samples.push_back(k == 0 ? translate_("None")
+                             : std::to_string(k) + " " + translate_("samples"));
   }
   adapter_->SetItems(adapters);
   device_->SetItems(devices);

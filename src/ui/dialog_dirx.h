@@ -3,10 +3,10 @@
 #pragma once
 
 #include "platform/video_devices.h"
+#include "ui/bar_text.h"
 #include "ui/control_combo_box.h"
 #include "ui/control_radio_button.h"
 #include "ui/form.h"
-#include "ui/bar_text.h"
 
 namespace mizuto::ui {
 

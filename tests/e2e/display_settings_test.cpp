@@ -1,9 +1,8 @@
 // The display settings in the real program: F2 opens them over the board, "Fullscreen mode"
 // and OK put the game on the whole screen in the display's mode on a new GL context, the board
 // is drawn again with every texture, and the choice is in the settings file at close.
-#include <gtest/gtest.h>
-
 #include <X11/Xlib.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -47,14 +46,13 @@ TEST(DisplaySettingsEndToEndTest, FullScreenFromTheDialogKeepsTheBoardAndIsStore
   RunningProgram program(sandbox, {layout.string()});
   const auto window = program.WaitForWindow();
   ASSERT_TRUE(window);
-  const auto dealt = WaitForStillPicture(*window, AllFourTiles, kBoardArea,
-                                         sandbox.root() / "dealt.png");
+  const auto dealt =
+      WaitForStillPicture(*window, AllFourTiles, kBoardArea, sandbox.root() / "dealt.png");
   ASSERT_TRUE(dealt) << "the four tiles were never dealt";
 
   ASSERT_TRUE(KeyInWindow(*window, "F2"));
   const auto dialog = WaitForStillPicture(
-      *window,
-      [&](const ui::Picture& shot) { return ChangedShare(*dealt, shot, kDialog) > 0.5; },
+      *window, [&](const ui::Picture& shot) { return ChangedShare(*dealt, shot, kDialog) > 0.5; },
       kDialog, sandbox.root() / "dialog.png");
   ASSERT_TRUE(dialog) << "F2 opened nothing";
   ASSERT_TRUE(ClickInWindow(*window, kFullScreenRadioX, kFullScreenRadioY));

@@ -61,14 +61,24 @@ TEST_F(DisplaySettingsTest, EachChoiceReachesTheDisplayAndTheGameGoesOn) {
          d.ChooseWindowed(false);
          d.ChooseMode(0);
        },
-       true, {1024, 768, 32}, 0, false},
+       true,
+       {1024, 768, 32},
+       0,
+       false},
       {"back to the window, 4 samples",
        [](ui::TDirX& d) {
          d.ChooseWindowed(true);
          d.ChooseSamples(2);
        },
-       false, {1024, 768, 32}, 4, false},
-      {"the software rules", [](ui::TDirX& d) { d.ChooseDevice(1); }, false, {1024, 768, 32}, 0,
+       false,
+       {1024, 768, 32},
+       4,
+       false},
+      {"the software rules",
+       [](ui::TDirX& d) { d.ChooseDevice(1); },
+       false,
+       {1024, 768, 32},
+       0,
        true},
       {"the projector, full screen",
        [](ui::TDirX& d) {
@@ -76,7 +86,10 @@ TEST_F(DisplaySettingsTest, EachChoiceReachesTheDisplayAndTheGameGoesOn) {
          d.ChooseDevice(0);
          d.ChooseWindowed(false);
        },
-       true, {1280, 720, 32}, 0, false},
+       true,
+       {1280, 720, 32},
+       0,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -129,8 +129,8 @@ TEST(EffectMenusTest, SpecialEffectsAndBackgroundsAreOfferedAsTheModelAllows) {
   HeadlessApp app;
   app.Start();
   app::TMz& form = app.form();
-  for (const char* command : {"SpecialEffectsClick", "BackgroundTypeClick",
-                              "DirectXSettings1Click", "Force16Click"}) {
+  for (const char* command :
+       {"SpecialEffectsClick", "BackgroundTypeClick", "DirectXSettings1Click", "Force16Click"}) {
     EXPECT_TRUE(app::TMz::HasHandler(command)) << command;
   }
   ui::MenuModel& menus = form.bars().menus();

@@ -112,9 +112,10 @@ TEST_F(StartScreenTest, EachDifficultyOfEachGameStartsItInBothStylesAndStopComes
                                   std::to_string(game.number) + "/" + std::to_string(difficulty);
         // The game is chosen by pointing at its button (its preview in the grid).
         const std::string image = "Image" + std::to_string(game.number);
-        HoverOver(classic ? (game.number == 1 ? "Button1"
-                                              : ("Button" + std::to_string(game.number + 1)).c_str())
-                          : image.c_str());
+        HoverOver(classic
+                      ? (game.number == 1 ? "Button1"
+                                          : ("Button" + std::to_string(game.number + 1)).c_str())
+                      : image.c_str());
         ASSERT_EQ(welcome().current_game(), game.number) << label;
         const ui::Control& button = *welcome().Find(kDifficultyButtons[difficulty - 1]);
         const bool offered =
@@ -211,8 +212,8 @@ TEST_F(StartScreenTest, AWindowOpenedOverItBringsItBackWhenItCloses) {
   ASSERT_NE(form().welcome(), nullptr);
   // A real window in the game surface takes its place, then gives it back.
   bool replaced = false;
-  ui::ModalResult result = form().windows().SetModal(
-      std::make_shared<ui::Form>("Question", 200, 100), [&] {
+  ui::ModalResult result =
+      form().windows().SetModal(std::make_shared<ui::Form>("Question", 200, 100), [&] {
         replaced = form().welcome() == nullptr && form().windows().exclusive();
         form().windows().FSWEnd();
         return true;
@@ -301,7 +302,8 @@ TEST(StartScreenPicturesTest, TheTwoDThreeDButtonSwitchesThePreviews) {
   const ui::Picture tilted = screenshot.picture();
   int differing = 0;
   for (int py = 0; py < 200; py += 10) {
-    for (int px = 0; px < 300; px += 10) differing += flat.GetPixel(px, py) != tilted.GetPixel(px, py);
+    for (int px = 0; px < 300; px += 10)
+      differing += flat.GetPixel(px, py) != tilted.GetPixel(px, py);
   }
   EXPECT_GT(differing, 100);
 }

@@ -69,8 +69,8 @@ class EffectsRenderTest : public ::testing::Test {
     flags[MenuFlag::kAnimations3D] = false;
     flags[MenuFlag::kAnimateCamera] = false;
     // The first start's options chose a background around the board: the test chooses its own.
-    for (MenuFlag f : {MenuFlag::kTextureAsBackground, MenuFlag::kSphere, MenuFlag::kCube,
-                       MenuFlag::kSkyBox}) {
+    for (MenuFlag f :
+         {MenuFlag::kTextureAsBackground, MenuFlag::kSphere, MenuFlag::kCube, MenuFlag::kSkyBox}) {
       flags[f] = false;
     }
     form().board_view().ChooseDevice(app::BoardView::DeviceChoice::kHardware);
@@ -121,11 +121,11 @@ TEST_F(EffectsRenderTest, EachBackgroundTypeDrawsItsOwnPictureBehindTheBoard) {
     const char* name;
     MenuFlag flag;
     render::BackgroundType type;
-  } cases[] = {{"texture as background", MenuFlag::kTextureAsBackground,
-                render::BackgroundType::kTexture},
-               {"sphere", MenuFlag::kSphere, render::BackgroundType::kSphere},
-               {"cube", MenuFlag::kCube, render::BackgroundType::kCube},
-               {"sky box", MenuFlag::kSkyBox, render::BackgroundType::kSkyBox}};
+  } cases[] = {
+      {"texture as background", MenuFlag::kTextureAsBackground, render::BackgroundType::kTexture},
+      {"sphere", MenuFlag::kSphere, render::BackgroundType::kSphere},
+      {"cube", MenuFlag::kCube, render::BackgroundType::kCube},
+      {"sky box", MenuFlag::kSkyBox, render::BackgroundType::kSkyBox}};
   const ui::Picture normal = Frame();
   ASSERT_EQ(form().board_view().background_type(), render::BackgroundType::kNormal);
   std::vector<ui::Picture> shown;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "support/headless_app.h"
 #include "support/offscreen_renderer.h"
@@ -38,7 +38,8 @@ render::Mesh Ball(std::uint32_t colour) {
   for (int i = 0; i < kRows; ++i) {
     for (int j = 0; j < kColumns; ++j) {
       const auto a = static_cast<std::uint16_t>(i * (kColumns + 1) + j);
-      const auto b = static_cast<std::uint16_t>(a + 1), c = static_cast<std::uint16_t>(a + kColumns + 1),
+      const auto b = static_cast<std::uint16_t>(a + 1),
+                 c = static_cast<std::uint16_t>(a + kColumns + 1),
                  d = static_cast<std::uint16_t>(c + 1);
       mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
     }

@@ -38,7 +38,9 @@ class ScriptedDialogs final : public app::Dialogs {
     if (on_game_over) on_game_over();
   }
 
-  void ShowMatchOver(const ui::TwoPlayerResult& result) override { match_results.push_back(result); }
+  void ShowMatchOver(const ui::TwoPlayerResult& result) override {
+    match_results.push_back(result);
+  }
   // The real window, typed into by on_comment when set; left as it opened otherwise.
   std::string AskComment(const std::string& comment) override {
     ui::TCommenter form(comment);

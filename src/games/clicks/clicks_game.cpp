@@ -33,7 +33,8 @@ void Clicks::EmitRemovedSparks(const clicks::Wall& before, core::Host& host) con
   for (int column = 1; column <= clicks::kColumns; ++column) {
     for (int row = 1; row <= clicks::kRows; ++row) {
       if (before.at(column, row) != 0 && wall_.at(column, row) == 0) {
-        host.EmitParticlesAtCell(static_cast<float>(column), static_cast<float>(row), kSparksPerCell);
+        host.EmitParticlesAtCell(static_cast<float>(column), static_cast<float>(row),
+                                 kSparksPerCell);
       }
     }
   }

@@ -11,9 +11,13 @@ DisplayReport Screen(std::string name, std::vector<VideoMode> modes) {
 }
 
 TEST(VideoDevicesTest, ModesAreFilteredOncePerSizeAndDepthAndSortedDeepestFirst) {
-  const std::vector<VideoMode> modes = UsableModes(
-      {{1024, 768, 32}, {640, 480, 16}, {320, 240, 32}, {1024, 768, 24}, {800, 600, 32},
-       {640, 480, 32}, {640, 350, 32}});
+  const std::vector<VideoMode> modes = UsableModes({{1024, 768, 32},
+                                                    {640, 480, 16},
+                                                    {320, 240, 32},
+                                                    {1024, 768, 24},
+                                                    {800, 600, 32},
+                                                    {640, 480, 32},
+                                                    {640, 350, 32}});
   const std::vector<VideoMode> expected = {
       {640, 480, 32}, {800, 600, 32}, {1024, 768, 32}, {640, 480, 16}};
   EXPECT_EQ(modes, expected);
@@ -23,10 +27,10 @@ TEST(VideoDevicesTest, ModesAreFilteredOncePerSizeAndDepthAndSortedDeepestFirst)
 }
 
 TEST(VideoDevicesTest, EveryUsableDisplayIsAnAdapterWithBothDevices) {
-  const DeviceList list = BuildDeviceList(
-      {Screen("Left", {{1920, 1080, 32}}), Screen("Tiny", {{320, 200, 32}}),
-       Screen("Right", {{1280, 1024, 32}, {640, 480, 32}})},
-      8, /*software_driver=*/false);
+  const DeviceList list =
+      BuildDeviceList({Screen("Left", {{1920, 1080, 32}}), Screen("Tiny", {{320, 200, 32}}),
+                       Screen("Right", {{1280, 1024, 32}, {640, 480, 32}})},
+                      8, /*software_driver=*/false);
   ASSERT_EQ(list.adapters.size(), 2u) << "a display with no mode of 640 x 400 is left out";
   EXPECT_EQ(list.adapters[1].description, "Right");
   EXPECT_EQ(list.adapter().devices.size(), 2u);

@@ -95,21 +95,44 @@ TEST(FireworksTest, RocketsClimbBurstFadeAndClimbAgain) {
     fireworks.Sprites(now, View(), kArea, out);
     return out;
   };
-  // Climbing: a head and 16 sparks per rocket; then 128 stars; gone 2160 ms into the burst.
-  EXPECT_EQ(sprites_at(1500.0).size(), 10u * (1 + Fireworks::kTrail));
-  EXPECT_EQ(sprites_at(2500.0).size(), 10u * Fireworks::kBurst);
-  for (const Sprite& s : sprites_at(2900.0)) EXPECT_FLOAT_EQ(s.colour.a, 1.0f);
-  EXPECT_TRUE(sprites_at(1000.0 + 1000.0 + 2160.0).empty());
+  // The rockets leave one after another; each shows a head and 16 sparks while it climbs, 128
+  // stars once it has burst, and nothing 2160 ms into the burst.
+  const auto expected_at = [&](double now) {
+    size_t n = 0;
+    for (int i = 0; i < fireworks.count(); ++i) {
+      const double t = now - fireworks.launch_ms(i);
+      if (t >= 0 && t <= 999) n += 1 + Fireworks::kTrail;
+      if (t > 999 && t - 1000 < 2160) n += Fireworks::kBurst;
+    }
+    return n;
+  };
+  EXPECT_EQ(fireworks.launch_ms(1) - fireworks.launch_ms(0), Fireworks::kStaggerMs);
+  EXPECT_EQ(sprites_at(1100.0).size(), 1u + Fireworks::kTrail) << "only the first has left";
+  for (const double now : {1500.0, 2500.0, 3300.0, 4100.0}) {
+    EXPECT_EQ(sprites_at(now).size(), expected_at(now)) << now;
+  }
+  std::vector<Sprite> burst;
+  Fireworks single;
+  single.Launch(1, 0.0, random);
+  single.Sprites(1000.0 + 960.0, View(), kArea, burst);
+  ASSERT_EQ(burst.size(), static_cast<size_t>(Fireworks::kBurst));
+  for (const Sprite& s : burst) EXPECT_FLOAT_EQ(s.colour.a, 1.0f) << "opaque until 960 ms";
+  burst.clear();
+  single.Sprites(1000.0 + 2160.0, View(), kArea, burst);
+  EXPECT_TRUE(burst.empty());
   // The rocket rises from below the board: its head climbs while it flies.
   EXPECT_LT(fireworks.Head(0, 0.0).y, fireworks.Head(0, 900.0).y);
   // Each rocket is launched again once its lifetime is over, whatever the frame rate.
+  std::vector<double> first_launches;
+  for (int i = 0; i < fireworks.count(); ++i) first_launches.push_back(fireworks.launch_ms(i));
   double now = 1000.0;
-  while (now < 1000.0 + 4000.0) {
+  const double all_relaunched = first_launches.back() + 4000.0;
+  while (now <= all_relaunched) {
     fireworks.Advance(now, 2.5f, random);
     now += 2.5 * 1000.0 / 83.0;
   }
   for (int i = 0; i < fireworks.count(); ++i) {
-    EXPECT_GT(fireworks.launch_ms(i), 1000.0);
+    EXPECT_GE(fireworks.launch_ms(i), first_launches[static_cast<size_t>(i)] + 3000.0);
     EXPECT_GE(fireworks.lifetime_ms(i), 3000.0);
     EXPECT_LT(fireworks.lifetime_ms(i), 4000.0);
   }
@@ -179,7 +202,9 @@ TEST(EffectPicturesTest, TheOffsetMapFollowsTheSlopesOfTheBumpPicture) {
   }
   const std::vector<std::int8_t> map = EmbmOffsets(ramp);
   const auto du = [&](int x, int y) { return map[static_cast<size_t>((y * kEffectSide + x) * 2)]; };
-  const auto dv = [&](int x, int y) { return map[static_cast<size_t>((y * kEffectSide + x) * 2 + 1)]; };
+  const auto dv = [&](int x, int y) {
+    return map[static_cast<size_t>((y * kEffectSide + x) * 2 + 1)];
+  };
   EXPECT_EQ(du(50, 10), -4);
   EXPECT_EQ(dv(50, 10), 0);
   EXPECT_EQ(du(0, 10), -2) << "edges clamped";

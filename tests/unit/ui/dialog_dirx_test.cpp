@@ -7,10 +7,10 @@ namespace mizuto::ui {
 namespace {
 
 platform::DeviceList TwoScreens() {
-  platform::DeviceList list = platform::BuildDeviceList(
-      {{"Left", {1920, 1080, 32}, {{1920, 1080, 32}, {1024, 768, 32}}},
-       {"Right", {1280, 1024, 32}, {{1280, 1024, 32}, {800, 600, 16}}}},
-      4, false);
+  platform::DeviceList list =
+      platform::BuildDeviceList({{"Left", {1920, 1080, 32}, {{1920, 1080, 32}, {1024, 768, 32}}},
+                                 {"Right", {1280, 1024, 32}, {{1280, 1024, 32}, {800, 600, 16}}}},
+                                4, false);
   // The right screen was left in full screen on its software device.
   list.adapters[1].current_device = 1;
   list.adapters[1].devices[1].windowed = false;

@@ -13,8 +13,8 @@ namespace {
 using core::GameMode;
 
 TEST(CommandsEnabled, TheGameInPlayOffersItsCommands) {
-  const games::Capabilities all{.back = true, .hint = true, .shuffle = true, .restart = true,
-                                .save = true};
+  const games::Capabilities all{
+      .back = true, .hint = true, .shuffle = true, .restart = true, .save = true};
   const games::Capabilities back_after_move{.back = true, .back_needs_move = true, .save = true};
   const games::Capabilities none{};
   // Columns: new, back, hint, shuffle, pause, restart, stop, save, select, 2D-3D.
@@ -53,8 +53,8 @@ TEST(CommandsEnabled, TheGameInPlayOffersItsCommands) {
 
 TEST(SetButtonStates, BackAfterAMoveFollowsItOnPopupAndToolbar) {
   const games::Capabilities back_after_move{.back = true, .back_needs_move = true, .save = true};
-  const games::Capabilities all{.back = true, .hint = true, .shuffle = true, .restart = true,
-                                .save = true};
+  const games::Capabilities all{
+      .back = true, .hint = true, .shuffle = true, .restart = true, .save = true};
   MenuModel menus;
   Toolbar toolbar;
   SetButtonStates(CommandsEnabled(GameMode::kKumika, back_after_move, false), false, menus,
