@@ -1,7 +1,6 @@
 // The display settings in the real program: F2 opens them over the board, "Fullscreen mode"
 // and OK put the game on the whole screen in the display's mode on a new GL context, the board
 // is drawn again with every texture, and the choice is in the settings file at close.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -58,11 +57,10 @@ TEST(DisplaySettingsEndToEndTest, FullScreenFromTheDialogKeepsTheBoardAndIsStore
   ASSERT_TRUE(ClickInWindow(*window, kFullScreenRadioX, kFullScreenRadioY));
   ASSERT_TRUE(ClickInWindow(*window, kOkX, kOkY));
 
-  Display* display = XOpenDisplay(nullptr);
+  Display* display = TestDisplay();
   ASSERT_NE(display, nullptr);
   const int screen_width = DisplayWidth(display, DefaultScreen(display));
   const int screen_height = DisplayHeight(display, DefaultScreen(display));
-  XCloseDisplay(display);
   const auto full = WaitForPicture(
       *window,
       [&](const ui::Picture& shot) {
