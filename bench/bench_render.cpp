@@ -10,6 +10,7 @@
 #include "core/deal.h"
 #include "core/free_rule.h"
 #include "core/layout_file.h"
+#include "bench_boards.h"
 #include "bench_window.h"
 #include "platform/window.h"
 #include "render/board_renderer.h"
@@ -24,17 +25,7 @@ using namespace mizuto;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-const core::Board& Pagoda() {
-  static const core::Board board = [] {
-    const core::LayoutText layout = core::ParseLayoutText(
-        core::ReadFileBytes(std::string(MIZUTO_TEST_DATA_DIR) + "/pagoda144.lay"));
-    core::Board b;
-    core::RandomGenerator rng;
-    core::DealBoard(layout.cells, b, rng, {7, true, 0}, true, {});
-    return b;
-  }();
-  return board;
-}
+using bench::Pagoda;
 
 // One hidden window with its context for the whole run; vsync off so frames are not paced.
 struct Device {

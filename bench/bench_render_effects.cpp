@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_boards.h"
 #include "bench_window.h"
 #include "core/deal.h"
 #include "core/layout_file.h"
@@ -23,17 +24,7 @@ using namespace mizuto;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-const core::Board& Pagoda() {
-  static const core::Board board = [] {
-    const core::LayoutText layout = core::ParseLayoutText(
-        core::ReadFileBytes(std::string(MIZUTO_TEST_DATA_DIR) + "/pagoda144.lay"));
-    core::Board b;
-    core::RandomGenerator rng;
-    core::DealBoard(layout.cells, b, rng, {7, true, 0}, true, {});
-    return b;
-  }();
-  return board;
-}
+using bench::Pagoda;
 
 // A picture with some detail, standing in for the theme's background and the effect pictures.
 ui::Picture Pattern(int side) {

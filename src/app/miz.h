@@ -485,6 +485,8 @@ class TMz final : public platform::AppHandler,
   void DirectXSettings1Click();
   // "Force 16-bit textures": the device objects are made again.
   void Force16Click();
+  // "Disable high-quality scores": from the next start, scores are written as text.
+  void ColKeyClick();
   // Releases every GL object, makes a new GL context and makes them all again from their
   // pictures; the game goes on as it was.
   void RecreateDevice();
@@ -699,6 +701,8 @@ class TMz final : public platform::AppHandler,
   render::ScreenTexture splash_background_texture_;
   std::uint64_t background_revision_shown_ = ~std::uint64_t{0};
   int devices_created_ = 0;
+  // The digits of the scores are pictures, unless "Disable high-quality scores" was on at start.
+  bool high_quality_scores_ = true;
   // The desktop window's place while the game runs full screen (left, top, width, height).
   std::array<int, 4> window_rect_{};
   int splash_revision_ = -1;

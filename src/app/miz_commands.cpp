@@ -92,6 +92,7 @@ const TMz::CommandTable& TMz::Commands() {
       {"SpecialEffectsClick", [](TMz& f, auto*) { f.SpecialEffectsClick(); }},
       {"DirectXSettings1Click", [](TMz& f, auto*) { f.DirectXSettings1Click(); }},
       {"Force16Click", [](TMz& f, auto*) { f.Force16Click(); }},
+      {"ColKeyClick", [](TMz& f, auto*) { f.ColKeyClick(); }},
       // The radio mark is the setting; the next frame draws the chosen background.
       {"BackgroundTypeClick", [](TMz& f, auto*) { f.Redraw(); }},
       {"EnableAllEffects1Click", [](TMz& f, auto*) { f.EffectsPresetClick(true); }},

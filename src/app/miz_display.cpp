@@ -29,6 +29,7 @@ platform::VideoChoice StoredVideo(const persist::VideoSettings& video) {
 
 void TMz::ApplyDeviceChoice() {
   board_view_.ChooseDevice(DeviceChoiceOf(settings_.video.device));
+  high_quality_scores_ = !settings_.flags[persist::MenuFlag::kColKey];
   render::SetForce16BitTextures(settings_.flags[persist::MenuFlag::kForce16]);
   // Without its pictures the sky box cannot be had: the box stands in for it.
   persist::MenuFlags& flags = settings_.flags;
@@ -39,7 +40,10 @@ void TMz::ApplyDeviceChoice() {
   if (ui::MenuItem* sky = bars_.menus().Find("SkyBox")) sky->enabled = board_view_.has_sky_box();
   // A full-screen mode chosen in an earlier session is taken again.
   const platform::DeviceList devices = DisplayDevices();
-  if (!devices.empty() && !devices.device().windowed) SetDisplay(devices);
+  if (!devices.empty() && (!devices.device().windowed || devices.samples() > 0)) {
+    SetDisplay(devices);
+  }
+  VSyncOnClick();
 }
 
 platform::DeviceList TMz::DisplayDevices() const {
@@ -88,9 +92,17 @@ void TMz::SetDisplay(const platform::DeviceList& devices) {
   if (was_full_screen && !host_.IsFullScreen() && window_rect_[2] > 0) {
     host_.SetWindowRect(window_rect_[0], window_rect_[1], window_rect_[2], window_rect_[3]);
   }
+  device_description_.clear();
+  VSyncOnClick();
   CalcRects();
   tiles_stale_ = true;
   frames_.Request();
+}
+
+void TMz::ColKeyClick() {
+  // The digits are chosen when their painter is made, at start.
+  ShowMessage(core::MessageKind::kInformation,
+              Translate("You need to restart Mizuto before changes are applied."));
 }
 
 void TMz::Force16Click() {
@@ -131,6 +143,9 @@ void TMz::RecreateDevice() {
     return;
   }
   ++devices_created_;
+  device_description_.clear();
+  // A new context swaps as it was told last.
+  VSyncOnClick();
   tiles_stale_ = true;
   frames_.Request();
 }

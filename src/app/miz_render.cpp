@@ -164,6 +164,7 @@ void TMz::ApplyRenderOptions() {
 render::ScorePainter& TMz::Scores() {
   if (!score_painter_) {
     score_painter_ = std::make_unique<render::ScorePainter>();
+    score_painter_->SetHighQualityScores(high_quality_scores_);
     ui::PictureResult digits = ui::LoadPictureFile(program_folder_ + "Textures/Digits.bmp");
     if (digits.ok()) score_painter_->SetDigits(digits.picture);
     scores_small_set_revision_ = ~std::uint64_t{0};
@@ -221,10 +222,16 @@ void TMz::DrawBenchmarkLine(render::ScreenPainter& painter, int width, int heigh
   if (!settings_.flags[persist::MenuFlag::kBenchmark3D] || game_mode_ == GameMode::kGameOver) {
     return;
   }
-  if (device_description_.empty()) device_description_ = render::CurrentDeviceDescription();
+  if (device_description_.empty()) {
+    // "HAL" or "REF" for the rules chosen, "(hw) " or "(sw) " for the driver, then its name.
+    device_description_ = std::string(board_view_.software_device() ? "REF " : "HAL ") +
+                          (board_view_.software_driver() ? "(sw) " : "(hw) ") +
+                          render::CurrentDeviceDescription();
+  }
   render::BufferFormat format;
   format.width = width;
   format.height = height;
+  format.samples = host_.painter() ? host_.painter()->samples() : 0;
   Scores().OutText(painter, 4, bars_.rects().board.y + 2, ui::Rgb(255, 255, 0),
                    render::BenchmarkLine(fps_.fps(), format, device_description_));
 }
@@ -380,7 +387,9 @@ platform::FrameTimerMode TMz::FrameTimerMode() const {
 }
 
 void TMz::VSyncOnClick() {
-  host_.SetVsync(settings_.flags[persist::MenuFlag::kVSync]);
+  // As the swap of a multisampled frame was never synchronised, multisampling wins.
+  const bool multisampled = settings_.video.aliasing > 0;
+  host_.SetVsync(settings_.flags[persist::MenuFlag::kVSync] && !multisampled);
 }
 
 void TMz::TimerClick() {

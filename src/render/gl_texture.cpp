@@ -48,16 +48,7 @@ void GlTexture::Upload2DOpaque(const ui::Picture& picture, bool linear, bool rep
     Upload2D(picture, linear, repeat);
     return;
   }
-  Release();
-  const ui::Picture quantized = Quantized565(picture);
-  glGenTextures(1, &id_);
-  glBindTexture(GL_TEXTURE_2D, id_);
-  SetSampling(GL_TEXTURE_2D, linear, repeat);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, quantized.stride() / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB5, quantized.width(), quantized.height(), 0, GL_BGRA,
-               GL_UNSIGNED_BYTE, quantized.data());
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  UploadPixels(Quantized565(picture), linear, repeat, GL_RGB5);
 }
 
 GlTexture::GlTexture(GlTexture&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
@@ -76,6 +67,11 @@ void GlTexture::Release() {
 }
 
 void GlTexture::Upload2D(const ui::Picture& picture, bool linear, bool repeat) {
+  UploadPixels(picture, linear, repeat, GL_RGBA8);
+}
+
+void GlTexture::UploadPixels(const ui::Picture& picture, bool linear, bool repeat,
+                             GLenum internal_format) {
   Release();
   if (picture.empty()) return;
   glGenTextures(1, &id_);
@@ -83,8 +79,8 @@ void GlTexture::Upload2D(const ui::Picture& picture, bool linear, bool repeat) {
   SetSampling(GL_TEXTURE_2D, linear, repeat);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.stride() / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_BGRA,
-               GL_UNSIGNED_BYTE, picture.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format), picture.width(),
+               picture.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, picture.data());
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 

@@ -37,6 +37,8 @@ class GlTexture {
   explicit operator bool() const { return id_ != 0; }
 
  private:
+  void UploadPixels(const ui::Picture& picture, bool linear, bool repeat, GLenum internal_format);
+
   GLuint id_ = 0;
 };
 

@@ -138,6 +138,20 @@ TEST_F(DisplaySettingsTest, AModeTheDisplayRefusesFallsBackToTheWindowWithAMessa
   EXPECT_EQ(std::vector<int>({left, top, width, height}), std::vector<int>({40, 30, 900, 700}));
 }
 
+TEST_F(DisplaySettingsTest, MultisamplingLeavesTheFramesUnsynchronised) {
+  form().settings().flags[persist::MenuFlag::kVSync] = true;
+  form().VSyncOnClick();
+  EXPECT_TRUE(app_.host().vsync());
+  Choose([](ui::TDirX& d) { d.ChooseSamples(1); });
+  EXPECT_EQ(app_.host().samples(), 2);
+  EXPECT_FALSE(app_.host().vsync());
+  Choose([](ui::TDirX& d) { d.ChooseSamples(0); });
+  EXPECT_TRUE(app_.host().vsync());
+  form().settings().flags[persist::MenuFlag::kVSync] = false;
+  form().VSyncOnClick();
+  EXPECT_FALSE(app_.host().vsync());
+}
+
 TEST(DisplaySettingsStartTest, TheChoicesComeBackAtTheNextStart) {
   HeadlessApp app(ProgramFolderWithSettings(
       {"VideoAdapter=0", "VideoDevice=0", "VideoMode=0", "VideoWindowed=0", "VideoAliasing=2"}));

@@ -158,6 +158,14 @@ TEST(EffectMenusTest, SpecialEffectsAndBackgroundsAreOfferedAsTheModelAllows) {
   }
 }
 
+TEST(EffectMenusTest, HighQualityScoresChangeAtTheNextStartAndSaySo) {
+  HeadlessApp app;
+  app.Start();
+  ASSERT_TRUE(app.form().RunCommand("ColKeyClick"));
+  ASSERT_EQ(app.dialogs().messages.size(), 1u);
+  EXPECT_EQ(app.dialogs().messages[0], "You need to restart Mizuto before changes are applied.");
+}
+
 TEST(EffectMenusTest, WithoutTheSkyPicturesTheBoxStandsInForTheSkyBox) {
   // The test folder has no archive, so no sky pictures.
   HeadlessApp app(ProgramFolderWithSettings({"SkyBox=1", "Cube=0"}));

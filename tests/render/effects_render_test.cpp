@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/headless_app.h"
@@ -220,6 +221,33 @@ TEST_F(EffectsRenderTest, ANewContextBringsBackEveryTextureAndTheGameGoesOn) {
   form().Force16Click();
   Frame();
   EXPECT_GE(SixteenBitTextures(), 3) << "marble, ivory, background";
+}
+
+// "Disable high-quality scores", read at start: Slider's score is written as text, not drawn
+// with the digit pictures.
+TEST(HighQualityScoresTest, TheScoreIsWrittenAsTextWhenTheyAreDisabledAtStart) {
+  OffscreenRenderer window(kWidth, kHeight);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  std::vector<ui::Picture> scores;
+  ui::Rect area;
+  for (const char* line : {"ColKey=0", "ColKey=1"}) {
+    SCOPED_TRACE(line);
+    HeadlessApp app(ProgramFolderWithSettings({"FirstLaunch=2", "ShowTime=0", line}));
+    std::filesystem::create_directories(app.program_folder() / "Textures");
+    std::filesystem::copy_file(std::string(MIZUTO_PROGRAM_DIR) + "/Textures/Digits.bmp",
+                               app.program_folder() / "Textures" / "Digits.bmp");
+    app.host().set_painter(&window.painter());
+    app.Start();
+    ASSERT_TRUE(app.form().RunCommand("Slider1Click"));
+    app.AdvanceMs(3000);
+    app.form().Redraw();
+    app.AdvanceMs(100);
+    const ui::Rect board = app.form().bars().rects().board;
+    // The score stands at 0.8 of the board's width, 10 pixels below its middle.
+    area = {board.x + board.width * 8 / 10, board.y + board.height / 2 + 10, 80, 30};
+    scores.push_back(window.Capture());
+  }
+  EXPECT_GT(ChangedShare(scores[0], scores[1], area), 0.05);
 }
 
 }  // namespace
