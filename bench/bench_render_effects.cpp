@@ -67,7 +67,8 @@ Device& TheDevice() {
   return device;
 }
 
-// Arguments: the special effect and the background type (their enum values); fireworks or not.
+// Arguments: the special effect, the background type (their enum values) and the tile model
+// (1 simple cubes, else the rounded model's resolution); fireworks or not.
 void Frame(benchmark::State& state, bool fireworks) {
   Device& device = TheDevice();
   if (!device.error.empty()) {
@@ -78,7 +79,8 @@ void Frame(benchmark::State& state, bool fireworks) {
   const auto background = static_cast<render::BackgroundType>(state.range(1));
   render::BoardScene scene;
   scene.SetGameArea({0, 0, kWidth, kHeight});
-  scene.SetView({true, false, render::kSimpleCubes, false});
+  const int model = static_cast<int>(state.range(2));
+  scene.SetView({true, false, model, false});
   scene.RebuildTiles(Pagoda());
   render::RenderOptions options = render::EnableAllEffects({});
   options.effect = effect;
@@ -118,18 +120,20 @@ void BM_FrameAllEffectsFireworks(benchmark::State& state) {
 constexpr int kSkyBox = static_cast<int>(render::BackgroundType::kSkyBox);
 constexpr int kSphere = static_cast<int>(render::BackgroundType::kSphere);
 constexpr int kNormal = static_cast<int>(render::BackgroundType::kNormal);
+constexpr int kCube = static_cast<int>(render::BackgroundType::kCube);
 
 BENCHMARK(BM_FrameAllEffects)
-    ->ArgNames({"effect", "background"})
-    ->Args({0, kNormal})
-    ->Args({2, kSkyBox})
-    ->Args({3, kSkyBox})
-    ->Args({4, kSphere})
+    ->ArgNames({"effect", "background", "model"})
+    ->Args({0, kNormal, 1})
+    ->Args({2, kSkyBox, 1})
+    ->Args({3, kSkyBox, 1})
+    ->Args({4, kSphere, 1})
+    ->Args({1, kCube, 5})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_FrameAllEffectsFireworks)
-    ->ArgNames({"effect", "background"})
-    ->Args({3, kSkyBox})
+    ->ArgNames({"effect", "background", "model"})
+    ->Args({3, kSkyBox, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
