@@ -74,12 +74,7 @@ TEST(ParticlesTest, ARemovedPairThrowsSparksWhileItFliesAway) {
   form.settings().flags[MenuFlag::kAnimations3D] = true;
   form.LoadLayoutClick(form.layouts().Find("Four Corners"));
   app.AdvanceMs(5000);
-  for (int tile : {1, 2}) {
-    int x = 0;
-    int y = 0;
-    ASSERT_TRUE(form.board_view().FaceCentre(tile, &x, &y));
-    app.Click(x, y);
-  }
+  for (int tile : {1, 2}) ASSERT_TRUE(app.ClickTile(tile)) << tile;
   ASSERT_TRUE(form.table().animation.active);
   app.AdvanceMs(200);
   EXPECT_GT(form.board_view().effects().particles().Count(), 2);
@@ -111,13 +106,7 @@ TEST(FireworksTest, AResultThatEntersTheHallOfFameIsCelebrated) {
     };
     form.LoadLayoutClick(form.layouts().Find("Four Corners"));
     app.AdvanceMs(5000);
-    for (int tile = 1; tile <= 4; ++tile) {
-      app.AdvanceMs(50);
-      int x = 0;
-      int y = 0;
-      ASSERT_TRUE(form.board_view().FaceCentre(tile, &x, &y)) << tile;
-      app.Click(x, y);
-    }
+    for (int tile = 1; tile <= 4; ++tile) ASSERT_TRUE(app.ClickTile(tile)) << tile;
     ASSERT_EQ(app.dialogs().game_over_texts.size(), 1u);
     EXPECT_EQ(rockets, c.rockets);
     EXPECT_EQ(climbing, c.rockets > 0) << "fireworks draw every frame while they fly";

@@ -265,13 +265,7 @@ TEST(StartScreenEndTest, TheEndOfAGameReturnsToTheStartScreen) {
   app::TMz& form = app.form();
   form.LoadLayoutClick(form.layouts().Find("Four Corners"));
   ASSERT_EQ(form.welcome(), nullptr);
-  for (int tile = 1; tile <= 4; ++tile) {
-    app.AdvanceMs(50);
-    int x = 0;
-    int y = 0;
-    ASSERT_TRUE(form.board_view().FaceCentre(tile, &x, &y)) << tile;
-    app.Click(x, y);
-  }
+  for (int tile = 1; tile <= 4; ++tile) ASSERT_TRUE(app.ClickTile(tile)) << tile;
   ASSERT_EQ(app.dialogs().game_over_texts.size(), 1u);
   EXPECT_EQ(form.game_mode(), GameMode::kNoGame);
   EXPECT_NE(form.welcome(), nullptr);

@@ -107,4 +107,13 @@ void Restart(std::unique_ptr<HeadlessApp>& app) {
   app = std::make_unique<HeadlessApp>(folder);
 }
 
+bool HeadlessApp::ClickTile(int tile) {
+  AdvanceMs(50);
+  int x = 0;
+  int y = 0;
+  if (!form_->board_view().FaceCentre(tile, &x, &y)) return false;
+  Click(x, y);
+  return true;
+}
+
 }  // namespace mizuto::testing

@@ -44,6 +44,9 @@ class HeadlessApp {
   void AdvanceMs(uint32_t ms) { host_.Advance(*form_, ms); }
   void Click(int x, int y, platform::MouseButton button = platform::MouseButton::kLeft);
   void MoveTo(int x, int y);
+  // A frame (it brings the tile geometry up to date), then a click on the tile's face where the
+  // board view draws it; false when the tile is not drawn.
+  bool ClickTile(int tile);
   void PressKey(uint16_t key, platform::Modifiers modifiers = {});
   // A key held down until released, with frames in between.
   void HoldKey(uint16_t key);
