@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/board.h"
@@ -23,6 +24,9 @@ class RecordingHost : public Host {
   int selection_messages = 0;
   int shuffle_messages = 0;
   std::vector<std::pair<int, int>> matched;
+  // Sparks asked for: at a tile (tile, count) or at a cell (column, row, count).
+  std::vector<std::pair<int, int>> tile_sparks;
+  std::vector<std::tuple<float, float, int>> cell_sparks;
 
   void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
   void ShowStatus(const std::string& text) override { statuses.push_back(text); }
@@ -35,6 +39,12 @@ class RecordingHost : public Host {
   void OnPairMatched(TileNumber a, TileNumber b) override { matched.emplace_back(a, b); }
   void OnSelectionChanged() override { ++selection_messages; }
   void OnShuffled() override { ++shuffle_messages; }
+  void EmitParticlesAtTile(TileNumber tile, int count) override {
+    tile_sparks.emplace_back(tile, count);
+  }
+  void EmitParticlesAtCell(float column, float row, int count) override {
+    cell_sparks.emplace_back(column, row, count);
+  }
 };
 
 inline std::string FixturePath(const std::string& name) {

@@ -116,6 +116,7 @@ core::Board WalledPair() {
 
 TEST(RiversGame, TheFirstTileSlidesAlongItsRouteByFramesAtAnyRate) {
   std::vector<core::Board> ends;
+  std::vector<std::size_t> sparks;
   for (const float factor : {0.5f, 1.0f, 2.0f}) {
     SCOPED_TRACE(factor);
     Rivers rivers;
@@ -153,12 +154,21 @@ TEST(RiversGame, TheFirstTileSlidesAlongItsRouteByFramesAtAnyRate) {
       EXPECT_TRUE(visited.contains({12, 10}));
     }
     ends.push_back(rivers.table().board);
+    // Each step throws 15 sparks off the sliding tile, as many steps at any rate.
+    for (const auto& [tile, count] : t.host.tile_sparks) {
+      EXPECT_EQ(tile, 1);
+      EXPECT_EQ(count, 15);
+    }
+    sparks.push_back(t.host.tile_sparks.size());
     // Back puts the slid tile where it stood before it slid.
     rivers.Back(services);
     EXPECT_EQ(rivers.table().board, start);
   }
   EXPECT_EQ(ends[0], ends[1]);
   EXPECT_EQ(ends[1], ends[2]);
+  EXPECT_GT(sparks[0], 0u);
+  EXPECT_EQ(sparks[0], sparks[1]);
+  EXPECT_EQ(sparks[1], sparks[2]);
 }
 
 TEST(RiversGame, WithoutAnimationsThePairLeavesAtOnceAndHintAndShuffleCharge) {
@@ -324,6 +334,8 @@ TEST(SliderGame, SlidingByFramesEndsOnTheSameBoardAtAnyRate) {
   EXPECT_EQ(probe.ClickCell({from.a, from.b}, probe_services), core::PickResult::kSelected);
   EXPECT_EQ(probe.ClickCell({to.a, to.b}, probe_services), core::PickResult::kRemoved);
   EXPECT_FALSE(probe.Moving());
+  EXPECT_TRUE(p.host.cell_sparks.empty()) << "a move without its slide throws none";
+  std::vector<std::size_t> sparks;
   for (const float factor : {0.5f, 1.0f, 2.0f}) {
     SCOPED_TRACE(factor);
     Slider animated;
@@ -346,10 +358,16 @@ TEST(SliderGame, SlidingByFramesEndsOnTheSameBoardAtAnyRate) {
       }
     }
     EXPECT_GT(shown_on_the_way, 0u) << "the tile is seen on its way";
+    // Five sparks off each cell the tile passes, the same cells at any rate.
+    for (const auto& [column, row, count] : a.host.cell_sparks) EXPECT_EQ(count, 5);
+    sparks.push_back(a.host.cell_sparks.size());
     EXPECT_EQ(animated.board(), probe.board());
     EXPECT_EQ(animated.score(), probe.score());
     EXPECT_EQ(animated.next_tiles(), probe.next_tiles());
   }
+  EXPECT_EQ(sparks[0], longest - 2) << "every cell between the two ends";
+  EXPECT_EQ(sparks[1], sparks[0]);
+  EXPECT_EQ(sparks[2], sparks[0]);
 }
 
 }  // namespace
