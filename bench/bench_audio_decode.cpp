@@ -14,9 +14,9 @@
 
 #include "audio/midi_decoder.h"
 #include "audio/mixer.h"
-#include "audio/stream_player.h"
 #include "audio/mp3_decoder.h"
 #include "audio/ogg_decoder.h"
+#include "audio/stream_player.h"
 #include "audio/wav_reader.h"
 #include "generator/audio/midi_file.h"
 #include "generator/audio/mp3_encoder.h"

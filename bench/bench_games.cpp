@@ -125,7 +125,6 @@ BENCHMARK(BM_ClicksCopyWall);
 
 }  // namespace
 
-
 // Slider: 60 tiles with no line among them and one winding corridor of 21 empty cells from the
 // selection in the top left corner to the target, so the search walks nearly every empty cell.
 namespace slider_bench {
@@ -165,7 +164,6 @@ void BM_SliderRemoveLinesCrowded(benchmark::State& state) {
 BENCHMARK(BM_SliderRemoveLinesCrowded);
 
 }  // namespace slider_bench
-
 
 // Hashira: a well full but for the entry column's top three cells, with no line in it; a column
 // of one kind lands there, so the landing step checks lines over 72 tiles and the step that ends
@@ -222,7 +220,6 @@ void BM_HashiraFlashEndStepFullWell(benchmark::State& state) {
 BENCHMARK(BM_HashiraFlashEndStepFullWell);
 
 }  // namespace hashira_bench
-
 
 // Kumika: the frames of a chain at their busiest. Four in column 3 clear, the 7 above them
 // falls beside two 7s and clears again; the new tiles are fixed so the chain is always the same.

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "bench_boards.h"
+#include "bench_window.h"
 #include "core/deal.h"
 #include "core/free_rule.h"
 #include "core/layout_file.h"
-#include "bench_boards.h"
-#include "bench_window.h"
 #include "platform/window.h"
 #include "render/board_renderer.h"
 #include "render/screen_painter.h"

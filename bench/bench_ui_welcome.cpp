@@ -55,8 +55,12 @@ void PointAtTheNextGame(benchmark::State& state, bool classic) {
   }
 }
 
-void BM_WelcomeClassicPointAGame(benchmark::State& state) { PointAtTheNextGame(state, true); }
-void BM_WelcomeGridPointAGame(benchmark::State& state) { PointAtTheNextGame(state, false); }
+void BM_WelcomeClassicPointAGame(benchmark::State& state) {
+  PointAtTheNextGame(state, true);
+}
+void BM_WelcomeGridPointAGame(benchmark::State& state) {
+  PointAtTheNextGame(state, false);
+}
 BENCHMARK(BM_WelcomeClassicPointAGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WelcomeGridPointAGame)->Unit(benchmark::kMicrosecond);
 

@@ -55,6 +55,7 @@ void BoardView::ReleaseRenderer() {
   background_.reset();
   effects_.ReleaseRenderer();
   background_side_ = 0;
+  sky_box_failed_ = false;
 }
 
 void BoardView::ChooseDevice(DeviceChoice choice) {
@@ -103,18 +104,10 @@ void BoardView::EmitRemovalSparks(const core::SolitaireGame& game, const render:
   }
 }
 
-void BoardView::SetBackgroundPicture(const ui::Picture& picture) {
+void BoardView::SetBackgroundPicture(const ui::Picture* picture) {
   background_picture_ = picture;
   background_side_ = 0;
   UploadBackgrounds();
-}
-
-bool BoardView::SetSkyBox(std::array<ui::Picture, 6> faces) {
-  sky_box_ = std::move(faces);
-  sky_box_complete_ = true;
-  for (const ui::Picture& face : sky_box_) sky_box_complete_ = sky_box_complete_ && !face.empty();
-  if (background_) background_->SetSkyBox(sky_box_);
-  return sky_box_complete_;
 }
 
 void BoardView::SetEffectPictures(const ui::Picture& environment, const ui::Picture& bump) {
@@ -130,11 +123,10 @@ void BoardView::UploadBackgrounds() {
   const int side = render::BackgroundTextureSide(options_.high_resolution, largest);
   if (side == background_side_) return;
   background_side_ = side;
-  if (background_) {
-    background_->SetPicture(background_picture_, side);
-    background_->SetSkyBox(sky_box_);
-  }
-  renderer_->SetCubeMapBackground(background_picture_);
+  static const ui::Picture kNone;
+  const ui::Picture& picture = background_picture_ ? *background_picture_ : kNone;
+  if (background_) background_->SetPicture(picture, side);
+  renderer_->SetCubeMapBackground(picture);
   renderer_->SetEffectPictures(environment_, bump_);
 }
 
@@ -278,6 +270,12 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const game
     return step;
   }
   if (background_) {
+    if (background_type_ == render::BackgroundType::kSkyBox && !background_->has_sky_box() &&
+        sky_box_source_ && !sky_box_failed_) {
+      // Decoded only for the player who looks at it, and not kept once on the GPU; without
+      // its pictures the box stands in.
+      sky_box_failed_ = !background_->SetSkyBox(sky_box_source_());
+    }
     background_->Draw(background_type_, scene_.transforms(), scene_.area(), client_height);
     glViewport(0, 0, client_width, client_height);
   }

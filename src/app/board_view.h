@@ -79,12 +79,14 @@ class BoardView {
                         const ui::Picture& platform, const ui::Picture& logo);
   bool go_3d() const { return scene_.view().go_3d; }
 
-  // The theme's background: the 3D backgrounds and the cube map are made of it.
-  void SetBackgroundPicture(const ui::Picture& picture);
-  // The sky box's six pictures (front, back, right, left, down, up); false when one is missing,
-  // and the sky box is then drawn as the box.
-  bool SetSkyBox(std::array<ui::Picture, 6> faces);
-  bool has_sky_box() const { return sky_box_complete_; }
+  // The theme's background: the 3D backgrounds and the cube map are made of it. The picture is
+  // the caller's and must outlive this view (it is read again for a new GL context).
+  void SetBackgroundPicture(const ui::Picture* picture);
+  // Where the sky box's six pictures (front, back, right, left, down, up) come from: decoded when
+  // the sky box is first shown, dropped once uploaded. None: no sky box, the box stands in.
+  using SkyBoxSource = std::function<std::array<ui::Picture, 6>()>;
+  void SetSkyBoxSource(SkyBoxSource source) { sky_box_source_ = std::move(source); }
+  bool has_sky_box() const { return static_cast<bool>(sky_box_source_); }
   // The environment and bump pictures of the special effects.
   void SetEffectPictures(const ui::Picture& environment, const ui::Picture& bump);
   // The background drawn behind the board from the next frame on.
@@ -171,9 +173,9 @@ class BoardView {
   render::BoardEffects effects_;
   std::unique_ptr<render::BackgroundRenderer> background_;
   render::BackgroundType background_type_ = render::BackgroundType::kNormal;
-  ui::Picture background_picture_;
-  std::array<ui::Picture, 6> sky_box_;
-  bool sky_box_complete_ = false;
+  const ui::Picture* background_picture_ = nullptr;
+  SkyBoxSource sky_box_source_;
+  bool sky_box_failed_ = false;
   ui::Picture environment_, bump_;
   int background_side_ = 0;
   void UploadBackgrounds();

@@ -262,17 +262,28 @@ void TMz::OpenArchive() {
 }
 
 void TMz::LoadSkyBox() {
-  std::array<ui::Picture, 6> faces;
-  for (size_t i = 0; i < faces.size(); ++i) {
+  const auto read = [this](size_t face, std::vector<std::uint8_t>& bytes) {
+    return archive_.IsOpen() &&
+           archive_.ReadPicture(std::string("MAJ_") + render::kSkyBoxFaces[face], bytes) == 0;
+  };
+  std::vector<std::uint8_t> bytes;
+  for (size_t face = 0; face < 6; ++face) {
+    if (!read(face, bytes)) {
+      std::fprintf(stderr, "Sky box left out: its picture %s is not in the archive\n",
+                   render::kSkyBoxFaces[face]);
+      return;
+    }
+  }
+  board_view_.SetSkyBoxSource([read] {
+    std::array<ui::Picture, 6> faces;
     std::vector<std::uint8_t> bytes;
-    const std::string name = std::string("MAJ_") + render::kSkyBoxFaces[i];
-    if (archive_.ReadPicture(name, bytes) != 0) continue;
-    ui::PictureResult decoded = ui::LoadPicture(bytes);
-    if (decoded.ok()) faces[i] = std::move(decoded.picture);
-  }
-  if (!board_view_.SetSkyBox(std::move(faces))) {
-    std::fprintf(stderr, "Sky box left out: a picture of it could not be read\n");
-  }
+    for (size_t face = 0; face < faces.size(); ++face) {
+      if (!read(face, bytes)) continue;
+      ui::PictureResult decoded = ui::LoadPicture(bytes);
+      if (decoded.ok()) faces[face] = std::move(decoded.picture);
+    }
+    return faces;
+  });
 }
 
 void TMz::LoadStartObjects() {

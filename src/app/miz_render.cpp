@@ -276,7 +276,7 @@ void TMz::RenderBoard(int width, int height, float factor) {
   look.time_ms = static_cast<double>(play_clock_.Since(Now()));
   const bool paused = !core::InGame(game_mode_) || game_mode_ == GameMode::kPaused;
   if (pictures_.background_revision() != background_revision_shown_) {
-    board_view_.SetBackgroundPicture(pictures_.background());
+    board_view_.SetBackgroundPicture(&pictures_.background());
     background_revision_shown_ = pictures_.background_revision();
   }
   board_view_.SetBackgroundType(BackgroundShown(paused));

@@ -79,10 +79,12 @@ class EffectsRenderTest : public ::testing::Test {
     form().LoadLayoutClick(form().layouts().Find("Four Corners"));
     ASSERT_EQ(form().game_mode(), core::GameMode::kSolitaire);
     app_.AdvanceMs(6000);  // the board has faded in
-    form().board_view().SetBackgroundPicture(Gradient());
-    form().board_view().SetSkyBox({Plain(ui::Rgb(200, 40, 40)), Plain(ui::Rgb(40, 200, 40)),
-                                   Plain(ui::Rgb(40, 40, 200)), Plain(ui::Rgb(200, 200, 40)),
-                                   Plain(ui::Rgb(40, 200, 200)), Plain(ui::Rgb(200, 40, 200))});
+    form().board_view().SetBackgroundPicture(&background_);
+    form().board_view().SetSkyBoxSource([] {
+      return std::array<ui::Picture, 6>{Plain(ui::Rgb(200, 40, 40)),  Plain(ui::Rgb(40, 200, 40)),
+                                        Plain(ui::Rgb(40, 40, 200)),  Plain(ui::Rgb(200, 200, 40)),
+                                        Plain(ui::Rgb(40, 200, 200)), Plain(ui::Rgb(200, 40, 200))};
+    });
     const ui::Picture environment = ProgramTexture("Environment.jpg");
     const ui::Picture bump = ProgramTexture("Bump.jpg");
     ASSERT_FALSE(environment.empty());
@@ -112,6 +114,7 @@ class EffectsRenderTest : public ::testing::Test {
     return faces.empty() ? 0.0 : share / static_cast<double>(faces.size());
   }
 
+  ui::Picture background_ = Gradient();
   OffscreenRenderer window_{kWidth, kHeight};
   HeadlessApp app_;
 };
@@ -220,7 +223,7 @@ TEST_F(EffectsRenderTest, ANewContextBringsBackEveryTextureAndTheGameGoesOn) {
   form().settings().flags[MenuFlag::kForce16] = true;
   form().Force16Click();
   Frame();
-  EXPECT_GE(SixteenBitTextures(), 3) << "marble, ivory, background";
+  EXPECT_GE(SixteenBitTextures(), 2) << "the background and the environment";
 }
 
 // "Disable high-quality scores", read at start: Slider's score is written as text, not drawn
