@@ -128,6 +128,8 @@ TEST_F(HashiraPlayTest, APlayerScoresLinesWithTheKeysThenFillsTheWellAndEntersTh
     app_.ReleaseKey(key);
     app_.AdvanceMs(20);
   };
+  // On the full rules the flashing line throws sparks.
+  form().board_view().ChooseDevice(app::BoardView::DeviceChoice::kHardware);
   int columns = 0;
   for (int i = 0; i < 4000 && form().game_mode() == GameMode::kHashira && well().score() == 0;
        ++i) {
@@ -156,6 +158,12 @@ TEST_F(HashiraPlayTest, APlayerScoresLinesWithTheKeysThenFillsTheWellAndEntersTh
     app_.ReleaseKey(vk::kDown);
   }
   ASSERT_GT(well().score(), 0u) << "no line after " << columns << " columns";
+  int sparks = form().board_view().effects().particles().Count();
+  for (int i = 0; i < 50 && sparks == 0; ++i) {
+    app_.AdvanceMs(20);
+    sparks = form().board_view().effects().particles().Count();
+  }
+  EXPECT_GT(sparks, 0) << "the flashing line throws sparks";
 
   app_.HoldKey(vk::kDown);
   for (int i = 0; i < 2000 && form().game_mode() == GameMode::kHashira; ++i) app_.AdvanceMs(50);
