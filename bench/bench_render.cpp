@@ -86,13 +86,23 @@ void BM_Frame2D(benchmark::State& state) {
 void BM_Frame3DCubes(benchmark::State& state) {
   Frame(state, true);
 }
-// Rounded models of resolution R (the argument; 30 is "High-resolution Models"), shadows on.
+// Rounded models of the chosen resolution; the second argument 0 draws them with every slice,
+// 1 with the detail the tiles' size on screen can show (what the game does).
 void BM_Frame3DModels(benchmark::State& state) {
+  TheDevice().renderer.set_level_of_detail(state.range(1) != 0);
   Frame(state, true, static_cast<int>(state.range(0)));
+  TheDevice().renderer.set_level_of_detail(true);
 }
 BENCHMARK(BM_Frame2D)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame3DCubes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Frame3DModels)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Frame3DModels)
+    ->ArgNames({"model", "detail"})
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A change of model or view: the shared model is built once, not per frame.
 void BM_BuildTileModel(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "core/move_analysis.h"
 #include "render/board_animation.h"
 #include "render/effect_pictures.h"
+#include "render/model_detail.h"
 #include "render/platform.h"
 
 namespace mizuto::render {
@@ -129,7 +130,14 @@ void BoardRenderer::Render(const BoardScene& scene, const core::Board& board,
                            int client_height) {
   Upload(scene);
   const ViewSettings& view = scene.view();
-  if (!view.SimpleCubes()) models_.UseModel(view.model_resolution, view.go_3d);
+  if (!view.SimpleCubes()) {
+    const int resolution =
+        level_of_detail_
+            ? DetailedResolution(view.model_resolution,
+                                 TilePixels(scene.transforms().WorldViewProjection(), scene.area()))
+            : view.model_resolution;
+    models_.UseModel(resolution, view.go_3d);
+  }
   BeginScene(scene, look, client_height);
   steep_ = SteepView(scene.transforms(), scene.camera, view.go_3d);
   // Cubes are painted layer over layer; turning tiles and rounded models need the depth test.

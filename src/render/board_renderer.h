@@ -90,6 +90,12 @@ class BoardRenderer {
               const BoardLook& look, const core::RemovalAnimation* removal, int client_width,
               int client_height);
 
+  // The rounded models are drawn with no more slices than the tiles' size on screen can show;
+  // off, always with the chosen model (to compare the two).
+  void set_level_of_detail(bool on) { level_of_detail_ = on; }
+  // The model resolution drawn last.
+  int drawn_resolution() const { return models_.model().resolution; }
+
   // The grid games: the board changed (Kumika's and Hashira's moving tiles change every frame).
   // factors: the scene's, with which the board was built.
   void SetGridBoard(const GridBoard& board, const SceneFactors& factors);
@@ -142,6 +148,7 @@ class BoardRenderer {
   bool fading_ = false;
   bool depth_faces_ = false;
   bool steep_ = false;
+  bool level_of_detail_ = true;
 };
 
 }  // namespace mizuto::render

@@ -1,8 +1,11 @@
 // Rounded models, borders, the platform and the grid games on the GPU, checked by pixel probes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "core/deal.h"
+#include "core/layout_file.h"
 #include "games/clicks/clicks_game.h"
 #include "games/hashira/hashira_game.h"
 #include "games/kumika/kumika_game.h"
@@ -42,6 +45,34 @@ ui::Picture SmallStrip() {
   ui::Picture strip(8 * 24, 24);
   for (int i = 0; i < 8; ++i) strip.FillRect({i * 24, 0, 24, 24}, PieceColour(i));
   return strip;
+}
+
+// The 144-tile Pagoda, dealt by game number 7: tiles the size a whole board gives them.
+core::Board Pagoda() {
+  const core::LayoutText layout = core::ParseLayoutText(
+      core::ReadFileBytes(std::string(MIZUTO_TEST_DATA_DIR) + "/pagoda144.lay"));
+  core::Board board;
+  core::RandomGenerator rng;
+  core::DealBoard(layout.cells, board, rng, {7, true, 0}, true, {});
+  return board;
+}
+
+// Share of the pixels whose colour differs by more than `tolerance` in some channel.
+double DifferingShare(const ui::Picture& a, const ui::Picture& b, int tolerance) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const ui::Colour p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+      for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) >
+            tolerance) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
 core::Board Row() {
@@ -120,6 +151,22 @@ TEST_P(BoardModelsTest, RoundedTilesShowTheirFaceColourAtEveryResolution) {
           std::string(dir) + (GetParam() ? "/models_3d.png" : "/models_2d.png");
       cairo_surface_write_to_png(frame.surface(), path.c_str());
     }
+  }
+}
+
+TEST_P(BoardModelsTest, FineModelsAreDrawnWithTheDetailTheTilesCanShow) {
+  const core::Board board = Pagoda();
+  for (int resolution : {30, 60}) {
+    SCOPED_TRACE(resolution);
+    SetView(resolution);
+    renderer_.set_level_of_detail(false);
+    const ui::Picture chosen = Draw(board);
+    EXPECT_EQ(renderer_.drawn_resolution(), resolution);
+    renderer_.set_level_of_detail(true);
+    const ui::Picture detailed = Draw(board);
+    EXPECT_EQ(renderer_.drawn_resolution(), 15) << "tiles a whole board wide";
+    // The same picture but along the rounded edges, by a shade at most.
+    EXPECT_LT(DifferingShare(chosen, detailed, 40), 0.005);
   }
 }
 
