@@ -15,6 +15,7 @@
 #include "render/test_tile_set.h"
 #include "support/colour_match.h"
 #include "support/offscreen_renderer.h"
+#include "support/test_layouts.h"
 
 namespace mizuto::testing {
 namespace {
@@ -47,15 +48,6 @@ ui::Picture SmallStrip() {
   return strip;
 }
 
-// The 144-tile Pagoda, dealt by game number 7: tiles the size a whole board gives them.
-core::Board Pagoda() {
-  const core::LayoutText layout = core::ParseLayoutText(
-      core::ReadFileBytes(std::string(MIZUTO_TEST_DATA_DIR) + "/pagoda144.lay"));
-  core::Board board;
-  core::RandomGenerator rng;
-  core::DealBoard(layout.cells, board, rng, {7, true, 0}, true, {});
-  return board;
-}
 
 // Share of the pixels whose colour differs by more than `tolerance` in some channel.
 double DifferingShare(const ui::Picture& a, const ui::Picture& b, int tolerance) {
@@ -155,7 +147,7 @@ TEST_P(BoardModelsTest, RoundedTilesShowTheirFaceColourAtEveryResolution) {
 }
 
 TEST_P(BoardModelsTest, FineModelsAreDrawnWithTheDetailTheTilesCanShow) {
-  const core::Board board = Pagoda();
+  const core::Board board = DealtPagoda();
   for (int resolution : {30, 60}) {
     SCOPED_TRACE(resolution);
     SetView(resolution);

@@ -13,6 +13,7 @@
 #include "render/test_tile_set.h"
 #include "support/colour_match.h"
 #include "support/offscreen_renderer.h"
+#include "support/test_layouts.h"
 
 namespace mizuto::testing {
 namespace {
@@ -29,15 +30,6 @@ core::Board BoardOf(std::initializer_list<Placed> tiles) {
   core::Board board;
   for (const Placed& p : tiles) board.Place(p.tile, core::MakePosition(p.x, p.y, p.z));
   board.tile_count = board.tiles_left = static_cast<std::uint16_t>(tiles.size());
-  return board;
-}
-
-core::Board DealtPagoda() {
-  const core::LayoutText layout = core::ParseLayoutText(
-      core::ReadFileBytes(std::string(MIZUTO_TEST_DATA_DIR) + "/pagoda144.lay"));
-  core::Board board;
-  core::RandomGenerator rng;
-  core::DealBoard(layout.cells, board, rng, {7, true, 0}, true, {});
   return board;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/deal.h"
 #include "core/layout_file.h"
 
 namespace mizuto::testing {
@@ -29,6 +30,16 @@ inline void WriteTowerLayout(const std::filesystem::path& path) {
   core::LayoutCells cells;
   for (int layer = 1; layer <= 4; ++layer) cells.SetAnchor(layer, 10, 4, true);
   std::ofstream(path, std::ios::binary) << core::WriteLayoutText(cells, "Tower");
+}
+
+// The 144-tile Pagoda of the test data, dealt by game number 7: a whole board.
+inline core::Board DealtPagoda() {
+  const core::LayoutText layout = core::ParseLayoutText(
+      core::ReadFileBytes(std::string(MIZUTO_TEST_DATA_DIR) + "/pagoda144.lay"));
+  core::Board board;
+  core::RandomGenerator rng;
+  core::DealBoard(layout.cells, board, rng, {7, true, 0}, true, {});
+  return board;
 }
 
 }  // namespace mizuto::testing
