@@ -135,6 +135,8 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
   status.needed = score_time_;
   status.show_time = flow.show_elapsed_time;
   status.brightness = status_.Brightness();
+  // The interface's pictures are copied as they are with "Disable textured interface".
+  painter.set_copy(settings_.flags[persist::MenuFlag::kNoTextureInterface]);
   if (panel_shown) {
     if (panel_revision_shown_ != panel_revision_) {
       panel_texture_.Upload(panel_);
@@ -150,6 +152,7 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
   bars_.DrawMenuLists(painter, pictures_.skin(),
                       settings_.flags[persist::MenuFlag::kCoolMenuShadow]);
   if (window && !start_screen) DrawWindow(painter, *window);
+  painter.set_copy(false);
   DrawOwnPointer(painter);
 }
 

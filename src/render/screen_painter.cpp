@@ -146,11 +146,15 @@ void ScreenPainter::Draw(const ScreenTexture& texture, const ui::Rect& dst, floa
   const float y1 = static_cast<float>(dst.y + dst.height);
   const float vertices[16] = {x0, y0, 0, 0, x1, y0, 1, 0, x0, y1, 0, 1, x1, y1, 1, 1};
   glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (copy_) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
   program_.Use();
   glUniform2f(u_viewport_, static_cast<float>(width_), static_cast<float>(height_));
-  glUniform1f(u_opacity_, opacity);
+  glUniform1f(u_opacity_, copy_ ? 1.0f : opacity);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture.id());
   glBindVertexArray(vao_);

@@ -39,6 +39,10 @@ class ScreenPainter {
   // opacity (premultiplied blending).
   void Draw(const ScreenTexture& texture, const ui::Rect& dst, float opacity = 1.0f);
 
+  // "Disable textured interface": pictures are copied onto the frame as they are, opaque and
+  // at once, without blending their edges, shadows or fades into what is below.
+  void set_copy(bool copy) { copy_ = copy; }
+
   // The current back buffer as a picture (before swapping), rows top to bottom.
   ui::Picture ReadBack() const;
 
@@ -56,6 +60,7 @@ class ScreenPainter {
   bool canvas_wanted_ = false;
   bool window_single_sampled_ = false;
   int samples_ = 0;
+  bool copy_ = false;
   GLuint canvas_fbo_ = 0;
   GLuint canvas_colour_ = 0;
   GLuint canvas_depth_ = 0;

@@ -48,7 +48,6 @@ ui::Picture SmallStrip() {
   return strip;
 }
 
-
 // Share of the pixels whose colour differs by more than `tolerance` in some channel.
 double DifferingShare(const ui::Picture& a, const ui::Picture& b, int tolerance) {
   int differing = 0;
@@ -56,8 +55,8 @@ double DifferingShare(const ui::Picture& a, const ui::Picture& b, int tolerance)
     for (int x = 0; x < a.width(); ++x) {
       const ui::Colour p = a.GetPixel(x, y), q = b.GetPixel(x, y);
       for (int shift : {0, 8, 16}) {
-        if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) >
-            tolerance) {
+        if (std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                     static_cast<int>((q >> shift) & 0xFF)) > tolerance) {
           ++differing;
           break;
         }

@@ -226,6 +226,34 @@ TEST_F(EffectsRenderTest, ANewContextBringsBackEveryTextureAndTheGameGoesOn) {
   EXPECT_GE(SixteenBitTextures(), 2) << "the background and the environment";
 }
 
+// "Disable textured interface": the open menu's list is copied as it is, its shadow no longer
+// blended into the board below; the board itself stays as it was.
+TEST(TexturedInterfaceTest, WithoutItTheInterfaceIsCopiedUnblended) {
+  OffscreenRenderer window(kWidth, kHeight);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  HeadlessApp app(ProgramFolderWithSettings({"FirstLaunch=2", "ShowTime=0"}));
+  app.host().set_painter(&window.painter());
+  app.Start();
+  ASSERT_TRUE(app.form().RunCommand("NewClick"));
+  app.AdvanceMs(3000);
+  ui::MenuController& menus = app.form().bars().menu_ui();
+  const ui::Rect play = menus.bar().ItemRects(&app.form().bars().menus().main())[0];
+  app.Click(play.x + play.width / 2, play.y + play.height / 2);
+  ASSERT_TRUE(menus.open());
+  const ui::Rect board = app.form().bars().rects().board;
+  std::vector<ui::Picture> frames;
+  for (const bool copied : {false, true}) {
+    app.form().settings().flags[MenuFlag::kNoTextureInterface] = copied;
+    app.form().Redraw();
+    app.AdvanceMs(100);
+    frames.push_back(window.Capture());
+  }
+  const ui::Rect under_the_list{board.x, board.y, 400, 400};
+  EXPECT_GT(ChangedShare(frames[0], frames[1], under_the_list), 0.005);
+  const ui::Rect far_from_it{board.x + 600, board.y + 450, 250, 150};
+  EXPECT_TRUE(SameArea(frames[0], frames[1], far_from_it));
+}
+
 // "Disable high-quality scores", read at start: Slider's score is written as text, not drawn
 // with the digit pictures.
 TEST(HighQualityScoresTest, TheScoreIsWrittenAsTextWhenTheyAreDisabledAtStart) {
