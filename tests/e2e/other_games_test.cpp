@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,10 +82,11 @@ Point ASliderTile(const ui::Picture& shot) {
 }
 
 // Kumika: the kinds of the 8 x 8 board told apart by the mean colours of the tiles (centres from
-// x 184 and y 162, 42.4 and 40 pixels apart), and the tile whose swap with its right neighbour
-// makes a line of three, so that the board changes for good. It is dragged there (the drag
-// selection is on by default).
-Point AKumikaSwap(const ui::Picture& shot) {
+// x 184 and y 162, 42.4 and 40 pixels apart), and the tiles whose swap with the right neighbour
+// makes a line of three, so that the board changes for good. Each is dragged there in turn (the
+// drag selection is on by default) until one changes the board: two kinds of close colours can
+// pass for one, and such a swap slides back.
+std::vector<Point> KumikaSwaps(const ui::Picture& shot) {
   const auto centre = [](int column, int row) {
     return Point{184 + column * 424 / 10, 162 + row * 40};
   };
@@ -121,22 +124,30 @@ Point AKumikaSwap(const ui::Picture& shot) {
     }
     return false;
   };
+  std::vector<Point> swaps;
   for (int row = 0; row < 8; ++row) {
     for (int column = 0; column + 1 < 8; ++column) {
       auto swapped = kinds;
       std::swap(swapped[row][column], swapped[row][column + 1]);
-      if (!makes_line(swapped)) continue;
-      return centre(column, row);
+      if (makes_line(swapped)) swaps.push_back(centre(column, row));
     }
   }
-  return centre(3, 3);
+  if (swaps.empty()) swaps.push_back(centre(3, 3));
+  return swaps;
+}
+
+// The games where any one place will do.
+template <Point (*place)(const ui::Picture&)>
+std::vector<Point> Only(const ui::Picture& shot) {
+  return {place(shot)};
 }
 
 struct GameEntry {
   const char* name;
   const char* variant;  // of the default difficulty
   int entry_y;          // in the New Game list: entries and separators 17 pixels each
-  Point (*target)(const ui::Picture& dealt);  // where a click changes the board
+  // Where a click changes the board, best first.
+  std::vector<Point> (*targets)(const ui::Picture& dealt);
   int drag_dx = 0;  // a drag this far to the right in place of a click
 };
 
@@ -162,17 +173,27 @@ TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
       board, sandbox.root() / "game.png");
   ASSERT_TRUE(dealt) << "no " << game.name << " board after choosing it";
 
-  const auto [x, y] = game.target(*dealt);
-  if (game.drag_dx != 0) {
-    ASSERT_TRUE(DragInWindow(*window, x, y, x + game.drag_dx, y));
-  } else {
-    ASSERT_TRUE(ClickInWindow(*window, x, y));
+  // Every place but the last is given up when the board rests unchanged after it.
+  const std::vector<Point> targets = game.targets(*dealt);
+  std::optional<ui::Picture> clicked;
+  for (std::size_t i = 0; i < targets.size() && !clicked; ++i) {
+    const auto [x, y] = targets[i];
+    if (game.drag_dx != 0) {
+      ASSERT_TRUE(DragInWindow(*window, x, y, x + game.drag_dx, y));
+    } else {
+      ASSERT_TRUE(ClickInWindow(*window, x, y));
+    }
+    const ui::Rect around_click{x - 40, y - 40, 80, 80};
+    const auto changed = [&](const ui::Picture& shot) {
+      return ChangedShare(*dealt, shot, around_click, 8) > 0.05;
+    };
+    const std::filesystem::path shot = sandbox.root() / "clicked.png";
+    if (i + 1 == targets.size()) {
+      clicked = WaitForStillPicture(*window, changed, board, shot);
+    } else if (auto rest = WaitUntilStill(*window, board, shot); rest && changed(*rest)) {
+      clicked = rest;
+    }
   }
-  const ui::Rect around_click{x - 40, y - 40, 80, 80};
-  const auto clicked = WaitForStillPicture(
-      *window,
-      [&](const ui::Picture& shot) { return ChangedShare(*dealt, shot, around_click, 8) > 0.05; },
-      board, sandbox.root() / "clicked.png");
   EXPECT_TRUE(clicked) << "the tile under the pointer did not change in " << game.name;
 
   ASSERT_TRUE(RequestWindowClose(*window));  // ends the game
@@ -190,12 +211,12 @@ TEST_P(OtherGamesMenuTest, StartsFromThePlayMenuAndAClickChangesTheBoard) {
 // separator, "Kumika" 298.
 INSTANTIATE_TEST_SUITE_P(
     Games, OtherGamesMenuTest,
-    ::testing::Values(GameEntry{"Rivers", "Rivers (Hard)", 128, MiddleOfTheBoard},
-                      GameEntry{"Memory", "Memory (Easy)", 162, MiddleOfTheBoard},
-                      GameEntry{"Clicks", "Clicks (Normal)", 196, AGroupOfClicks},
-                      GameEntry{"Slider", "Slider (Easy)", 230, ASliderTile},
-                      GameEntry{"Kumika", "Kumika (Hard)", 298, AKumikaSwap, 42}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(GameEntry{"Rivers", "Rivers (Hard)", 128, Only<MiddleOfTheBoard>},
+                      GameEntry{"Memory", "Memory (Easy)", 162, Only<MiddleOfTheBoard>},
+                      GameEntry{"Clicks", "Clicks (Normal)", 196, Only<AGroupOfClicks>},
+                      GameEntry{"Slider", "Slider (Easy)", 230, Only<ASliderTile>},
+                      GameEntry{"Kumika", "Kumika (Hard)", 298, KumikaSwaps, 42}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mizuto::testing
