@@ -111,6 +111,8 @@ class TMz final : public platform::AppHandler,
   void StartTwoPlayers(games::MatchRole role);
   // The connection's news, every clock tick: nothing waits for a silent peer.
   void PollNetwork();
+  // Listening, connected or waiting on a peer: the link is polled at every tick.
+  bool NetworkActive() const;
   // Where a network game listens and calls (2200; tests choose a free port).
   void set_network_port(std::uint16_t port) { network_port_ = port; }
   std::uint16_t listening_port() { return network_.link().listening_port(); }
@@ -242,10 +244,15 @@ class TMz final : public platform::AppHandler,
 
   // ---- platform::AppHandler
   void OnClockTick() override {
+    tick_owed_ = false;
+    last_tick_at_ = Now();
     PollMusic();
     PollNetwork();
     Temps();
   }
+  // A still program wakes only for what is due: the next second of a shown clock, a fading
+  // status, a blinking caret, a link (miz_clock.cpp).
+  std::uint32_t ClockRestMs() override;
   // The audio thread has played a buffer out: the music streams refill.
   void OnWake() override { PollMusic(); }
   void OnFrame() override;
@@ -581,6 +588,10 @@ class TMz final : public platform::AppHandler,
   uint32_t paused_elapsed_ms_ = 0;
   uint32_t focus_elapsed_ms_ = 0;
   uint64_t clock_ticks_ = 0;
+  // A frame was drawn since the last tick: what it showed may change the values the tick
+  // computes (moves left, the end of the game), so the next beat ticks.
+  bool tick_owed_ = true;
+  std::uint32_t last_tick_at_ = 0;
   StatusLine status_;
   std::string game_type_;
   std::string score_tiles_;

@@ -1,4 +1,6 @@
 // TMz: the 50 ms clock, the status values, pause, stop and the focus-loss pause.
+#include <algorithm>
+
 #include "app/miz.h"
 #include "core/clock_format.h"
 
@@ -35,6 +37,27 @@ void TMz::Temps() {
     }
   }
   CheckGameEnd();
+}
+
+std::uint32_t TMz::ClockRestMs() {
+  constexpr std::uint32_t kEveryBeat = 0;
+  if (tick_owed_ || closing_ || !started_ || !ready_ || NetworkActive()) return kEveryBeat;
+  if (windows_->focused_edit() != nullptr) return kEveryBeat;  // the caret blinks
+  if (!status_.Resting(table().no_moves_state)) return kEveryBeat;
+  // Nothing due: a tick a second all the same, a safety net for values no frame announced.
+  constexpr std::uint32_t kLongestRestMs = 1000;
+  const std::uint32_t since_tick = Now() - last_tick_at_;
+  std::uint32_t rest = kLongestRestMs - std::min(since_tick, kLongestRestMs);
+  if (game_mode_ != game_->mode() || table().game_ended) return rest;
+  if (game_->NeedsEveryTick()) return kEveryBeat;
+  if (PlayingCapabilities().timed && !play_clock_.held()) {
+    // The clock shows the next whole second of play.
+    const std::uint64_t next_second_ms = (std::uint64_t{table().clock.elapsed_seconds} + 1) * 1000;
+    const std::uint64_t played_ms = play_clock_.Elapsed(Now());
+    rest = played_ms >= next_second_ms ? kEveryBeat
+                                       : std::min<std::uint64_t>(rest, next_second_ms - played_ms);
+  }
+  return rest;
 }
 
 void TMz::CheckGameEnd() {

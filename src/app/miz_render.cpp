@@ -50,6 +50,7 @@ void TMz::Render() {
   // A frame asked for by nothing but the status values (the clock's second, the status fade)
   // redraws the status bar alone; every other frame, and every direct call, the whole screen.
   const bool status_bar_only = NeededFrame() == FrameExtent::kStatusBar;
+  if (!status_bar_only) tick_owed_ = true;
   const float factor =
       frames_.BeginFrame(ShownNow(), host_.clock().Counter(), host_.clock().CounterFrequency());
   last_frame_factor_ = factor;

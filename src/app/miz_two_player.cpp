@@ -165,10 +165,12 @@ void TMz::StartTwoPlayers(MatchRole role) {
   }
 }
 
+bool TMz::NetworkActive() const {
+  return listening_started_ || network_.link().connected() || network_wait_ != NetworkWait::kNone;
+}
+
 void TMz::PollNetwork() {
-  if (!listening_started_ && !network_.link().connected() && network_wait_ == NetworkWait::kNone) {
-    return;
-  }
+  if (!NetworkActive()) return;
   for (const LinkEvent& event : network_.link().Poll()) HandleLinkEvent(event);
   if (network_wait_ == NetworkWait::kAnswer && retry_join_at_ != 0 && Now() >= retry_join_at_) {
     retry_join_at_ = 0;

@@ -18,6 +18,7 @@ inline constexpr int kMostBadMessages = 16;
 class NetworkPlay final : public games::PeerLink {
  public:
   net::TcpLink& link() { return link_; }
+  const net::TcpLink& link() const { return link_; }
   void Send(const net::PeerMessage& message) override;
 
   // What arrived, cut into messages. Afterwards Garbled() tells whether the peer is to be left.

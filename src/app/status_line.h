@@ -29,6 +29,8 @@ class StatusLine {
   double Brightness() const;
   // True while a message is still fading in.
   bool Fading() const { return position_ > 1; }
+  // A tick would change nothing: no fade, no pulse, and the shown text already let go.
+  bool Resting(bool no_moves) const { return !no_moves && position_ <= 1 && text_ == " "; }
   int position() const { return position_; }
 
  private:

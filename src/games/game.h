@@ -245,6 +245,8 @@ class Game {
   virtual EndCheck CheckEnd() { return EndCheck::kPlaying; }
   // Every clock tick while the game is in play; play_ms counts the time played, without pauses.
   virtual void Tick(std::uint64_t /*play_ms*/, Services& /*services*/) {}
+  // Tick does something at every beat: the clock may not rest while the game is in play.
+  virtual bool NeedsEveryTick() const { return false; }
   // The tile under the pointer changed (table().current_tile holds it).
   virtual void PointerTile(Services& /*services*/) {}
   // The other player's marks, in a network game.

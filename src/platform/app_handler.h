@@ -1,6 +1,7 @@
 // What the platform layer hands to the game: timer ticks, frames and window input.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/input_events.h"
@@ -10,7 +11,10 @@ namespace mizuto::platform {
 class AppHandler {
  public:
   virtual ~AppHandler() = default;
-  virtual void OnClockTick() = 0;  // every 50 ms
+  virtual void OnClockTick() = 0;  // on a 50 ms rhythm, while ClockRestMs() allows none skipped
+  // How long from now the handler needs no clock tick: a still program sleeps through the beats
+  // in between instead of waking twenty times a second. 0: the next beat.
+  virtual std::uint32_t ClockRestMs() { return 0; }
   virtual void OnFrame() = 0;      // the frame timer, only while FrameDue()
   // A frame would differ from the one on screen. While nothing is due the loop sleeps until
   // the next event or clock tick instead of drawing the same picture again.

@@ -50,6 +50,17 @@ void PostWake() {
   if (SDL_PushEvent(&event) != 1) wake_pending = false;
 }
 
+std::uint32_t NextTickAt(std::uint32_t last_tick, std::uint32_t now, std::uint32_t rest_ms) {
+  constexpr std::int64_t kBeat = MainLoop::kClockIntervalMs;
+  // Without a rest the next beat is due even when it has passed (a late wake-up).
+  const std::int64_t wanted =
+      rest_ms == 0
+          ? kBeat
+          : std::max<std::int64_t>(kBeat, std::int64_t{TicksUntil(last_tick, now)} + rest_ms);
+  const std::int64_t beats = (wanted + kBeat - 1) / kBeat;
+  return last_tick + static_cast<std::uint32_t>(beats * kBeat);
+}
+
 int LoopWaitMs(bool draw_now, bool clock_on, std::int32_t ms_until_clock) {
   if (draw_now) return 0;
   if (!clock_on) return kLongestWaitMs;
@@ -70,7 +81,7 @@ MainLoop::~MainLoop() {
 }
 
 void MainLoop::EnableClock(bool on) {
-  if (on && !clock_on_) next_clock_ms_ = clock_.TickCount() + kClockIntervalMs;
+  if (on && !clock_on_) last_clock_ms_ = clock_.TickCount();
   clock_on_ = on;
 }
 
@@ -130,11 +141,11 @@ void MainLoop::WantThreadedFrames(bool wanted) {
 void MainLoop::FireClockIfDue() {
   if (!clock_on_) return;
   const uint32_t now = clock_.TickCount();
-  if (TicksUntil(now, next_clock_ms_) > 0) return;
+  const uint32_t due = NextTickAt(last_clock_ms_, now, handler_.ClockRestMs());
+  if (TicksUntil(now, due) > 0) return;
   handler_.OnClockTick();
-  next_clock_ms_ += kClockIntervalMs;
   // After a long stall (a modal box, a debugger) resume the rhythm instead of catching up.
-  if (TicksUntil(now, next_clock_ms_) <= 0) next_clock_ms_ = now + kClockIntervalMs;
+  last_clock_ms_ = TicksUntil(due, now) >= static_cast<int32_t>(kClockIntervalMs) ? now : due;
 }
 
 int MainLoop::Run() {
@@ -147,11 +158,13 @@ bool MainLoop::RunOnce() {
   const bool idle_timer = frame_mode_ == FrameTimerMode::kIdle;
   const bool due = frames_on_ && handler_.FrameDue();
   if (!idle_timer) WantThreadedFrames(due);
-  const int wait_ms = LoopWaitMs(due && idle_timer, clock_on_,
-                                 TicksUntil(clock_.TickCount(), next_clock_ms_));
+  const uint32_t now = clock_.TickCount();
+  const int wait_ms =
+      LoopWaitMs(due && idle_timer, clock_on_,
+                 TicksUntil(now, NextTickAt(last_clock_ms_, now, handler_.ClockRestMs())));
   SDL_Event event;
-  bool have_event = wait_ms == 0 ? SDL_PollEvent(&event) != 0
-                                 : SDL_WaitEventTimeout(&event, wait_ms) != 0;
+  bool have_event =
+      wait_ms == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait_ms) != 0;
   while (have_event && !quit_) {
     Dispatch(&event);
     have_event = SDL_PollEvent(&event) != 0;

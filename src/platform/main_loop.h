@@ -17,8 +17,9 @@ enum class FrameTimerMode {
   kThreaded,  // a background thread wakes the loop every 8 ms
 };
 
-// The longest the loop sleeps with the clock off, so Quit() from a callback is seen soon.
-inline constexpr int kLongestWaitMs = 100;
+// The longest the loop sleeps without an event: a safety net only, since events pushed from
+// other threads (a played sound buffer, a signal, the frame thread) end the wait at once.
+inline constexpr int kLongestWaitMs = 1000;
 
 // How long the loop may sleep waiting for an event: 0 when a frame is to be drawn at once,
 // else until the clock's next tick (never negative, never past kLongestWaitMs).
@@ -27,6 +28,10 @@ int LoopWaitMs(bool draw_now, bool clock_on, std::int32_t ms_until_clock);
 // Any thread: wakes the loop, which calls AppHandler::OnWake on the main thread. Wakes posted
 // before the loop has handled the last one are merged into it.
 void PostWake();
+
+// When the clock ticks next: on its 50 ms rhythm from the last tick, the first beat at least
+// rest_ms after now (and after the last tick).
+std::uint32_t NextTickAt(std::uint32_t last_tick, std::uint32_t now, std::uint32_t rest_ms);
 
 class MainLoop {
  public:
@@ -62,7 +67,7 @@ class MainLoop {
   bool quit_ = false;
   int exit_code_ = 0;
   bool clock_on_ = false;
-  uint32_t next_clock_ms_ = 0;
+  uint32_t last_clock_ms_ = 0;  // the beat the rhythm counts from
   bool frames_on_ = false;
   FrameTimerMode frame_mode_ = FrameTimerMode::kIdle;
   uint32_t frame_event_ = 0;

@@ -86,6 +86,7 @@ TEST_F(IdleFramesTest, EveryChangeMakesAFrameDueAndThenTheBoardRestsAgain) {
     const char* what;
     std::function<void(IdleFramesTest&)> change;
     bool status_bar_only;
+    std::uint32_t shows_within_ms = 50;
   } cases[] = {
       {"pointer move",
        [](IdleFramesTest& t) {
@@ -99,8 +100,10 @@ TEST_F(IdleFramesTest, EveryChangeMakesAFrameDueAndThenTheBoardRestsAgain) {
       {"redraw asked by the game", [](IdleFramesTest& t) { t.form().Redraw(); }, false},
       {"status message", [](IdleFramesTest& t) { t.form().ShowStatus("Tiles are waiting."); },
        true},
+      // Set behind the menu's back, it shows with the clock's next second.
       {"clock second shown",
-       [](IdleFramesTest& t) { t.form().settings().flags[MenuFlag::kShowTime] = true; }, true},
+       [](IdleFramesTest& t) { t.form().settings().flags[MenuFlag::kShowTime] = true; }, true,
+       1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,12 +113,47 @@ TEST_F(IdleFramesTest, EveryChangeMakesAFrameDueAndThenTheBoardRestsAgain) {
     if (!c.status_bar_only) {
       EXPECT_TRUE(form().FrameDue());
     }
-    EXPECT_GE(FramesOver(50), 1u);
+    EXPECT_GE(FramesOver(c.shows_within_ms), 1u);
     const bool only_status = form().status_bar_frames() > status_frames;
     EXPECT_EQ(only_status, c.status_bar_only);
     HideTimeAndSettle();
     EXPECT_EQ(FramesOver(2000), 0u);
   }
+}
+
+// The clock wakes a still program only for what is due: each second of the clock shown, every
+// beat while a status fades or after a frame. The values it computes stay those of every beat.
+TEST_F(IdleFramesTest, TheClockRestsOnAStillBoardAndTicksForWhatIsDue) {
+  HeadlessHost& host = app_.host();
+  const auto ticks_over = [&](uint32_t ms) {
+    const std::uint64_t before = host.ticks_fired();
+    app_.AdvanceMs(ms);
+    return host.ticks_fired() - before;
+  };
+  form().settings().flags[MenuFlag::kShowTime] = true;
+  app_.AdvanceMs(1000);
+  const std::uint32_t seconds = form().table().clock.elapsed_seconds;
+  const std::uint64_t ticks = ticks_over(10000);
+  EXPECT_GE(ticks, 10u);
+  EXPECT_LE(ticks, 11u);  // of 200 beats
+  EXPECT_EQ(form().table().clock.elapsed_seconds, seconds + 10);
+
+  // A fading status steps at every beat, then the clock rests again.
+  form().settings().flags[MenuFlag::kCoolStatus] = true;
+  form().ShowStatus("Ten chars!");
+  EXPECT_GE(ticks_over(500), 9u);
+  app_.AdvanceMs(1000);
+  EXPECT_LE(ticks_over(2000), 3u);
+
+  // A frame owes the next beat its tick: the tiles counted in the status bar follow the last
+  // frame of a removal within two beats, not a second later.
+  ASSERT_EQ(form().score_tiles(), "4");
+  ClickTile(1);
+  ClickTile(2);
+  while (FramesOver(50) > 0) {
+  }
+  app_.AdvanceMs(100);
+  EXPECT_EQ(form().score_tiles(), "2");
 }
 
 TEST_F(IdleFramesTest, AStatusMessageRedrawsTheStatusBarAtEachStepOfItsFade) {

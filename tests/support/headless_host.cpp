@@ -8,35 +8,39 @@
 namespace mizuto::testing {
 
 void HeadlessHost::EnableClock(bool on) {
-  if (on && !clock_on_) {
-    next_clock_ms_ = clock_.TickCount() + platform::MainLoop::kClockIntervalMs;
-  }
+  if (on && !clock_on_) last_beat_ms_ = clock_.TickCount();
   clock_on_ = on;
 }
 
-void HeadlessHost::Advance(platform::AppHandler& handler, uint32_t ms) {
-  // Time moved behind our back (a dialog held the loop): like the real loop, fire once and
-  // resume the rhythm from now.
-  if (clock_on_ && static_cast<int32_t>(next_clock_ms_ - clock_.TickCount()) <= 0) {
-    next_clock_ms_ = clock_.TickCount() + platform::MainLoop::kClockIntervalMs;
+void HeadlessHost::Beat(platform::AppHandler& handler) {
+  const uint32_t now = clock_.TickCount();
+  if (static_cast<int32_t>(platform::NextTickAt(last_beat_ms_, now, handler.ClockRestMs()) - now) <=
+      0) {
+    ++ticks_fired_;
     handler.OnClockTick();
-    if (frames_on_ && handler.FrameDue()) handler.OnFrame();
+  } else {
+    ++beats_rested_;
+  }
+  last_beat_ms_ = now;
+  if (frames_on_ && handler.FrameDue()) handler.OnFrame();
+}
+
+void HeadlessHost::Advance(platform::AppHandler& handler, uint32_t ms) {
+  constexpr uint32_t kBeat = platform::MainLoop::kClockIntervalMs;
+  // Time moved behind our back (a dialog held the loop): like the real loop, a beat now and the
+  // rhythm resumed from here.
+  if (clock_on_ && static_cast<int32_t>(clock_.TickCount() - last_beat_ms_) >= int32_t{kBeat}) {
+    Beat(handler);
   }
   const uint32_t end = clock_.TickCount() + ms;
   while (static_cast<int32_t>(end - clock_.TickCount()) > 0) {
     uint32_t step = end - clock_.TickCount();
-    if (clock_on_) {
-      const uint32_t until_tick = next_clock_ms_ - clock_.TickCount();
-      if (until_tick < step) step = until_tick;
-    }
+    const uint32_t next_beat = last_beat_ms_ + kBeat;
+    if (clock_on_) step = std::min(step, next_beat - clock_.TickCount());
     clock_.AdvanceMs(step);
     RenderAudio();
     handler.OnWake();
-    if (clock_on_ && clock_.TickCount() == next_clock_ms_) {
-      handler.OnClockTick();
-      next_clock_ms_ += platform::MainLoop::kClockIntervalMs;
-      if (frames_on_ && handler.FrameDue()) handler.OnFrame();
-    }
+    if (clock_on_ && clock_.TickCount() == next_beat) Beat(handler);
   }
 }
 

@@ -17,9 +17,13 @@ class HeadlessHost final : public app::FormHost {
  public:
   HeadlessHost(int width = 1024, int height = 768) : width_(width), height_(height) {}
 
-  // Moves time forward by ms, firing the 50 ms clock on handler as the real loop would and,
-  // when the frame timer is on, one frame after each tick when the handler has one due.
+  // Moves time forward by ms, firing the 50 ms clock on handler as the real loop would (beats
+  // the handler rests through are skipped) and, when the frame timer is on, one frame after
+  // each beat when the handler has one due.
   void Advance(platform::AppHandler& handler, uint32_t ms);
+  // Clock ticks fired and beats rested through, since the start.
+  std::uint64_t ticks_fired() const { return ticks_fired_; }
+  std::uint64_t beats_rested() const { return beats_rested_; }
 
   const platform::Clock& clock() const override { return clock_; }
   platform::FakeClock& fake_clock() { return clock_; }
@@ -137,6 +141,8 @@ class HeadlessHost final : public app::FormHost {
  private:
   // Renders the samples of the time the clock has moved since the last call.
   void RenderAudio();
+  // A beat of the clock: the tick unless the handler rests, then a frame if one is due.
+  void Beat(platform::AppHandler& handler);
 
   platform::FakeClock clock_;
   std::vector<platform::DisplayReport> displays_;
@@ -170,7 +176,9 @@ class HeadlessHost final : public app::FormHost {
   bool minimized_ = false;
   int exit_code_ = -1;
   bool clock_on_ = false;
-  uint32_t next_clock_ms_ = 0;
+  uint32_t last_beat_ms_ = 0;
+  std::uint64_t ticks_fired_ = 0;
+  std::uint64_t beats_rested_ = 0;
   bool frames_on_ = false;
   platform::FrameTimerMode frame_mode_ = platform::FrameTimerMode::kIdle;
 };

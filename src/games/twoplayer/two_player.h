@@ -49,6 +49,7 @@ class TwoPlayerSolitaire final : public Game {
   std::string Start(const StartRequest& request, Services& services) override;
   core::PickResult Click(Services& services) override;
   void Tick(std::uint64_t play_ms, Services& services) override;
+  bool NeedsEveryTick() const override { return true; }
   void PointerTile(Services& services) override;
   void RefreshMoves(const core::CoreOptions& options) override { table_.RefreshMoves(options); }
   bool Free(int tile, const core::CoreOptions& options) const override;

@@ -69,17 +69,35 @@ TEST(LoopWaitTest, SleepsUntilTheNextTickUnlessAFrameIsToBeDrawn) {
     int32_t ms_until_clock;
     int expected;
   } cases[] = {
-      {true, true, 30, 0},                 // a frame is due: only look for events
+      {true, true, 30, 0},  // a frame is due: only look for events
       {true, false, 0, 0},
-      {false, true, 30, 30},               // rest until the clock's next tick
-      {false, true, 0, 0},                 // the tick is due now
-      {false, true, -200, 0},              // late after a stall
+      {false, true, 30, 30},   // rest until the clock's next tick
+      {false, true, 0, 0},     // the tick is due now
+      {false, true, -200, 0},  // late after a stall
       {false, true, 5000, kLongestWaitMs},
       {false, false, 30, kLongestWaitMs},  // no clock: wake now and then for Quit()
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LoopWaitMs(c.draw_now, c.clock_on, c.ms_until_clock), c.expected)
         << c.draw_now << " " << c.clock_on << " " << c.ms_until_clock;
+  }
+}
+
+TEST(NextTickTest, TheClockKeepsItsRhythmAndSkipsTheBeatsTheHandlerRestsThrough) {
+  const struct {
+    uint32_t last_tick, now, rest_ms, expected;
+  } cases[] = {
+      {1000, 1010, 0, 1050},     // the next beat
+      {1000, 1070, 0, 1050},     // passed unseen: due at once
+      {1000, 1010, 40, 1050},    // a rest within the beat
+      {1000, 1010, 41, 1100},    // on the beat after the rest, not 1051
+      {1000, 1010, 1000, 2050},  // a second's rest
+      {1000, 1000, 1000, 2000},
+      {0xFFFFFFF0u, 5, 100, 0xFFFFFFF0u + 150},  // across the counter's wrap
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NextTickAt(c.last_tick, c.now, c.rest_ms), c.expected)
+        << c.last_tick << " " << c.now << " " << c.rest_ms;
   }
 }
 
