@@ -6,6 +6,7 @@
 #include "platform/displays.h"
 #include "platform/program_folder.h"
 #include "platform/user_record.h"
+#include "render/device_info.h"
 
 namespace mizuto::app {
 
@@ -24,6 +25,17 @@ SdlHost::SdlHost(const platform::WindowOptions& options) {
   }
   // A still game redraws only what changed, such as the clock on the status bar.
   painter_->UseCanvas();
+  FindPartPresent();
+}
+
+void SdlHost::FindPartPresent() {
+  // Only the software renderer: its swap is a copy without waiting for the refresh, which a
+  // copied part matches; a graphics card's swap may flip buffers and wait for the refresh.
+  part_present_.reset();
+  if (render::CurrentContextIsSoftware()) {
+    part_present_ = std::make_unique<platform::SubBufferPresent>(window_->Native());
+    if (!part_present_->available()) part_present_.reset();
+  }
 }
 
 SdlHost::~SdlHost() {
@@ -75,6 +87,14 @@ void SdlHost::ClientSize(int* width, int* height) const {
 
 void SdlHost::Present() {
   if (!painter_) return;
+  const std::optional<ui::Rect> part = painter_->part();
+  if (part && part_present_) {
+    painter_->FinishFrame(/*part_only=*/true);
+    int width = 0;
+    int height = 0;
+    window_->DrawableSize(&width, &height);
+    if (part_present_->Copy(part->x, part->y, part->width, part->height, height)) return;
+  }
   painter_->FinishFrame();
   window_->Swap();
 }
@@ -220,6 +240,7 @@ bool SdlHost::RecreateGraphics() {
   painter->UseCanvas();
   painter->SetSamples(samples);
   painter_ = std::move(painter);
+  FindPartPresent();
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/host.h"
 #include "platform/audio_output.h"
+#include "platform/sub_buffer_present.h"
 #include "platform/window.h"
 
 namespace mizuto::app {
@@ -63,10 +64,13 @@ class SdlHost final : public FormHost {
   platform::Window& window() { return *window_; }
 
  private:
+  void FindPartPresent();
   platform::AudioOutput audio_;
   platform::SystemClock clock_;
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<render::ScreenPainter> painter_;
+  // Frames that drew only a part show only that part; null where that cannot be done.
+  std::unique_ptr<platform::SubBufferPresent> part_present_;
   std::unique_ptr<platform::MainLoop> loop_;
   // Timer requests made before Run() are remembered and applied when the loop starts.
   bool clock_on_ = false;

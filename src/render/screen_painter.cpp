@@ -115,7 +115,9 @@ void ScreenPainter::BeginFrame(int width, int height, ui::Colour clear, const ui
   frame_in_canvas_ = PrepareCanvas(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, frame_in_canvas_ ? canvas_fbo_ : 0);
   glViewport(0, 0, width, height);
+  part_.reset();
   if (frame_in_canvas_ && part && canvas_whole_) {
+    part_ = *part;
     glEnable(GL_SCISSOR_TEST);
     glScissor(part->x, height - part->y - part->height, part->width, part->height);
   } else {
@@ -127,12 +129,22 @@ void ScreenPainter::BeginFrame(int width, int height, ui::Colour clear, const ui
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void ScreenPainter::FinishFrame() {
+void ScreenPainter::FinishFrame(bool part_only) {
   glDisable(GL_SCISSOR_TEST);
   if (!frame_in_canvas_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (part_only && part_) {
+    const int x0 = part_->x;
+    const int y0 = height_ - part_->y - part_->height;
+    const int x1 = x0 + part_->width;
+    const int y1 = y0 + part_->height;
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  } else {
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  part_.reset();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   canvas_whole_ = true;
   frame_in_canvas_ = false;

@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <string>
 
 #include "render/gl_program.h"
@@ -33,8 +34,11 @@ class ScreenPainter {
   // (pixels, top-left origin) and a canvas holding a whole earlier frame of this size, only
   // that part is cleared and drawn: everything drawn is clipped to it, the rest stays.
   void BeginFrame(int width, int height, ui::Colour clear, const ui::Rect* part = nullptr);
-  // Ends a frame: the canvas is copied to the window's back buffer, ready to be swapped.
-  void FinishFrame();
+  // The part the frame begun draws, when it draws only a part (see BeginFrame).
+  std::optional<ui::Rect> part() const { return part_; }
+  // Ends a frame: the canvas is copied to the window's back buffer, ready to be swapped; with
+  // part_only, only the part drawn (the rest of the back buffer is then not to be shown).
+  void FinishFrame(bool part_only = false);
   // Draws the whole texture into dst (pixels, top-left origin), scaled, with its alpha times
   // opacity (premultiplied blending).
   void Draw(const ScreenTexture& texture, const ui::Rect& dst, float opacity = 1.0f);
@@ -66,7 +70,8 @@ class ScreenPainter {
   GLuint canvas_depth_ = 0;
   int canvas_width_ = 0;
   int canvas_height_ = 0;
-  bool canvas_whole_ = false;  // a whole frame was composed in the canvas at its size
+  bool canvas_whole_ = false;     // a whole frame was composed in the canvas at its size
+  std::optional<ui::Rect> part_;  // of the frame being drawn, when it draws only a part
   bool frame_in_canvas_ = false;
 };
 

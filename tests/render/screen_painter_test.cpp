@@ -26,10 +26,10 @@ TEST_F(ScreenPainterTest, APictureLandsWhereItIsPlacedAndNowhereElse) {
   painter.Draw(texture, {100, 50, 40, 30});
   const ui::Picture frame = renderer_.Capture();
 
-  EXPECT_EQ(frame.GetPixel(105, 60), ui::Rgb(20, 220, 60));   // left half, green
-  EXPECT_EQ(frame.GetPixel(135, 75), ui::Rgb(200, 30, 40));   // right half, red
-  EXPECT_EQ(frame.GetPixel(10, 10), ui::Rgb(0, 0, 64));       // background
-  EXPECT_EQ(frame.GetPixel(100, 90), ui::Rgb(0, 0, 64));      // just below the picture
+  EXPECT_EQ(frame.GetPixel(105, 60), ui::Rgb(20, 220, 60));  // left half, green
+  EXPECT_EQ(frame.GetPixel(135, 75), ui::Rgb(200, 30, 40));  // right half, red
+  EXPECT_EQ(frame.GetPixel(10, 10), ui::Rgb(0, 0, 64));      // background
+  EXPECT_EQ(frame.GetPixel(100, 90), ui::Rgb(0, 0, 64));     // just below the picture
 }
 
 TEST_F(ScreenPainterTest, TransparentPixelsShowWhatIsBelowAndHalfAlphaBlends) {
@@ -92,6 +92,33 @@ TEST_F(ScreenPainterTest, APartialFrameRedrawsItsPartAndKeepsTheRest) {
 
   const ui::Picture resized = frame_of(ui::Rgb(0, 0, 90), &part, 300, 200);
   EXPECT_EQ(resized.GetPixel(290, 10), ui::Rgb(0, 0, 90)) << "a new size starts whole";
+}
+
+// A frame that drew a part may hand the window only that part (the rest is not to be shown), and
+// says which part it drew; a whole frame says none.
+TEST_F(ScreenPainterTest, APartialFrameCanHandOverOnlyItsPart) {
+  auto& painter = renderer_.painter();
+  ASSERT_TRUE(painter.UseCanvas());
+  const ui::Rect part{40, 200, 200, 25};
+  painter.BeginFrame(320, 240, ui::Rgb(0, 0, 64), &part);
+  EXPECT_FALSE(painter.part()) << "no whole frame yet";
+  painter.FinishFrame();
+  renderer_.Capture();
+
+  painter.BeginFrame(320, 240, ui::Rgb(0, 90, 0), &part);
+  ASSERT_TRUE(painter.part());
+  EXPECT_EQ(painter.part()->y, 200);
+  EXPECT_EQ(painter.part()->height, 25);
+  // The window's buffer gets something else outside the part; a part-only hand-over keeps it.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  painter.FinishFrame(/*part_only=*/true);
+  EXPECT_FALSE(painter.part());
+  const ui::Picture shown = renderer_.Capture();
+  EXPECT_EQ(shown.GetPixel(100, 210), ui::Rgb(0, 90, 0)) << "the part";
+  EXPECT_EQ(shown.GetPixel(100, 190), ui::Rgb(128, 128, 128)) << "outside: not copied";
 }
 
 }  // namespace
