@@ -2,6 +2,7 @@
 #include "core/deal.h"
 
 #include "core/dismantle.h"
+#include "core/pair_draws.h"
 
 namespace mizuto::core {
 
@@ -13,15 +14,41 @@ void SeedDeal(RandomGenerator& rng, const DealSeed& seed) {
   }
 }
 
+namespace {
+
+// Whether nothing lies on row y of layer z. Most rows of the upper layers are empty: looking at
+// a whole row first spares looking at its cells one by one.
+bool RowEmpty(const BoardGrid& grid, int y, int z) {
+  std::uint16_t any = 0;
+  for (int x = 1; x <= kBoardColumns; ++x) any |= grid.at(x, y, z);
+  return any == 0;
+}
+
+// Calls f(x, y, z) for the occupied cells of the playing area, layer by layer, row by row.
+template <typename Grid, typename F>
+void ForEachOccupiedCell(Grid& grid, F&& f) {
+  for (int z = 1; z <= kBoardLayers; ++z) {
+    for (int y = 1; y <= kBoardRows; ++y) {
+      if (RowEmpty(grid, y, z)) continue;
+      for (int x = 1; x <= kBoardColumns; ++x) {
+        if (grid.at(x, y, z) != 0) f(x, y, z);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 bool StackedMatchFound(const BoardGrid& grid, StackRule rule) {
   if (rule.allow_stacked_matching && !rule.two_player) return false;
-  for (int y = 1; y <= kBoardRows; ++y) {
-    for (int x = 1; x <= kBoardColumns; ++x) {
-      for (int lower = 1; lower < kBoardLayers; ++lower) {
-        const int g = GroupOfTile(grid.at(x, y, lower));
+  for (int upper = 2; upper <= kBoardLayers; ++upper) {
+    for (int y = 1; y <= kBoardRows; ++y) {
+      if (RowEmpty(grid, y, upper)) continue;
+      for (int x = 1; x <= kBoardColumns; ++x) {
+        const int g = GroupOfTile(grid.at(x, y, upper));
         if (g < 0) continue;
-        for (int upper = lower + 1; upper <= kBoardLayers; ++upper) {
-          if (GroupOfTile(grid.at(x, y, upper)) == g) return true;
+        for (int lower = 1; lower < upper; ++lower) {
+          if (GroupOfTile(grid.at(x, y, lower)) == g) return true;
         }
       }
     }
@@ -36,6 +63,14 @@ int TilesFor(int anchors) {
   return n < kMaxTiles ? n : kMaxTiles;
 }
 
+bool LayoutRowEmpty(const LayoutCells& layout, int z, int row) {
+  std::uint8_t any = 0;
+  for (int column = 0; column < kLayoutColumns; ++column) {
+    any |= layout.cells[LayoutCells::Index(z, column, row)];
+  }
+  return any == 0;
+}
+
 }  // namespace
 
 Expansion ExpandLayout(const LayoutCells& layout, Board& board) {
@@ -43,6 +78,7 @@ Expansion ExpandLayout(const LayoutCells& layout, Board& board) {
   Expansion e;
   for (int z = 1; z <= kLayoutLayers; ++z) {
     for (int row = 0; row < kLayoutRows; ++row) {
+      if (LayoutRowEmpty(layout, z, row)) continue;
       for (int column = 0; column < kLayoutColumns; ++column) {
         if (layout.Anchor(z, column, row)) {
           board.grid.at(column + 1, row + 1, z) = kPlaceholder;
@@ -58,24 +94,16 @@ Expansion ExpandLayout(const LayoutCells& layout, Board& board) {
 
 namespace {
 
-template <typename F>
-void ForEachPlayCell(F&& f) {
-  for (int z = 1; z <= kBoardLayers; ++z) {
-    for (int y = 1; y <= kBoardRows; ++y) {
-      for (int x = 1; x <= kBoardColumns; ++x) f(x, y, z);
-    }
-  }
-}
-
 void ClearPlaceholders(BoardGrid& grid) {
-  ForEachPlayCell([&](int x, int y, int z) {
+  ForEachOccupiedCell(grid, [&](int x, int y, int z) {
     if (grid.at(x, y, z) == kPlaceholder) grid.at(x, y, z) = 0;
   });
 }
 
 int CountPlaceholders(const BoardGrid& grid) {
   int n = 0;
-  ForEachPlayCell([&](int x, int y, int z) { n += grid.at(x, y, z) == kPlaceholder ? 1 : 0; });
+  ForEachOccupiedCell(grid,
+                      [&](int x, int y, int z) { n += grid.at(x, y, z) == kPlaceholder ? 1 : 0; });
   return n;
 }
 
@@ -104,18 +132,16 @@ void DealRandom(Board& board, RandomGenerator& rng, const DealSeed& seed) {
 namespace {
 
 // Step 4 of the winnable deal: tile pairs drawn at random go to the dismantled pairs in reverse.
+// Pairs of draws are taken until one names two different tiles of one group, neither dealt yet;
+// no tile is on the board when it starts.
 void AssignPairs(Board& board, const Position* p, int m, RandomGenerator& rng) {
-  const auto n = static_cast<std::uint32_t>(m);
-  for (int k = m - 2; k >= 0;) {
-    const int a = static_cast<int>(rng.Random(n)) + 1;
-    const int b = static_cast<int>(rng.Random(n)) + 1;
-    if (a == b || GroupOfTile(a) != GroupOfTile(b) || board.positions[a].OnBoard() ||
-        board.positions[b].OnBoard()) {
-      continue;
-    }
-    board.Place(a, p[k]);
-    board.Place(b, p[k + 1]);
-    k -= 2;
+  if (m < 2) return;
+  MatchingPairDraws draws(rng.state(), static_cast<std::uint32_t>(m));
+  for (int k = m - 2; k >= 0; k -= 2) {
+    const MatchingPairDraws::Taken t = draws.TakeNext();
+    board.Place(t.a, p[k]);
+    board.Place(t.b, p[k + 1]);
+    rng = RandomGenerator(t.state_after);
   }
 }
 
@@ -133,18 +159,21 @@ bool CreateBoard(Board& board, RandomGenerator& rng, const DealSeed& seed, Stack
 
   // Anchor list in layer, row, column order; anchors beyond the tiles dealt leave the board.
   std::array<Position, kMaxTiles> a;
-  int marked = CountPlaceholders(board.grid);
-  int m = TilesFor(marked);
-  if (board.tile_count < m) m = board.tile_count;
+  int marked = 0;
   int listed = 0;
-  ForEachPlayCell([&](int x, int y, int z) {
-    if (board.grid.at(x, y, z) != kPlaceholder) return;
-    if (listed < m) {
+  ForEachOccupiedCell(board.grid, [&](int x, int y, int z) {
+    std::uint16_t& cell = board.grid.at(x, y, z);
+    if (cell != kPlaceholder) return;
+    ++marked;
+    if (listed < kMaxTiles) {
       a[listed++] = MakePosition(x, y, z);
     } else {
-      board.grid.at(x, y, z) = 0;
+      cell = 0;  // never dealt: at most kMaxTiles tiles are
     }
   });
+  int m = TilesFor(marked);
+  if (board.tile_count < m) m = board.tile_count;
+  for (int k = m; k < listed; ++k) board.grid.at(a[k].x, a[k].y, a[k].z) = 0;
   board.tile_count = board.tiles_left = static_cast<std::uint16_t>(m);
 
   std::array<Position, kMaxTiles> p;

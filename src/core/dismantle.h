@@ -12,10 +12,11 @@ struct DismantleLimits {
   int max_passes = -1;    // passes of the loop (pairs taken plus restarts) allowed
 };
 
-// Dismantles the positions a[0..m-1], whose cells hold the placeholder, two free positions at a
-// time (standard rule), into p[0..m-1]; a dead end marks every position again and starts over.
-// Draws r = Random(m) until a drawn position is marked and free. Returns false when a limit was
-// reached; the cells of a are then in an unspecified mix of placeholder and empty.
+// Dismantles the positions a[0..m-1] (m at most kMaxTiles), whose cells in the playing area hold
+// the placeholder, two free positions at a time (standard rule), into p[0..m-1]; a dead end marks
+// every position again and starts over. Draws r = Random(m) until a drawn position is marked and
+// free. Returns false when a limit was reached; the cells of a are then in an unspecified mix of
+// placeholder and empty.
 bool Dismantle(BoardGrid& grid, const Position* a, int m, RandomGenerator& rng, Position* p,
                DismantleLimits limits);
 

@@ -31,5 +31,36 @@ TEST(RandomGenerator, SameSeedSameSequenceAndRandomizeKeepsLowBits) {
   for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Random(1000), b.Random(1000));
 }
 
+TEST(RandomGenerator, DrawStepsLandWhereDrawingWould) {
+  for (std::uint32_t draws : {0u, 1u, 2u, 3u, 16u, 31u, 32u, 1000u, 65537u}) {
+    RandomGenerator rng(4242);
+    for (std::uint32_t i = 0; i < draws; ++i) rng.Random(144);
+    EXPECT_EQ(DrawSteps::Of(draws).Apply(4242), rng.state()) << draws << " draws";
+  }
+  // Steps one after the other are the steps of both counts.
+  EXPECT_EQ(DrawSteps::Of(5).Then(DrawSteps::Of(7)).Apply(99), DrawSteps::Of(12).Apply(99));
+}
+
+TEST(RandomGenerator, RandomUntilTakesTheValueDrawingOneAtATimeTakes) {
+  struct Case {
+    std::uint32_t n;
+    std::uint32_t wanted;  // values below this are taken
+  } const cases[] = {{144, 1}, {144, 3}, {144, 144}, {5, 1}, {34, 2}, {2, 1}};
+  for (const auto& c : cases) {
+    for (std::uint32_t seed : {0u, 9u, 4242u, 0xFFFFFFFFu}) {
+      RandomGenerator one_at_a_time(seed), ahead(seed);
+      for (int k = 0; k < 50; ++k) {
+        std::uint32_t want;
+        do {
+          want = one_at_a_time.Random(c.n);
+        } while (want >= c.wanted);
+        EXPECT_EQ(ahead.RandomUntil(c.n, [&](std::uint32_t v) { return v < c.wanted; }), want)
+            << "n " << c.n << " seed " << seed << " value " << k;
+        ASSERT_EQ(ahead.state(), one_at_a_time.state()) << "n " << c.n << " seed " << seed;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mizuto::core
