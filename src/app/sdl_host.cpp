@@ -50,6 +50,16 @@ void SdlHost::Attach(platform::AppHandler& handler) {
   loop_ = std::make_unique<platform::MainLoop>(clock_, handler);
   loop_->EnableClock(clock_on_);
   loop_->EnableFrameTimer(frames_on_, frame_mode_);
+  loop_->SetFrameInterval(FrameIntervalMs());
+}
+
+std::uint32_t SdlHost::FrameIntervalMs() const {
+  // A display that does not say its refresh (a virtual one) is taken for 60 Hz.
+  constexpr int kUsualRefresh = 60;
+  SDL_DisplayMode mode{};
+  const bool known = window_->Ok() && SDL_GetWindowDisplayMode(window_->Native(), &mode) == 0 &&
+                     mode.refresh_rate > 0;
+  return static_cast<std::uint32_t>(1000 / (known ? mode.refresh_rate : kUsualRefresh));
 }
 
 int SdlHost::Run() {

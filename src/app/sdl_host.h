@@ -1,6 +1,7 @@
 // The real host: an SDL window with its GL context, the message loop and the system clock.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,8 @@ class SdlHost final : public FormHost {
 
  private:
   void FindPartPresent();
+  // The shortest time between frames: the display's refresh.
+  std::uint32_t FrameIntervalMs() const;
   platform::AudioOutput audio_;
   platform::SystemClock clock_;
   std::unique_ptr<platform::Window> window_;

@@ -154,14 +154,26 @@ int MainLoop::Run() {
   return exit_code_;
 }
 
+int32_t MainLoop::MsUntilFrameAllowed() const {
+  if (frame_interval_ms_ == 0) return 0;
+  return TicksUntil(clock_.TickCount(), last_frame_ms_ + frame_interval_ms_);
+}
+
+void MainLoop::DrawFrame() {
+  last_frame_ms_ = clock_.TickCount();
+  handler_.OnFrame();
+}
+
 bool MainLoop::RunOnce() {
   const bool idle_timer = frame_mode_ == FrameTimerMode::kIdle;
   const bool due = frames_on_ && handler_.FrameDue();
   if (!idle_timer) WantThreadedFrames(due);
   const uint32_t now = clock_.TickCount();
-  const int wait_ms =
-      LoopWaitMs(due && idle_timer, clock_on_,
+  const int32_t until_frame = due && idle_timer ? MsUntilFrameAllowed() : 0;
+  int wait_ms =
+      LoopWaitMs(due && idle_timer && until_frame <= 0, clock_on_,
                  TicksUntil(now, NextTickAt(last_clock_ms_, now, handler_.ClockRestMs())));
+  if (until_frame > 0) wait_ms = std::min<int>(wait_ms, until_frame);
   SDL_Event event;
   bool have_event =
       wait_ms == 0 ? SDL_PollEvent(&event) != 0 : SDL_WaitEventTimeout(&event, wait_ms) != 0;
@@ -172,7 +184,9 @@ bool MainLoop::RunOnce() {
   if (quit_) return false;
   FireClockIfDue();
   // The events and the tick just handled may have made a frame due.
-  if (!quit_ && frames_on_ && idle_timer && handler_.FrameDue()) handler_.OnFrame();
+  if (!quit_ && frames_on_ && idle_timer && handler_.FrameDue() && MsUntilFrameAllowed() <= 0) {
+    DrawFrame();
+  }
   return !quit_;
 }
 
@@ -185,7 +199,7 @@ void MainLoop::Dispatch(const void* sdl_event) {
   }
   if (event.type == frame_event_) {
     frame_pending_ = false;
-    if (frames_on_ && handler_.FrameDue()) handler_.OnFrame();
+    if (frames_on_ && handler_.FrameDue() && MsUntilFrameAllowed() <= 0) DrawFrame();
     return;
   }
   switch (event.type) {

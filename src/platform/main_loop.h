@@ -45,6 +45,9 @@ class MainLoop {
 
   void EnableClock(bool on);
   void EnableFrameTimer(bool on, FrameTimerMode mode);
+  // The shortest time between two frames (0: none), so motion is drawn no faster than the
+  // screen shows it.
+  void SetFrameInterval(uint32_t ms) { frame_interval_ms_ = ms; }
   // Ends Run() after the current event with `exit_code`.
   void Quit(int exit_code = 0);
 
@@ -61,6 +64,9 @@ class MainLoop {
   // The threaded timer ticks only while a frame is due; otherwise its thread sleeps.
   void WantThreadedFrames(bool wanted);
   void FireClockIfDue();
+  // Milliseconds until the frame interval allows the next frame (0 or less: now).
+  int32_t MsUntilFrameAllowed() const;
+  void DrawFrame();
 
   const Clock& clock_;
   AppHandler& handler_;
@@ -69,6 +75,8 @@ class MainLoop {
   bool clock_on_ = false;
   uint32_t last_clock_ms_ = 0;  // the beat the rhythm counts from
   bool frames_on_ = false;
+  uint32_t frame_interval_ms_ = 0;
+  uint32_t last_frame_ms_ = 0;
   FrameTimerMode frame_mode_ = FrameTimerMode::kIdle;
   uint32_t frame_event_ = 0;
   std::thread frame_thread_;

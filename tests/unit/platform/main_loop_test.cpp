@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace mizuto::platform {
 namespace {
 
@@ -15,6 +18,7 @@ class CountingHandler : public AppHandler {
   void OnClockTick() override { ++ticks; }
   void OnFrame() override {
     ++frames;
+    frame_times.push_back(clock_.TickCount());
     clock_.AdvanceMs(10);
     if (frames == limit_) loop_->Quit(7);
   }
@@ -23,6 +27,7 @@ class CountingHandler : public AppHandler {
 
   int ticks = 0;
   int frames = 0;
+  std::vector<uint32_t> frame_times;
   bool frame_due = true;
 
  private:
@@ -122,6 +127,42 @@ TEST_F(MainLoopTest, NoFrameIsDrawnWhileNoneIsDueInEitherTimerMode) {
     EXPECT_EQ(handler.frames, 1);
     loop.EnableFrameTimer(false, mode);
   }
+}
+
+// Motion is drawn no faster than the screen shows it: frames come at least the frame interval
+// apart, however often the loop turns.
+TEST_F(MainLoopTest, FramesComeNoCloserThanTheFrameInterval) {
+  FakeClock clock;
+  CountingHandler handler(clock, 1000);
+  MainLoop loop(clock, handler);
+  handler.Attach(&loop);
+  loop.EnableFrameTimer(true, FrameTimerMode::kIdle);
+  // The shortest gap between frames over 40 turns of the loop, 4 ms apart (each frame also
+  // moves the clock 10 ms).
+  const auto shortest_gap = [&](uint32_t interval) {
+    loop.SetFrameInterval(interval);
+    handler.frame_times.clear();
+    for (int turn = 0; turn < 40; ++turn) {
+      // Ends the wait at once (an event the loop ignores; user event numbers belong to the
+      // loops' own registered events): the fake clock, not real time, decides.
+      SDL_Event wake{};
+      wake.type = SDL_KEYMAPCHANGED;
+      SDL_PushEvent(&wake);
+      loop.RunOnce();
+      clock.AdvanceMs(4);
+    }
+    uint32_t gap = ~0u;
+    for (std::size_t i = 1; i < handler.frame_times.size(); ++i) {
+      gap = std::min(gap, handler.frame_times[i] - handler.frame_times[i - 1]);
+    }
+    return std::pair{gap, handler.frame_times.size()};
+  };
+  const auto [capped_gap, capped_frames] = shortest_gap(16);
+  EXPECT_GE(capped_gap, 16u);
+  EXPECT_GE(capped_frames, 15u);
+  const auto [free_gap, free_frames] = shortest_gap(0);
+  EXPECT_LT(free_gap, 16u) << "without an interval, every turn draws";
+  EXPECT_EQ(free_frames, 40u);
 }
 
 TEST_F(MainLoopTest, AQuitEventEndsTheRun) {
