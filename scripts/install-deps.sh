@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build ccache
   libsdl2-dev libx11-dev libgl-dev libepoxy-dev libglm-dev
   libcairo2-dev libpango1.0-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei

@@ -264,6 +264,11 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const game
   if (grid == nullptr && !paused) EmitRemovalSparks(game, look);
   const render::ShuffleSpin::Step step = scene_.FrameMove(frame, game.board, &game.animation);
   effects_ms_ += static_cast<double>(frame_factor) * (1000.0 / 83.0);
+  drawn_grid_.reset();
+  if (grid != nullptr) {
+    drawn_grid_ = render::GridBoardOf(*grid, scene_.factors(), scene_.view().go_3d,
+                                      options_.emphasize_3d, designated_);
+  }
   if (!renderer_) {
     effects_.Frame(frame_factor, effects_ms_, scene_.transforms().WorldViewProjection(),
                    scene_.area(), client_width, client_height);
@@ -282,9 +287,7 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const game
   if (grid != nullptr) {
     render::BoardLook full_look = look;
     render::ApplyRenderOptions(options_, full_look);
-    renderer_->SetGridBoard(render::GridBoardOf(*grid, scene_.factors(), scene_.view().go_3d,
-                                                options_.emphasize_3d, designated_),
-                            scene_.factors());
+    renderer_->SetGridBoard(*drawn_grid_, scene_.factors());
     renderer_->RenderGrid(scene_, full_look, client_width, client_height);
   } else {
     render::BoardMarks marks;
@@ -301,6 +304,27 @@ render::ShuffleSpin::Step BoardView::Frame(core::SolitaireGame& game, const game
   effects_.Frame(frame_factor, effects_ms_, scene_.transforms().WorldViewProjection(),
                  scene_.area(), client_width, client_height);
   return step;
+}
+
+bool BoardView::PieceMotionBounded(const games::GridLook* grid) const {
+  return grid != nullptr && grid->geometry != nullptr && !scene_.view().go_3d;
+}
+
+std::optional<ui::Rect> BoardView::PiecePart(const games::GridLook& grid) const {
+  if (!drawn_grid_) return std::nullopt;
+  const render::GridBoard now = render::GridBoardOf(grid, scene_.factors(), scene_.view().go_3d,
+                                                    options_.emphasize_3d, designated_);
+  const glm::mat4 m = scene_.transforms().WorldViewProjection();
+  // These two effects slide their picture over every face as time goes.
+  const bool faces_move = options_.effect == render::SpecialEffect::kEnvironmentMapping ||
+                          options_.effect == render::SpecialEffect::kBumpEmbm;
+  if (!faces_move) {
+    return render::GridBoardChange(*drawn_grid_, now, scene_.factors(), m, scene_.area());
+  }
+  const auto before = render::GridBoardBounds(*drawn_grid_, scene_.factors(), m, scene_.area());
+  const auto after = render::GridBoardBounds(now, scene_.factors(), m, scene_.area());
+  if (!before || !after) return std::nullopt;
+  return render::Union(*before, *after);
 }
 
 std::optional<core::Position> BoardView::PlaceUnder(

@@ -15,6 +15,7 @@
 #include "render/board_effects.h"
 #include "render/board_renderer.h"
 #include "render/board_scene.h"
+#include "render/grid_boards.h"
 #include "render/render_options.h"
 #include "render/start_objects_motion.h"
 #include "render/start_screen_objects.h"
@@ -156,11 +157,19 @@ class BoardView {
   const std::array<games::GridCell, 2>& designated_cells() const { return designated_; }
   // The last frame moved the board or the camera, or sparks fly; the next one will differ.
   bool Moving() const { return scene_.Moving() || effects_.Moving(); }
+  // A grid board seen flat (the 2D view): what its pieces do changes nothing outside its
+  // boxes, so a frame that moves only them may redraw only there.
+  bool PieceMotionBounded(const games::GridLook* grid) const;
+  // The client pixels such a frame changes: where the boxes that moved or changed since the
+  // last frame were drawn and where they stand now (every box when a special effect moves the
+  // faces by itself). Empty when nothing changed; none before a grid was drawn.
+  std::optional<ui::Rect> PiecePart(const games::GridLook& grid) const;
 
  private:
   render::BoardScene scene_;
   std::unique_ptr<render::BoardRenderer> renderer_;
   std::array<games::GridCell, 2> designated_{};
+  std::optional<render::GridBoard> drawn_grid_;  // the grid's boxes in the last frame
   ui::Picture tile_set_;
   ui::Picture small_set_;
   render::RenderOptions options_;

@@ -39,11 +39,13 @@ bool ContentChoices::Scan(const std::string& program_folder, bool mod_enabled, i
   current_.background.folder = lists.backgrounds.folder;
   current_.tileset.folder = lists.tilesets.folder;
   current_.small.folder = lists.small_sets.folder;
-  CheckIndex(menus_, ContentMenu::kSoundEffects,
-             persist::FindCaption(lists.sound_sets, current_.sounds, persist::CaptionMatch::kWhole));
-  CheckIndex(menus_, ContentMenu::kWindowBackground,
-             persist::FindCaption(lists.skins, std::filesystem::path(current_.skin).filename().string(),
-                                  persist::CaptionMatch::kFileName));
+  CheckIndex(
+      menus_, ContentMenu::kSoundEffects,
+      persist::FindCaption(lists.sound_sets, current_.sounds, persist::CaptionMatch::kWhole));
+  CheckIndex(
+      menus_, ContentMenu::kWindowBackground,
+      persist::FindCaption(lists.skins, std::filesystem::path(current_.skin).filename().string(),
+                           persist::CaptionMatch::kFileName));
   if (!current_.skin.empty()) pictures_.LoadSkin(current_.skin);
 
   menus_.SetContentList(ContentMenu::kMusic, lists.music);

@@ -21,9 +21,9 @@ struct ContentChange {
   bool tileset = false;
   bool small_set = false;
   bool skin = false;
-  bool music = false;                // a music file to play when "Play music" is checked
-  bool chooser_needed = false;       // the item's file is gone: the picture chooser opens
-  std::string theme_name;            // set by a theme load
+  bool music = false;           // a music file to play when "Play music" is checked
+  bool chooser_needed = false;  // the item's file is gone: the picture chooser opens
+  std::string theme_name;       // set by a theme load
 };
 
 class ContentChoices {

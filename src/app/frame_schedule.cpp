@@ -5,8 +5,11 @@
 
 namespace mizuto::app {
 
-FrameExtent FrameSchedule::Needed(const ShownState& now, bool moving) const {
-  if (requested_ || moving) return FrameExtent::kWhole;
+FrameExtent FrameSchedule::Needed(const ShownState& now, Motion motion) const {
+  if (requested_ || motion == Motion::kOther) return FrameExtent::kWhole;
+  if (motion == Motion::kGamePieces) {
+    return now == shown_ ? FrameExtent::kGamePieces : FrameExtent::kWhole;
+  }
   if (now == shown_) return FrameExtent::kNone;
   ShownState rest = now;
   rest.status_bar = shown_.status_bar;

@@ -37,13 +37,22 @@ struct ShownState {
   int hint_first = 0;
   int hint_second = 0;
   std::array<int, 4> designated{};  // the grid cells the pointer designates
+  std::uint64_t game_texts = 0;     // a digest of the game's texts beside its board
   bool operator==(const ShownState&) const = default;
+};
+
+// What moves on screen by itself.
+enum class Motion {
+  kStill,
+  kGamePieces,  // only a grid game's own pieces (a fall, a slide), inside its board
+  kOther,       // the camera, effects, windows, the start screen, a pulsing hint...
 };
 
 // How much of the screen the next frame has to draw.
 enum class FrameExtent {
-  kNone,       // it would repeat the frame on screen
-  kStatusBar,  // only the status bar's values changed (the clock's second, the status fade)
+  kNone,        // it would repeat the frame on screen
+  kStatusBar,   // only the status bar's values changed (the clock's second, the status fade)
+  kGamePieces,  // only the game's moving pieces: everything else is as on screen
   kWhole,
 };
 
@@ -51,8 +60,8 @@ class FrameSchedule {
  public:
   // Redraw(), an input event, a resize: the next turn of the loop draws the whole screen.
   void Request() { requested_ = true; }
-  // moving: something on screen moves by itself (it still moved in the last frame).
-  FrameExtent Needed(const ShownState& now, bool moving) const;
+  // motion: what moves on screen by itself (it still moved in the last frame).
+  FrameExtent Needed(const ShownState& now, Motion motion) const;
   // At the start of a drawn frame, with what it is about to show; returns its frame factor.
   // Requests made while the frame is drawn are kept for the next one.
   float BeginFrame(ShownState shown, std::uint64_t counter, std::uint64_t counter_frequency);

@@ -238,6 +238,9 @@ class TMz final : public platform::AppHandler,
   uint64_t frames_drawn() const { return frames_drawn_; }
   // Frames that redrew only the status bar.
   uint64_t status_bar_frames() const { return status_bar_frames_; }
+  // Frames that redrew only a game's moving pieces, and the part the last of them drew.
+  uint64_t piece_frames() const { return piece_frames_; }
+  const ui::Rect& last_piece_part() const { return last_piece_part_; }
   // The frame factor of the last frame drawn (time since the frame before, in 1/83 s).
   float last_frame_factor() const { return last_frame_factor_; }
   uint64_t clock_ticks() const { return clock_ticks_; }
@@ -453,6 +456,11 @@ class TMz final : public platform::AppHandler,
   FrameExtent NeededFrame() const;
   // Something on screen moves by itself, so every frame differs from the last.
   bool Moving() const;
+  Motion MotionNow() const;
+  // The part of the screen a frame that moves only the game's pieces redraws (empty: nothing
+  // moved on screen); none when, after the step, more than the pieces changed.
+  std::optional<ui::Rect> PiecePart(const ShownState& shown_before_step);
+  std::uint64_t GameTextsDigest() const;
   // "Animate Pause and Start screens" with no game, on a hardware device: the four objects
   // turn behind the start screen.
   bool StartObjectsShown() const;
@@ -619,6 +627,8 @@ class TMz final : public platform::AppHandler,
                                   // the spin reshuffles the board when halfway
   uint64_t frames_drawn_ = 0;
   uint64_t status_bar_frames_ = 0;
+  uint64_t piece_frames_ = 0;
+  ui::Rect last_piece_part_;
   FrameSchedule frames_;
   float last_frame_factor_ = 1.0f;
   bool visible_ = true;  // not minimised or unmapped

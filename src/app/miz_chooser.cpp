@@ -9,9 +9,8 @@ namespace mizuto::app {
 
 namespace {
 
-constexpr ui::ContentMenu kPictureMenus[] = {ui::ContentMenu::kBackground,
-                                             ui::ContentMenu::kTileset,
-                                             ui::ContentMenu::kSmallTileset};
+constexpr ui::ContentMenu kPictureMenus[] = {
+    ui::ContentMenu::kBackground, ui::ContentMenu::kTileset, ui::ContentMenu::kSmallTileset};
 
 bool HoldsLayouts(const std::filesystem::path& folder) {
   std::error_code error;
@@ -57,10 +56,9 @@ std::optional<ui::ChooserPage> TMz::ChangeLayoutFolder() {
 void TMz::ChooserClick(int page) {
   if (page < ui::kLayoutPage || page >= ui::kChooserPages) page = ui::kLayoutPage;
   ui::ChooseLayoutSetup setup;
-  setup.tab_captions = {bars_.menus().Item("Layout1").caption,
-                        bars_.menus().Item("Background1").caption,
-                        bars_.menus().Item("Tileset1").caption,
-                        bars_.menus().Item("SmallTileset1").caption};
+  setup.tab_captions = {
+      bars_.menus().Item("Layout1").caption, bars_.menus().Item("Background1").caption,
+      bars_.menus().Item("Tileset1").caption, bars_.menus().Item("SmallTileset1").caption};
   setup.pages[ui::kLayoutPage] = LayoutChooserPage();
   for (int i = 0; i < 3; ++i) {
     const ui::ContentMenu menu = kPictureMenus[i];

@@ -53,9 +53,8 @@ void TMz::ShowEditorBoard() {
 
 void TMz::EditorPointerMove(int x, int y) {
   const std::optional<core::Position> place = board_view_.PlaceUnder(
-      x, y, [this](int column, int row, int layer) {
-        return editor_.ValidPlace(column, row, layer);
-      });
+      x, y,
+      [this](int column, int row, int layer) { return editor_.ValidPlace(column, row, layer); });
   if (place == editor_.ghost_place()) return;
   editor_.MoveGhost(place);
   ShowEditorBoard();

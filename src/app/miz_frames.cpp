@@ -1,5 +1,8 @@
 // TMz: whether a frame is due. Frames that would repeat the one on screen are not drawn, so an
 // idle game sleeps until an event, a clock tick that changes what is shown, or a request.
+#include <cstdint>
+#include <vector>
+
 #include "app/miz.h"
 #include "app/render_settings.h"
 
@@ -14,7 +17,7 @@ bool TMz::FrameDue() {
 FrameExtent TMz::NeededFrame() const {
   if (!started_ || !visible_) return FrameExtent::kNone;
   if (tiles_stale_ || ViewChangePending() || windows_->FrameDue()) return FrameExtent::kWhole;
-  return frames_.Needed(ShownNow(), Moving());
+  return frames_.Needed(ShownNow(), MotionNow());
 }
 
 void TMz::OnVisibilityChanged(bool visible) {
@@ -52,22 +55,55 @@ ShownState TMz::ShownNow() const {
   s.hint_second = played.hint.second;
   const auto& cells = board_view_.designated_cells();
   s.designated = {cells[0].column, cells[0].row, cells[1].column, cells[1].row};
+  s.game_texts = GameTextsDigest();
   return s;
 }
 
+std::uint64_t TMz::GameTextsDigest() const {
+  std::vector<games::BoardText> texts;
+  game_->Texts(texts, settings_.flags[persist::MenuFlag::kShowNext]);
+  // FNV-1a over every value a text is drawn from.
+  std::uint64_t digest = 14695981039346656037ull;
+  const auto mix = [&digest](std::uint64_t value) {
+    for (int byte = 0; byte < 8; ++byte) {
+      digest = (digest ^ ((value >> (8 * byte)) & 0xFF)) * 1099511628211ull;
+    }
+  };
+  mix(static_cast<std::uint64_t>(game_->PointerPoints()));
+  for (const games::BoardText& text : texts) {
+    mix(static_cast<std::uint64_t>(text.kind));
+    mix(static_cast<std::uint64_t>(text.dy));
+    mix(text.colour);
+    mix(static_cast<std::uint64_t>(text.number));
+    mix(static_cast<std::uint64_t>(text.size));
+    for (const int piece : text.pieces) mix(static_cast<std::uint64_t>(piece));
+    for (const char c : text.label) mix(static_cast<unsigned char>(c));
+  }
+  return digest;
+}
+
 bool TMz::Moving() const {
-  if (windows_->Animating()) return true;
-  if (StartObjectsShown()) return true;
-  if (!BoardShown()) return false;
+  return MotionNow() != Motion::kStill;
+}
+
+Motion TMz::MotionNow() const {
+  if (windows_->Animating()) return Motion::kOther;
+  if (StartObjectsShown()) return Motion::kOther;
+  if (!BoardShown()) return Motion::kStill;
   // "Show Benchmark" measures the frame rate, so it needs every frame.
   if (settings_.flags[persist::MenuFlag::kBenchmark3D] && game_mode_ != GameMode::kGameOver) {
-    return true;
+    return Motion::kOther;
   }
   // The hint pair pulses.
-  if (table().hint.first != 0) return true;
-  // A game that moves by itself (a slide) draws every frame until it rests.
-  if (game_->Moving()) return true;
-  return board_view_.Moving();
+  if (table().hint.first != 0) return Motion::kOther;
+  if (board_view_.Moving()) return Motion::kOther;
+  // A game that moves by itself (a slide) draws every frame until it rests; on a flat board
+  // only its pieces change.
+  if (game_->Moving()) {
+    return board_view_.PieceMotionBounded(game_->grid_look()) ? Motion::kGamePieces
+                                                              : Motion::kOther;
+  }
+  return Motion::kStill;
 }
 
 bool TMz::StartObjectsShown() const {

@@ -11,10 +11,16 @@ constexpr int kProblemsTab = 7;
 
 }  // namespace
 
-void TMz::ContentsClick() { dialogs_->ShowHelp(kContentsTab); }
+void TMz::ContentsClick() {
+  dialogs_->ShowHelp(kContentsTab);
+}
 
-void TMz::WhatsNew1Click() { dialogs_->ShowHelp(kWhatsNewTab); }
+void TMz::WhatsNew1Click() {
+  dialogs_->ShowHelp(kWhatsNewTab);
+}
 
-void TMz::Problems1Click() { dialogs_->ShowHelp(kProblemsTab); }
+void TMz::Problems1Click() {
+  dialogs_->ShowHelp(kProblemsTab);
+}
 
 }  // namespace mizuto::app

@@ -195,8 +195,8 @@ void TMz::HandUp(const platform::PointerEvent& event) {
 
   if (game_mode_ == GameMode::kEditor) {
     // A right button released where it was pressed removes; a right drag turns the camera.
-    const bool right_click = right_drag_ && event.x == right_press_x_ &&
-                             event.y - rects.board.y == right_press_y_;
+    const bool right_click =
+        right_drag_ && event.x == right_press_x_ && event.y - rects.board.y == right_press_y_;
     right_drag_ = false;
     EditorRelease(event, right_click);
     return;

@@ -1,5 +1,6 @@
 // TMz: the frame — background, board, bars and lists, or the splash while no game runs.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/miz.h"
@@ -48,13 +49,18 @@ void TMz::StepGame(float frame_factor) {
 void TMz::Render() {
   if (!started_ || !visible_) return;
   // A frame asked for by nothing but the status values (the clock's second, the status fade)
-  // redraws the status bar alone; every other frame, and every direct call, the whole screen.
-  const bool status_bar_only = NeededFrame() == FrameExtent::kStatusBar;
+  // redraws the status bar alone, one that only moves a game's pieces the board's grid alone;
+  // every other frame, and every direct call, the whole screen.
+  FrameExtent extent = NeededFrame();
+  const bool status_bar_only = extent == FrameExtent::kStatusBar;
   if (!status_bar_only) tick_owed_ = true;
+  const ShownState shown = ShownNow();
   const float factor =
-      frames_.BeginFrame(ShownNow(), host_.clock().Counter(), host_.clock().CounterFrequency());
+      frames_.BeginFrame(shown, host_.clock().Counter(), host_.clock().CounterFrequency());
   last_frame_factor_ = factor;
   StepGame(factor);
+  const std::optional<ui::Rect> piece_part =
+      extent == FrameExtent::kGamePieces ? PiecePart(shown) : std::nullopt;
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
@@ -80,8 +86,9 @@ void TMz::Render() {
   // With the status bar hidden such a frame has nothing to show.
   if (status_bar_only && status_area.Empty()) painter = nullptr;
   if (painter) {
-    painter->BeginFrame(width, height, ui::Rgb(16, 40, 32),
-                        status_bar_only ? &status_area : nullptr);
+    const ui::Rect* part = status_bar_only ? &status_area : nullptr;
+    if (piece_part) part = &*piece_part;
+    painter->BeginFrame(width, height, ui::Rgb(16, 40, 32), part);
     if (!ready_ && !splash_.background().empty()) {
       // While starting, the splash stands on its garden; the theme's background follows.
       if (splash_background_texture_.empty()) {
@@ -108,7 +115,25 @@ void TMz::Render() {
   }
   ++frames_drawn_;
   if (status_bar_only) ++status_bar_frames_;
+  if (piece_part) {
+    ++piece_frames_;
+    last_piece_part_ = *piece_part;
+  }
   frames_.EndFrame(Moving());
+}
+
+std::optional<ui::Rect> TMz::PiecePart(const ShownState& shown_before_step) {
+  // The step may have ended the game, changed its texts or started more than the pieces'
+  // motion: then the whole screen changes.
+  const games::GridLook* grid = game_->grid_look();
+  if (grid == nullptr || MotionNow() == Motion::kOther || !(ShownNow() == shown_before_step) ||
+      tiles_stale_ || ViewChangePending() || windows_->FrameDue()) {
+    return std::nullopt;
+  }
+  const std::optional<ui::Rect> part = board_view_.PiecePart(*grid);
+  if (!part) return std::nullopt;
+  // Empty when nothing moved by as much as a hair: the frame then draws nothing.
+  return ui::Intersect(*part, bars_.rects().board);
 }
 
 void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool panel_shown,

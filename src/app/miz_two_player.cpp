@@ -108,8 +108,8 @@ void TMz::ShowWaitingBox(NetworkWait wait, const std::string& text) {
   int screen_height = 0;
   host_.ScreenSize(&request.screen_width, &screen_height);
   request.application_title = kApplicationTitle;
-  auto form = ui::CreateMessageBox(request, windows_->look(),
-                                   [this](const std::string& english) { return Translate(english); });
+  auto form = ui::CreateMessageBox(
+      request, windows_->look(), [this](const std::string& english) { return Translate(english); });
   windows_->SetMP(std::move(form), ui::WindowKind::kExclusive, [this](ui::ModalResult result) {
     // The box ended by the connection itself reports nothing.
     if (result != ui::ModalResult::kCancel || network_wait_ == NetworkWait::kNone) return;

@@ -100,6 +100,8 @@ void SdlHost::Present() {
   const std::optional<ui::Rect> part = painter_->part();
   if (part && part_present_) {
     painter_->FinishFrame(/*part_only=*/true);
+    // Nothing moved by a pixel: the window already shows this frame.
+    if (part->Empty()) return;
     int width = 0;
     int height = 0;
     window_->DrawableSize(&width, &height);

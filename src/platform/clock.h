@@ -31,6 +31,7 @@ class FakeClock final : public Clock {
   uint64_t Counter() const override { return now_us_; }
   uint64_t CounterFrequency() const override { return 1'000'000; }
   void AdvanceMs(uint32_t ms) { now_us_ += uint64_t{ms} * 1000; }
+  void AdvanceUs(uint64_t us) { now_us_ += us; }
 
  private:
   uint64_t now_us_;

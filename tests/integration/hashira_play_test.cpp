@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -175,6 +176,41 @@ TEST_F(HashiraPlayTest, APlayerScoresLinesWithTheKeysThenFillsTheWellAndEntersTh
   const persist::HallTable& table = form().hall().Table(app::kHashiraNormal);
   EXPECT_EQ(table[0].Time, static_cast<int>(score / 100)) << "the Hall keeps hundreds of points";
   EXPECT_EQ(table[0].Malus, well().level());
+}
+
+TEST_F(HashiraPlayTest, AFallAloneRedrawsOnlyTheWellAndAnythingElseTheWholeScreen) {
+  // The status line's fade and the camera's flight change the screen at every beat; then the
+  // fall runs alone.
+  const auto others_rest = [this] {
+    return form().status().Resting(false) && !form().board_view().Moving();
+  };
+  for (int beat = 0; beat < 200 && !others_rest(); ++beat) app_.AdvanceMs(50);
+  ASSERT_TRUE(others_rest());
+  ASSERT_TRUE(form().game().Moving());
+  const std::uint64_t before = form().piece_frames();
+  app_.AdvanceMs(400);
+  ASSERT_GT(form().piece_frames(), before) << "frames of the fall alone draw the well alone";
+  const ui::Rect part = form().last_piece_part();
+  const ui::Rect board = form().bars().rects().board;
+  EXPECT_EQ(ui::Intersect(part, board), part) << "inside the board";
+  EXPECT_LT(std::int64_t{part.width} * part.height, std::int64_t{board.width} * board.height / 2)
+      << "the well is a small share of the board";
+  // A key moves the column: that frame answers an event and draws everything.
+  std::uint64_t pieces = form().piece_frames();
+  std::uint64_t frames = form().frames_drawn();
+  app_.PressKey(vk::kLeft);
+  app_.AdvanceMs(50);
+  EXPECT_GT(form().frames_drawn(), frames);
+  EXPECT_EQ(form().piece_frames(), pieces) << "a frame after an event is whole";
+
+  // In the 3D view the board leans: every frame is whole.
+  ASSERT_TRUE(form().RunCommand("Go3DClick"));
+  app_.AdvanceMs(100);
+  pieces = form().piece_frames();
+  frames = form().frames_drawn();
+  app_.AdvanceMs(400);
+  EXPECT_GT(form().frames_drawn(), frames + 4);
+  EXPECT_EQ(form().piece_frames(), pieces);
 }
 
 }  // namespace

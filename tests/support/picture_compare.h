@@ -38,6 +38,27 @@ inline bool SameArea(const ui::Picture& a, const ui::Picture& b, const ui::Rect&
   return true;
 }
 
+// Pixels of area whose colours differ by more than `tolerance` in some channel (a texel's
+// filtering may move by a level when what it lies on moves by a hair).
+inline int PixelsBeyond(const ui::Picture& a, const ui::Picture& b, const ui::Rect& area,
+                        int tolerance) {
+  int count = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const ui::Colour p = a.GetPixel(x, y);
+      const ui::Colour q = b.GetPixel(x, y);
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+        if (d > tolerance || d < -tolerance) {
+          ++count;
+          break;
+        }
+      }
+    }
+  }
+  return count;
+}
+
 // Colours met on every second pixel of every second row: a blank window has one or two.
 inline int DistinctColours(const ui::Picture& picture) {
   std::set<ui::Colour> colours;
