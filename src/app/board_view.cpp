@@ -324,7 +324,7 @@ std::optional<ui::Rect> BoardView::PiecePart(const games::GridLook& grid) const 
   const auto before = render::GridBoardBounds(*drawn_grid_, scene_.factors(), m, scene_.area());
   const auto after = render::GridBoardBounds(now, scene_.factors(), m, scene_.area());
   if (!before || !after) return std::nullopt;
-  return render::Union(*before, *after);
+  return ui::Union(*before, *after);
 }
 
 std::optional<core::Position> BoardView::PlaceUnder(

@@ -34,7 +34,4 @@ std::optional<ui::Rect> GridBoardChange(const GridBoard& before, const GridBoard
                                         const glm::mat4& world_view_projection,
                                         const Viewport& viewport);
 
-// The smallest rectangle holding both.
-ui::Rect Union(const ui::Rect& a, const ui::Rect& b);
-
 }  // namespace mizuto::render

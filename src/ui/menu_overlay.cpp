@@ -92,16 +92,6 @@ Rect Shifted(Rect r, int dx, int dy) {
   return r;
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  const int x0 = std::min(a.x, b.x);
-  const int y0 = std::min(a.y, b.y);
-  const int x1 = std::max(a.x + a.width, b.x + b.width);
-  const int y1 = std::max(a.y + a.height, b.y + b.height);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 std::vector<Rect> MenuShadowBands(const Rect& list) {

@@ -31,6 +31,8 @@ struct Rect {
 
 // Rectangle common to a and b; empty (zero size) when they do not overlap.
 Rect Intersect(const Rect& a, const Rect& b);
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect Union(const Rect& a, const Rect& b);
 
 // Pixel raster operations between two opaque pictures, as the old bitmap code combined them.
 enum class RasterOp { kCopy, kAnd, kOr };
