@@ -7,8 +7,10 @@ option(MIZUTO_PCH "Precompile the headers most sources include" ON)
 find_program(MIZUTO_CCACHE ccache)
 if(MIZUTO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   # The precompiled headers are cached too; their time stamps and __DATE__ do not matter here.
+  # Paths are hashed relative to the checkout, so another clone on the machine finds the objects.
   set(launcher ${CMAKE_COMMAND} -E env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
       ${MIZUTO_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
