@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config ninja-build ccache
+  build-essential cmake pkg-config ninja-build
   libsdl2-dev libx11-dev libgl-dev libepoxy-dev libglm-dev
   libcairo2-dev libpango1.0-dev
   fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei
@@ -16,14 +16,23 @@ PACKAGES=(
   clang
 )
 
+# Speeds up later builds on the same machine; everything builds without it.
+OPTIONAL_PACKAGES=(ccache)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
+done
+optional=()
+for p in "${OPTIONAL_PACKAGES[@]}"; do
+  installed "$p" || optional+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+if [ ${#missing[@]} -eq 0 ] && [ ${#optional[@]} -eq 0 ]; then
   exit 0
 fi
 
@@ -31,8 +40,16 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
-
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ ${#optional[@]} -gt 0 ]; then
+  echo "Installing (optional): ${optional[*]}"
+  if [ ${#missing[@]} -eq 0 ]; then $SUDO apt-get update -qq || true; fi
+  $SUDO apt-get install -y -qq --no-install-recommends "${optional[@]}" ||
+    echo "Not installed: ${optional[*]}; the build goes on without them."
+fi
