@@ -81,7 +81,7 @@ Picture Backdrop() {
 void TurnPages(benchmark::State& state, bool cold) {
   const LayoutFolder& folder = Folder();
   auto cache = std::make_shared<LayoutPreviewCache>(GridPreviewLook(Backdrop(), {}));
-  TExtendedChoose grid({folder.path(), folder.names(), 36}, cache);
+  TExtendedChoose grid({folder.path(), folder.names(), 36, {}}, cache);
   bool forward = true;
   for (auto _ : state) {
     if (cold) {

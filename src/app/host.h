@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/main_loop.h"
+#include "platform/program_folder.h"
 #include "platform/system_message_box.h"
 #include "platform/video_devices.h"
 #include "render/screen_painter.h"
@@ -39,8 +40,8 @@ class FormHost {
   virtual void SetVsync(bool on) = 0;
   // One turn of the message loop for a modal window; false when the program must stop waiting.
   virtual bool PumpOnce() = 0;
-  // The folder of the program and its content, with a trailing separator.
-  virtual std::string ProgramFolder() const = 0;
+  // Where the program's content lies and where the player's files go.
+  virtual platform::ProgramPlaces Places() const = 0;
   // The per-user record file and the folder of the old player file it may migrate from.
   virtual std::filesystem::path UserRecordPath() const = 0;
   virtual std::filesystem::path LegacyRecordFolder() const = 0;

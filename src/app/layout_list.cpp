@@ -1,6 +1,9 @@
 // Layout folder scan.
 #include "app/layout_list.h"
 
+#include <filesystem>
+
+#include "persist/content_names.h"
 #include "persist/ini_value.h"
 
 namespace mizuto::app {
@@ -16,6 +19,18 @@ int LayoutList::Find(const std::string& name) const {
     if (persist::LowerAscii(names_[static_cast<size_t>(i - 1)]) == wanted) return i;
   }
   return 0;
+}
+
+std::string LayoutList::Path(int position) const {
+  const std::string file = Name(position) + ".lay";
+  const std::filesystem::path found = persist::ExistingFile(folder_, file);
+  return found.empty() ? folder_ + file : found.string();
+}
+
+std::vector<std::filesystem::path> LayoutList::Paths() const {
+  std::vector<std::filesystem::path> paths;
+  for (int position = 1; position <= Count(); ++position) paths.emplace_back(Path(position));
+  return paths;
 }
 
 }  // namespace mizuto::app

@@ -1,6 +1,7 @@
 // The Layout menu's list: layout names found in the layouts folder, one of them ticked.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ class LayoutList {
   std::string Name(int position) const;
   // Position of name (case-insensitive, the last one when repeated); 0 when missing.
   int Find(const std::string& name) const;
-  // Path of the layout at position.
-  std::string Path(int position) const { return folder_ + Name(position) + ".lay"; }
+  // Path of the layout at position: the player's copy first, found without regard to case.
+  std::string Path(int position) const;
+  std::vector<std::filesystem::path> Paths() const;
 
   int ticked() const { return ticked_; }
   void Tick(int position) { ticked_ = (position >= 1 && position <= Count()) ? position : 0; }

@@ -234,7 +234,10 @@ class TMz final : public platform::AppHandler,
   persist::PlayerRecord& player() { return *player_; }
   const core::CurrentLayout& layout() const { return layout_; }
   core::RandomGenerator& random() { return random_; }
+  // The program's own content, read-only when installed.
   const std::string& program_folder() const { return program_folder_; }
+  // Where the player's files go: the program folder itself, or the player's data folder.
+  const std::string& user_folder() const { return user_folder_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
   // Frames that redrew only the status bar.
   uint64_t status_bar_frames() const { return status_bar_frames_; }
@@ -555,6 +558,8 @@ class TMz final : public platform::AppHandler,
   std::uint64_t window_revision_ = ~std::uint64_t{0};
   std::vector<std::string> arguments_;
   std::string program_folder_;
+  std::string user_folder_;
+  std::string library_folder_;
   persist::Settings settings_;
   StoredGameSettings game_settings_{settings_};
   SettingsFlagsBinding settings_binding_{settings_};

@@ -28,6 +28,7 @@ ui::ChooserPage TMz::LayoutChooserPage() const {
   ui::ChooserPage page;
   page.folder = layouts_.folder();
   page.entries = layouts_.Names();
+  page.pictures = layouts_.Paths();
   page.selected = layouts_.ticked() - 1;
   return page;
 }
@@ -90,7 +91,7 @@ void TMz::ChooserClick(int page) {
   if (form->page() < 3) settings_.game.selector = form->page() + 1;
   if (form->favourites() != favourites_) {
     favourites_ = form->favourites();
-    const std::string error = persist::SaveFavourites(program_folder_, favourites_);
+    const std::string error = persist::SaveFavourites(user_folder_, favourites_);
     if (!error.empty()) ShowStatus(error);
     FavoritesClick();
   }
@@ -106,6 +107,7 @@ void TMz::ChooserClick(int page) {
     ui::ExtendedChooseSetup grid;
     grid.folder = layouts_.folder();
     grid.layouts = layouts_.Names();
+    grid.files = layouts_.Paths();
     grid.index = std::max(0, form->page_content(ui::kLayoutPage).selected);
     auto grid_form = std::make_shared<ui::TExtendedChoose>(
         std::move(grid), grid_previews_,

@@ -7,6 +7,7 @@
 #include "persist/command_line.h"
 #include "persist/content_layouts.h"
 #include "persist/content_names.h"
+#include "persist/content_roots.h"
 #include "persist/favourites.h"
 #include "persist/theme.h"
 
@@ -38,7 +39,7 @@ bool TMz::LoadContentMenus() {
         MessageButtons::kOk);
     return false;
   }
-  favourites_ = persist::LoadFavourites(program_folder_);
+  favourites_ = persist::LoadFavourites(user_folder_);
   return BuildLayoutMenu();
 }
 
@@ -52,7 +53,9 @@ bool TMz::BuildLayoutMenu() {
   input.argument = arguments_.empty() ? std::string() : arguments_.front();
   input.favourites_checked = settings_.flags[persist::MenuFlag::kShowFave];
   input.favourites = favourites_;
-  if (persist::NamesLayoutFile(input.argument)) CopyLayoutArgument(input.argument, input.folder);
+  if (persist::NamesLayoutFile(input.argument)) {
+    CopyLayoutArgument(input.argument, persist::WritablePath(input.folder).string());
+  }
 
   const persist::LayoutMenu menu = persist::BuildLayoutMenu(input);
   if (menu.empty()) {
@@ -131,9 +134,10 @@ void TMz::ResetThemeClick() {
 void TMz::AddToThemes1Click() {
   const persist::NewTheme theme = content_.NewThemeOfChoices();
   CheckPause();
-  const std::optional<std::string> chosen = dialogs_->ChooseFile(
-      Translate("Please choose a name for your theme"),
-      Translate("Mizuto themes") + " (*.txt)|*.txt", program_folder_ + "Themes/");
+  const std::optional<std::string> chosen =
+      dialogs_->ChooseFile(Translate("Please choose a name for your theme"),
+                           Translate("Mizuto themes") + " (*.txt)|*.txt",
+                           persist::WritablePath(program_folder_ + "Themes/").string());
   UnCheckPause();
   if (!chosen) return;
   const std::filesystem::path typed(*chosen);

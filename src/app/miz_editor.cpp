@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/miz.h"
+#include "persist/content_names.h"
+#include "persist/content_roots.h"
 #include "platform/atomic_file.h"
 
 namespace mizuto::app {
@@ -104,7 +106,8 @@ void TMz::EditorSaveClick(EditorSave kind) {
   }
   if (!check.ok()) return;
 
-  const std::filesystem::path folder = layouts_.folder();
+  // A layout of the program's own content is written to the player's twin of its folder.
+  const std::filesystem::path folder = persist::WritablePath(layouts_.folder());
   std::optional<std::string> file;
   if (kind == EditorSave::kTry) {
     file = kTemporaryLayout;
@@ -123,7 +126,7 @@ void TMz::EditorSaveClick(EditorSave kind) {
       return;
     }
     // Saving never overwrites a layout without asking; Enter keeps it.
-    if (std::filesystem::exists(folder / *file) &&
+    if (!persist::ExistingFile(layouts_.folder(), *file).empty() &&
         Ask(core::MessageKind::kConfirmation,
             Translate("This file already exists. Do you want to erase") + " " +
                 (folder / *file).string() + " ?",

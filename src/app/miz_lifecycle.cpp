@@ -8,6 +8,7 @@
 #include "persist/command_line.h"
 #include "persist/content_languages.h"
 #include "persist/content_names.h"
+#include "persist/content_roots.h"
 #include "persist/settings_paths.h"
 #include "platform/key_codes.h"
 #include "render/mesh_stream.h"
@@ -30,7 +31,8 @@ TMz::TMz(FormHost& host, Dialogs* dialogs)
         *windows_, random_, [this] { return host_.PumpOnce(); },
         [this](const std::string& english) { return Translate(english); }, screen_width);
     window_dialogs_->set_form_translator([this](ui::Form& form) { TranslateForm(form); });
-    window_dialogs_->set_program_folder([this] { return program_folder_; });
+    window_dialogs_->set_folders([this] { return program_folder_; },
+                                 [this] { return user_folder_; });
     dialogs_ = window_dialogs_.get();
   }
   CreateDX();
@@ -55,7 +57,11 @@ void TMz::FormPaint() {
     return;
   }
   started_ = true;
-  program_folder_ = host_.ProgramFolder();
+  const platform::ProgramPlaces places = host_.Places();
+  program_folder_ = places.content;
+  user_folder_ = places.user;
+  library_folder_ = places.libraries;
+  persist::SetContentRoots({program_folder_, user_folder_});
   bars_.menus().set_settings(&settings_binding_);
   std::string graphics_error = host_.GraphicsError();
   if (graphics_error.empty() && host_.painter()) {
@@ -78,7 +84,7 @@ void TMz::FormPaint() {
     return;
   }
   splash_.Splashing(Translate("Reading high scores..."));
-  hall_.Load(program_folder_ + persist::kHallFileName, layouts_.Names());
+  hall_.Load(user_folder_ + persist::kHallFileName, layouts_.Names());
   loading_ = false;
   LoadThemeAtStart();
   if (!graphics_error.empty()) {
@@ -240,7 +246,7 @@ void TMz::OpenArchive() {
   if (std::filesystem::exists(path)) {
     archive_.FileName = path;
     archive_.OpenMode = persist::opReadOnly;
-    archive_.LibraryPath = program_folder_ + "libpdrawex.so";
+    archive_.LibraryPath = library_folder_ + "libpdrawex.so";
     std::vector<std::uint8_t> bytes;
     if (archive_.Open() == 0 && archive_.ReadPicture("splash", bytes) == 0) {
       ui::PictureResult decoded = ui::LoadPicture(bytes);

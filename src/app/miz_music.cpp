@@ -34,7 +34,7 @@ void TMz::OpenSound() {
   audio::Mixer* mixer = &sound_->mixer();
   const bool device = host_.OpenAudio(
       [mixer](std::int16_t* out, int frames) { mixer->Render(out, frames); }, &error);
-  sound_->Start(device, settings_.flags[MenuFlag::kEnableMOD], program_folder_ + kModLibraryFile,
+  sound_->Start(device, settings_.flags[MenuFlag::kEnableMOD], library_folder_ + kModLibraryFile,
                 audio::DefaultSoundFont());
   sound_device_error_ = device ? std::string() : error;
 }
@@ -245,7 +245,7 @@ void TMz::EnableMODClick() {
     enabled = false;
     ShowMessage(core::MessageKind::kInformation,
                 Translate("MOD music disabled. You need to restart before changes are applied."));
-  } else if (std::filesystem::exists(program_folder_ + kModLibraryFile, error)) {
+  } else if (std::filesystem::exists(library_folder_ + kModLibraryFile, error)) {
     enabled = true;
     ShowMessage(core::MessageKind::kInformation,
                 Translate("MOD music enabled. You need to restart before changes are applied."));

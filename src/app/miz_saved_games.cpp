@@ -2,6 +2,7 @@
 // when a game is ended by Exit, and the saved game resumed at start. The file format is
 // persist/saved_game_file; each game fills and reads its own part.
 #include <filesystem>
+#include <system_error>
 
 #include "app/layout_keys.h"
 #include "app/miz.h"
@@ -41,10 +42,18 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The player's saved games; made on first use, as a fresh player's folder has none.
+std::string SavedGameFolder(const std::string& user_folder) {
+  const std::string folder = user_folder + kSaveFolder;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder;
+}
+
 }  // namespace
 
 std::string TMz::QuicksavePath() const {
-  return program_folder_ + kSaveFolder + kQuicksaveName;
+  return user_folder_ + kSaveFolder + kQuicksaveName;
 }
 
 std::string TMz::SavedGameFilter() {
@@ -70,8 +79,10 @@ std::string TMz::WriteSavedGame(const std::string& path) {
   saved.header.clear();
   if (game_->capabilities().plays_layouts) {
     std::error_code error;
-    std::filesystem::path relative =
-        std::filesystem::relative(layouts_.Path(layout_key_), program_folder_, error);
+    // A layout of the player's own folder is stored relative to it, as the program's to its own.
+    const std::string layout = layouts_.Path(layout_key_);
+    const std::string& root = layout.starts_with(user_folder_) ? user_folder_ : program_folder_;
+    std::filesystem::path relative = std::filesystem::relative(layout, root, error);
     std::string stored =
         error ? "Layouts/" + layouts_.Name(layout_key_) + ".lay" : relative.generic_string();
     // Written as the game has always written it, so files move between systems.
@@ -90,7 +101,7 @@ void TMz::SaveGameClick() {
   CheckPause();
   const std::optional<std::string> chosen =
       dialogs_->ChooseFile(Translate("Please choose a name for your saved game"), SavedGameFilter(),
-                           program_folder_ + kSaveFolder);
+                           SavedGameFolder(user_folder_));
   UnCheckPause();
   if (!chosen) return;
   std::filesystem::path path = WithSavedGameExtension(*chosen);
@@ -129,7 +140,7 @@ void TMz::LoadGameClick() {
   CheckPause();
   const std::optional<std::string> chosen =
       dialogs_->ChooseFile(Translate("Please select the game to load"), SavedGameFilter(),
-                           program_folder_ + kSaveFolder);
+                           SavedGameFolder(user_folder_));
   UnCheckPause();
   if (!chosen) return;
   std::filesystem::path path = WithSavedGameExtension(*chosen);

@@ -27,6 +27,7 @@ void TMz::LoadSettings() {
   persist::SettingsEnvironment env;
   env.application_title = kApplicationTitle;
   env.program_folder = program_folder_;
+  env.user_folder = user_folder_;
   host_.ScreenSize(&env.screen_width, &env.screen_height);
   env.font_installed = FontAvailable;
   for (const games::RegisteredGame& entry : games::kRegisteredGames) {

@@ -30,7 +30,7 @@ void TMz::RunStartupOptions() {
   input.first_launch = settings_.display.first_launch;
   input.maximize = settings_.window.maximize.value_or(false);
   input.playing_in_window = flags[MenuFlag::kWindowed];
-  input.mod_library_present = std::filesystem::exists(program_folder_ + kModLibraryFile, error);
+  input.mod_library_present = std::filesystem::exists(library_folder_ + kModLibraryFile, error);
   input.mod_enabled = flags[MenuFlag::kEnableMOD];
   input.start_3d = settings_.view3d.go_3d;
   input.camera_animations = flags[MenuFlag::kAnimateCamera];

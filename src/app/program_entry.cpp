@@ -4,6 +4,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/miz.h"
 #include "app/sdl_host.h"
@@ -20,7 +25,17 @@ int RunProgram(int argc, char** argv) {
                                 "Mizuto Devozidu is already running.");
     return 1;
   }
-  platform::EnterFolder(platform::ExecutableFolder());
+  // A file named on the command line is the one where the player typed it, if it is there;
+  // other relative names keep meaning the program's own folder, as they always have.
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  for (std::string& argument : arguments) {
+    std::error_code error;
+    if (!argument.starts_with('-') && std::filesystem::path(argument).is_relative() &&
+        std::filesystem::is_regular_file(argument, error)) {
+      argument = std::filesystem::absolute(argument, error).string();
+    }
+  }
+  platform::EnterFolder(platform::FindProgramPlaces().user);
 
   platform::WindowOptions options;
   options.title = kApplicationTitle;
@@ -29,7 +44,7 @@ int RunProgram(int argc, char** argv) {
   options.borderless = true;
   SdlHost host(options);
   TMz form(host);
-  form.set_arguments(std::vector<std::string>(argv + 1, argv + argc));
+  form.set_arguments(std::move(arguments));
   // Two copies on one machine, or a port the firewall leaves open: the port of network play.
   if (const char* port = std::getenv("MIZUTO_PORT")) {
     const int value = std::atoi(port);

@@ -111,8 +111,8 @@ void SdlHost::Present() {
   window_->Swap();
 }
 
-std::string SdlHost::ProgramFolder() const {
-  return platform::ExecutableFolder();
+platform::ProgramPlaces SdlHost::Places() const {
+  return platform::FindProgramPlaces();
 }
 
 std::filesystem::path SdlHost::UserRecordPath() const {

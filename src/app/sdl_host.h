@@ -38,7 +38,7 @@ class SdlHost final : public FormHost {
     if (painter_) window_->SetVsync(on);
   }
   bool PumpOnce() override { return loop_ && loop_->RunOnce(); }
-  std::string ProgramFolder() const override;
+  platform::ProgramPlaces Places() const override;
   std::filesystem::path UserRecordPath() const override;
   std::filesystem::path LegacyRecordFolder() const override;
   void ScreenSize(int* width, int* height) const override;

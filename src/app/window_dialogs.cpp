@@ -155,7 +155,7 @@ bool WindowDialogs::ChooseFont(std::shared_ptr<ui::TChooseFont> form) {
 }
 
 void WindowDialogs::ShowHelp(int tab) {
-  auto form = std::make_shared<ui::THelpForm>(program_folder_(), translate_, tab);
+  auto form = std::make_shared<ui::THelpForm>(program_folder_(), user_folder_(), translate_, tab);
   translate_form_(*form);
   windows_.SetModal(form, pump_);
 }

@@ -41,9 +41,12 @@ class WindowDialogs final : public Dialogs {
   void set_form_translator(std::function<void(ui::Form&)> translate_form) {
     translate_form_ = std::move(translate_form);
   }
-  // The folder whose Help/ holds the help pages; asked each time, as it is known only later.
-  void set_program_folder(std::function<std::string()> program_folder) {
+  // The folder whose Help/ holds the help pages, and the player's folder where printed pages
+  // go; asked each time, as they are known only later.
+  void set_folders(std::function<std::string()> program_folder,
+                   std::function<std::string()> user_folder) {
     program_folder_ = std::move(program_folder);
+    user_folder_ = std::move(user_folder);
   }
 
  private:
@@ -53,6 +56,7 @@ class WindowDialogs final : public Dialogs {
   ui::Translator translate_;
   std::function<void(ui::Form&)> translate_form_ = [](ui::Form&) {};
   std::function<std::string()> program_folder_ = [] { return std::string("."); };
+  std::function<std::string()> user_folder_ = [] { return std::string("."); };
   int screen_width_;
 };
 

@@ -74,7 +74,7 @@ std::filesystem::path SkinFileOfCaption(const std::filesystem::path& folder,
   SortNoCase(files);
   for (const std::string& name : files) {
     if (HasExtension(name, ".jpg") && EqualsNoCase(CaptionUpToFirstDot(name), caption)) {
-      return std::filesystem::path(folder) / name;
+      return ExistingFile(folder, name);
     }
   }
   return {};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "persist/content_roots.h"
 #include "persist/ini_value.h"
 #include "persist/settings_paths.h"
 
@@ -49,14 +50,28 @@ std::vector<std::string> EntriesIn(const std::filesystem::path& folder, bool fol
   return names;
 }
 
+// The entries of the program's folder and of the player's twin of it, each name once.
+std::vector<std::string> MergedEntriesIn(const std::filesystem::path& folder, bool folders) {
+  const std::filesystem::path twin = UserTwin(folder);
+  if (twin.empty()) return EntriesIn(folder, folders);
+  std::vector<std::string> names = EntriesIn(twin, folders);
+  for (std::string& name : EntriesIn(folder, folders)) {
+    const bool known = std::any_of(names.begin(), names.end(), [&name](const std::string& other) {
+      return EqualsNoCase(other, name);
+    });
+    if (!known) names.push_back(std::move(name));
+  }
+  return names;
+}
+
 }  // namespace
 
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
-  return EntriesIn(folder, false);
+  return MergedEntriesIn(folder, false);
 }
 
 std::vector<std::string> FoldersIn(const std::filesystem::path& folder) {
-  return EntriesIn(folder, true);
+  return MergedEntriesIn(folder, true);
 }
 
 std::filesystem::path ExistingFile(const std::filesystem::path& folder,

@@ -23,13 +23,13 @@ void SortNoCase(std::vector<std::string>& names);
 // "..", no control characters. Names read from files must pass before they become paths.
 bool IsPlainName(std::string_view name);
 
-// Names of the regular files (or of the folders) of `folder`, unsorted; empty when the folder
-// cannot be read.
+// Names of the regular files (or of the folders) of `folder` and of the player's twin of it
+// (content_roots.h), each once, unsorted; empty when neither can be read.
 std::vector<std::string> FilesIn(const std::filesystem::path& folder);
 std::vector<std::string> FoldersIn(const std::filesystem::path& folder);
 
-// `folder` / `file_name`, matched without regard to case; an empty path when no such
-// regular file exists or the name is not plain.
+// `folder` / `file_name`, matched without regard to case, the player's copy first; an empty
+// path when no such regular file exists or the name is not plain.
 std::filesystem::path ExistingFile(const std::filesystem::path& folder, std::string_view file_name);
 
 // A folder path as the content code keeps it: with a trailing separator.

@@ -1,12 +1,14 @@
 // Case-insensitive lookup of a relative path, one part at a time.
 #include "persist/settings_paths.h"
 
+#include "persist/content_roots.h"
 #include "persist/ini_value.h"
 
 namespace mizuto::persist {
 
-std::filesystem::path FindPathNoCase(const std::filesystem::path& folder,
-                                     std::string_view relative) {
+namespace {
+
+std::filesystem::path FindInFolder(const std::filesystem::path& folder, std::string_view relative) {
   std::filesystem::path found = folder;
   bool matching = true;
   for (const auto& part : std::filesystem::path(relative)) {
@@ -26,6 +28,19 @@ std::filesystem::path FindPathNoCase(const std::filesystem::path& folder,
     found = std::move(next);
   }
   return found;
+}
+
+}  // namespace
+
+std::filesystem::path FindPathNoCase(const std::filesystem::path& folder,
+                                     std::string_view relative) {
+  // The player's copy stands in front of the program's own.
+  if (const std::filesystem::path twin = UserTwin(folder); !twin.empty()) {
+    std::filesystem::path found = FindInFolder(twin, relative);
+    std::error_code error;
+    if (std::filesystem::exists(found, error)) return found;
+  }
+  return FindInFolder(folder, relative);
 }
 
 }  // namespace mizuto::persist

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "persist/content_roots.h"
 #include "persist/ini_value.h"
 #include "persist/settings_paths.h"
 
@@ -20,8 +21,9 @@ std::string SettingsFileName(std::string_view application_title) {
 
 SettingsStore::SettingsStore(SettingsEnvironment env)
     : env_(std::move(env)),
-      path_(std::filesystem::path(env_.program_folder) / SettingsFileName(env_.application_title)) {
-}
+      path_(
+          std::filesystem::path(env_.user_folder.empty() ? env_.program_folder : env_.user_folder) /
+          SettingsFileName(env_.application_title)) {}
 
 std::string SettingsStore::Reset() const {
   std::string problems;
@@ -33,7 +35,7 @@ std::string SettingsStore::Reset() const {
   IniFile theme_file;
   if (theme_file.LoadFromFile(theme) && theme_file.SectionExists("Current")) {
     theme_file.EraseSection("Current");
-    const std::string failure = theme_file.SaveToFile(theme);
+    const std::string failure = theme_file.SaveToFile(WritablePath(theme));
     if (!failure.empty()) problems += (problems.empty() ? "" : "; ") + failure;
   }
   return problems;

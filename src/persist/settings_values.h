@@ -22,7 +22,8 @@ struct DifficultyKey {
 // What the defaults and the checks of the settings depend on.
 struct SettingsEnvironment {
   std::string application_title;  // "Mizuto Devozidu 20.00": names the file, marks the version
-  std::string program_folder;     // the executable's folder with a trailing separator
+  std::string program_folder;     // the program's content, with a trailing separator
+  std::string user_folder;        // where the settings file goes; empty: program_folder
   int screen_width = 800;
   int screen_height = 600;
   // Whether a font family is installed; when empty every family counts as installed.

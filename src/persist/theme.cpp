@@ -2,6 +2,7 @@
 #include "persist/theme.h"
 
 #include "persist/content_names.h"
+#include "persist/content_roots.h"
 #include "persist/ini_value.h"
 
 namespace mizuto::persist {
@@ -74,7 +75,7 @@ std::string SaveCurrentSection(const std::filesystem::path& theme_file,
   IniFile file;
   file.LoadFromFile(theme_file);
   WriteCurrentSection(file, current);
-  return file.SaveToFile(theme_file);
+  return file.SaveToFile(WritablePath(theme_file));
 }
 
 std::string EraseCurrentSection(const std::filesystem::path& theme_file) {
@@ -82,7 +83,7 @@ std::string EraseCurrentSection(const std::filesystem::path& theme_file) {
   if (!file.LoadFromFile(theme_file)) return {};  // nothing to erase
   if (!file.SectionExists(kCurrentSection)) return {};
   file.EraseSection(kCurrentSection);
-  return file.SaveToFile(theme_file);
+  return file.SaveToFile(WritablePath(theme_file));
 }
 
 std::string ThemeEntryOfCaption(const std::filesystem::path& folder, std::string_view caption) {
@@ -110,7 +111,7 @@ std::string WriteNewTheme(const std::filesystem::path& theme_file, const NewThem
   file.WriteString(kThemeSection, "Tileset", theme.tileset);
   file.WriteString(kThemeSection, "Small", theme.small);
   file.WriteString(kThemeSection, "Skin", theme.skin);
-  return file.SaveToFile(theme_file);
+  return file.SaveToFile(WritablePath(theme_file));
 }
 
 }  // namespace mizuto::persist

@@ -81,7 +81,6 @@ TChooseLayout::TChooseLayout(ChooseLayoutSetup setup, ChooseLayoutLinks links)
   change.fit_caption = true;
   change.on_click = [this] { ChangeFolder(); };
 
-
   fave_list_ = &Add<TClickChoiceList>("FaveLayouts", Rect{438, 42, 164, 240});
   fave_list_->on_mouse_up = [this] {
     favourites_.Select(fave_list_->item_index());
@@ -112,7 +111,7 @@ TChooseLayout::TChooseLayout(ChooseLayoutSetup setup, ChooseLayoutLinks links)
 
   // Only the layout folder is chosen here; the picture folders come with the themes.
   layout_page_controls_ = {&edit,  &create,    &expand, layout_name_, tiles_,
-                           moves_, fave_list_, add_,    remove_,     &change};
+                           moves_, fave_list_, add_,    remove_,      &change};
   translatable = {"ChooseLayout.BitBtn1.Caption",      "ChooseLayout.BitBtn2.Caption",
                   "ChooseLayout.BitBtn3.Caption",      "ChooseLayout.BitBtn4.Caption",
                   "ChooseLayout.BitBtn5.Caption",      "ChooseLayout.ChangeDir.Caption",
@@ -191,7 +190,9 @@ void TChooseLayout::ShowLayoutPreview() {
   ChooserPage& page = pages_[kLayoutPage];
   while (page.selected >= 0 && page.selected < static_cast<int>(page.entries.size())) {
     const std::string& name = page.entries[static_cast<std::size_t>(page.selected)];
-    const auto preview = cache_->Get(LayoutFilePath(page.folder, name));
+    const auto index = static_cast<std::size_t>(page.selected);
+    const auto preview = cache_->Get(
+        index < page.pictures.size() ? page.pictures[index] : LayoutFilePath(page.folder, name));
     if (preview) {
       preview_->SetPicture(preview->picture);
       layout_name_->SetCaption(preview->summary.comment);

@@ -42,10 +42,11 @@ inline constexpr const char* kLoadingLayoutsText = "PLEASE WAIT -- LOADING LAYOU
 
 // What one page lists.
 struct ChooserPage {
-  // The layout page's files are folder/entry.lay.
+  // The layout page's files are folder/entry.lay unless `pictures` names them.
   std::filesystem::path folder;
   std::vector<std::string> entries;
-  // The other pages: the picture file of each entry (".jpg", else ".bmp").
+  // The file of each entry: its layout on the layout page (a player's layout may lie apart from
+  // the folder), its picture (".jpg", else ".bmp") on the others.
   std::vector<std::filesystem::path> pictures;
   // -1 for none.
   int selected = -1;

@@ -50,6 +50,7 @@ TExtendedChoose::TExtendedChoose(ExtendedChooseSetup setup,
     : Form("ExtendedChoose", kWidth, kHeight),
       folder_(std::move(setup.folder)),
       layouts_(std::move(setup.layouts)),
+      files_(std::move(setup.files)),
       cache_(cache ? std::move(cache)
                    : std::make_shared<LayoutPreviewCache>(GridPreviewLook({}, {}))),
       translate_(translate ? std::move(translate) : Translator(Untranslated)),
@@ -106,9 +107,11 @@ void TExtendedChoose::ShowPage() {
   for (int cell = 1; cell <= kGridCells; ++cell) {
     const auto k = static_cast<std::size_t>(cell - 1);
     const int entry = GridCellEntry(index_, count, cell);
-    const auto preview =
-        entry < 0 ? nullptr
-                  : cache_->Get(LayoutFilePath(folder_, layouts_[static_cast<std::size_t>(entry)]));
+    const auto index = static_cast<std::size_t>(entry);
+    const auto preview = entry < 0 ? nullptr
+                         : index < files_.size()
+                             ? cache_->Get(files_[index])
+                             : cache_->Get(LayoutFilePath(folder_, layouts_[index]));
     // An empty cell, or one whose file is gone, shows the bare backdrop and cannot be chosen.
     shown_[k] = preview ? entry : -1;
     cells_[k]->SetPicture(preview ? preview->picture : empty_cell_);

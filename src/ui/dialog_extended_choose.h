@@ -24,10 +24,11 @@ inline constexpr int kGridCellHeight = 100;
 inline constexpr const char* kPageText = "Page";
 
 struct ExtendedChooseSetup {
-  std::filesystem::path folder;  // the layouts are folder/name.lay
+  std::filesystem::path folder;  // the layouts are folder/name.lay unless `files` names them
   std::vector<std::string> layouts;
   // The entry whose page opens (the layout selected in the chooser).
   int index = 0;
+  std::vector<std::filesystem::path> files;  // one per layout, or none
 };
 
 // The look of the grid's previews: small scale, one cell's size, small icons (defaults when
@@ -56,6 +57,7 @@ class TExtendedChoose : public Form {
 
   std::filesystem::path folder_;
   std::vector<std::string> layouts_;
+  std::vector<std::filesystem::path> files_;
   std::shared_ptr<LayoutPreviewCache> cache_;
   Translator translate_;
   Picture empty_cell_;

@@ -49,8 +49,8 @@ std::filesystem::path HelpPageFile(const std::filesystem::path& help_folder, int
   return help_folder / english;
 }
 
-std::vector<std::filesystem::path> PrintFolders(const std::filesystem::path& program_folder) {
-  std::vector<std::filesystem::path> folders{program_folder};
+std::vector<std::filesystem::path> PrintFolders(const std::filesystem::path& user_folder) {
+  std::vector<std::filesystem::path> folders{user_folder};
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
     folders.push_back(std::filesystem::path(home) / "Documents");
     folders.push_back(home);
@@ -58,9 +58,11 @@ std::vector<std::filesystem::path> PrintFolders(const std::filesystem::path& pro
   return folders;
 }
 
-THelpForm::THelpForm(std::filesystem::path program_folder, Translator translate, int tab)
+THelpForm::THelpForm(std::filesystem::path program_folder, std::filesystem::path user_folder,
+                     Translator translate, int tab)
     : Form("HelpForm", kWidth, kHeight),
       program_folder_(std::move(program_folder)),
+      user_folder_(std::move(user_folder)),
       translate_(std::move(translate)) {
   SetCaption("Help");
   tabs_ = &Add<TTabControl>(
@@ -85,8 +87,8 @@ THelpForm::THelpForm(std::filesystem::path program_folder, Translator translate,
     const auto index = tabs_->GetProperty("TabIndex");
     if (index) ShowTab(std::atoi(index->c_str()) + 1);
   };
-  translatable = {"HelpForm.Caption",          "HelpForm.PageControl.Tabs",
-                  "HelpForm.PrintBtn.Caption", "HelpForm.ReturnBtn.Caption"};
+  translatable = {"HelpForm.Caption", "HelpForm.PageControl.Tabs", "HelpForm.PrintBtn.Caption",
+                  "HelpForm.ReturnBtn.Caption"};
   ShowTab(std::clamp(tab, 1, kHelpTabCount));
 }
 
@@ -102,8 +104,9 @@ void THelpForm::ShowTab(int tab) {
   ++loads_;
   RtfDocument document = ReadRtf(bytes);
   if (document.damaged) {
-    document = WithDamageNotice(
-        std::move(document), translate_("This help page is damaged; only part of it can be shown."));
+    document =
+        WithDamageNotice(std::move(document),
+                         translate_("This help page is damaged; only part of it can be shown."));
   }
   view_->SetDocument(std::move(document));
   shown_file_ = file;
@@ -114,7 +117,7 @@ void THelpForm::ShowTab(int tab) {
 std::filesystem::path THelpForm::Print() {
   const std::string name =
       "Mizuto Help - " + std::string(kHelpPages[static_cast<std::size_t>(tab_ - 1)]) + ".pdf";
-  for (const std::filesystem::path& folder : PrintFolders(program_folder_)) {
+  for (const std::filesystem::path& folder : PrintFolders(user_folder_)) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) continue;
     const std::filesystem::path path = folder / name;

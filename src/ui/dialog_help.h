@@ -27,13 +27,16 @@ inline constexpr std::array<std::string_view, kHelpTabCount> kHelpPages = {
 std::filesystem::path HelpPageFile(const std::filesystem::path& help_folder, int tab,
                                    const Translator& translate);
 
-// Where "Print" puts the PDF of a page: candidate folders in order of preference.
-std::vector<std::filesystem::path> PrintFolders(const std::filesystem::path& program_folder);
+// Where "Print" puts the PDF of a page: candidate folders in order of preference, the player's
+// folder of the program first.
+std::vector<std::filesystem::path> PrintFolders(const std::filesystem::path& user_folder);
 
 class THelpForm : public Form {
  public:
-  // Opens at tab (1-based; clamped).
-  THelpForm(std::filesystem::path program_folder, Translator translate, int tab);
+  // Opens at tab (1-based; clamped). The pages are in program_folder's Help/; printed pages go
+  // to user_folder first.
+  THelpForm(std::filesystem::path program_folder, std::filesystem::path user_folder,
+            Translator translate, int tab);
 
   int tab() const { return tab_; }
   // Shows a tab's page (1-based); a page that cannot be read leaves the one shown.
@@ -51,6 +54,7 @@ class THelpForm : public Form {
 
  private:
   std::filesystem::path program_folder_;
+  std::filesystem::path user_folder_;
   Translator translate_;
   int tab_ = 1;
   std::filesystem::path shown_file_;

@@ -1,9 +1,15 @@
 // A small layout finished with the mouse enters the Hall of Fame under the name typed in its
-// window, and the entry reaches "Hallfame.ini" at close.
+// window, and the entry reaches "Hallfame.ini" at close: in a program folder, and in a program
+// installed into a prefix, which writes only into the player's data folder.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "support/e2e_program.h"
 #include "support/four_tiles_view.h"
+#include "support/test_files.h"
 #include "support/test_layouts.h"
 
 namespace mizuto::testing {
@@ -16,8 +22,11 @@ constexpr ui::Rect kGameOverBox{310, 320, 310, 170};
 constexpr ui::Rect kScoreList{270, 280, 390, 230};
 constexpr ui::Rect kNameField{338, 538, 108, 22};
 
-TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEntry) {
-  ProgramSandbox sandbox;
+class HallOfFameEndToEndTest : public ::testing::TestWithParam<ProgramLayout> {};
+
+TEST_P(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEntry) {
+  ProgramSandbox sandbox(/*first_start=*/false, GetParam());
+  const TreeSnapshot installed = Snapshot(sandbox.prefix());
   const auto layout = sandbox.root() / "Four Corners.lay";
   WriteFourFreeTilesLayout(layout);
   // A layout given on the command line is copied in and played at once.
@@ -96,11 +105,29 @@ TEST(HallOfFameEndToEndTest, FinishingALayoutByClickingAndTypingANameStoresTheEn
   const auto status = program.WaitForExit();
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, 0);
-  const std::string file = ReadFileText(sandbox.program_folder() / "Hallfame.ini");
+  const std::string file = ReadFileText(sandbox.user_folder() / "Hallfame.ini");
   const auto section = file.find("[FourCorners]");
   ASSERT_NE(section, std::string::npos) << file.substr(0, 400);
   EXPECT_NE(file.find("Rank1=Ann_Lee ", section), std::string::npos) << file.substr(section, 200);
+  if (GetParam() != ProgramLayout::kInstalled) return;
+
+  EXPECT_EQ(ChangedSince(installed, sandbox.prefix()), std::vector<std::string>{})
+      << "nothing is written under the install";
+  const std::vector<std::string> written = FilesUnder(sandbox.user_folder());
+  for (const char* expected :
+       {"Favelay.ini", "Hallfame.ini", "Layouts/Four Corners.lay", "Miz20.00.ini"}) {
+    EXPECT_NE(std::find(written.begin(), written.end(), expected), written.end())
+        << expected << " in " << ::testing::PrintToString(written);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HallOfFameEndToEndTest,
+                         ::testing::Values(ProgramLayout::kProgramFolder,
+                                           ProgramLayout::kInstalled),
+                         [](const ::testing::TestParamInfo<ProgramLayout>& info) {
+                           return info.param == ProgramLayout::kInstalled ? "Installed"
+                                                                          : "ProgramFolder";
+                         });
 
 }  // namespace
 }  // namespace mizuto::testing

@@ -49,24 +49,32 @@ bool RunTool(std::vector<std::string> args) {
 
 }  // namespace
 
-ProgramSandbox::ProgramSandbox(bool first_start) {
+ProgramSandbox::ProgramSandbox(bool first_start, ProgramLayout layout) : layout_(layout) {
   std::string pattern = (fs::temp_directory_path() / "mizuto-e2e-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot create a temporary folder");
   root_ = buffer.data();
-  fs::create_directories(program_folder());
   fs::create_directories(config_folder());
   fs::create_directories(runtime_folder());
   fs::permissions(runtime_folder(), fs::perms::owner_all, fs::perm_options::replace);
   const fs::path source = MIZUTO_PROGRAM_DIR;
-  for (const char* entry : kProgramEntries) {
-    if (fs::exists(source / entry)) {
-      fs::copy(source / entry, program_folder() / entry, fs::copy_options::recursive);
+  if (layout_ == ProgramLayout::kInstalled) {
+    if (!RunTool(
+            {MIZUTO_CMAKE_COMMAND, "--install", source.string(), "--prefix", prefix().string()})) {
+      throw std::runtime_error("cmake --install failed");
+    }
+  } else {
+    fs::create_directories(program_folder());
+    for (const char* entry : kProgramEntries) {
+      if (fs::exists(source / entry)) {
+        fs::copy(source / entry, program_folder() / entry, fs::copy_options::recursive);
+      }
     }
   }
+  fs::create_directories(user_folder());
   if (!first_start) {
-    std::ofstream(program_folder() / "Miz20.00.ini")
+    std::ofstream(user_folder() / "Miz20.00.ini")
         << "[Mizuto]\r\nCurrentVersion=Mizuto Devozidu 20.00\r\nFirstLaunch=2\r\n";
   }
 }
@@ -74,6 +82,20 @@ ProgramSandbox::ProgramSandbox(bool first_start) {
 ProgramSandbox::~ProgramSandbox() {
   std::error_code ec;
   if (!std::getenv("MIZUTO_KEEP_E2E")) fs::remove_all(root_, ec);
+}
+
+std::filesystem::path ProgramSandbox::prefix() const {
+  return layout_ == ProgramLayout::kInstalled ? root_ / "prefix" : fs::path();
+}
+
+std::filesystem::path ProgramSandbox::executable() const {
+  return layout_ == ProgramLayout::kInstalled ? prefix() / "bin" / "mizuto"
+                                              : program_folder() / "mizuto";
+}
+
+std::filesystem::path ProgramSandbox::user_folder() const {
+  return layout_ == ProgramLayout::kInstalled ? root_ / "data" / "Hoshin" / "Mizuto"
+                                              : program_folder();
 }
 
 std::map<std::string, std::string> ProgramSandbox::Environment() const {
@@ -85,6 +107,7 @@ std::map<std::string, std::string> ProgramSandbox::Environment() const {
   }
   env["XDG_RUNTIME_DIR"] = runtime_folder().string();
   env["XDG_CONFIG_HOME"] = config_folder().string();
+  env["XDG_DATA_HOME"] = (root_ / "data").string();
   env["SDL_AUDIODRIVER"] = "dummy";
   // Never the developer's session bus (screen saver, input methods), and no bus autolaunched
   // on the test display to outlive the test: the address leads nowhere, so SDL goes without.
@@ -95,7 +118,7 @@ std::map<std::string, std::string> ProgramSandbox::Environment() const {
 
 RunningProgram::RunningProgram(const ProgramSandbox& sandbox,
                                const std::vector<std::string>& args) {
-  const std::string exe = (sandbox.program_folder() / "mizuto").string();
+  const std::string exe = sandbox.executable().string();
   std::vector<std::string> argv_text{exe};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -18,18 +18,32 @@
 
 namespace mizuto::testing {
 
-// A fresh temporary folder holding the program and its content, plus private runtime and
-// configuration folders so tests never meet the developer's own game or settings.
+// How the program is laid out in the sandbox.
+enum class ProgramLayout {
+  kProgramFolder,  // a copy of the build's program folder
+  kInstalled,      // installed from the build into a prefix, with a player's data folder
+};
+
+// A fresh temporary folder holding the program and its content, plus private runtime,
+// configuration and data folders so tests never meet the developer's own game or settings.
 class ProgramSandbox {
  public:
   // Unless it is to be a first start, the settings say the start-up options were answered.
-  explicit ProgramSandbox(bool first_start = false);
+  explicit ProgramSandbox(bool first_start = false,
+                          ProgramLayout layout = ProgramLayout::kProgramFolder);
   ~ProgramSandbox();
   ProgramSandbox(const ProgramSandbox&) = delete;
   ProgramSandbox& operator=(const ProgramSandbox&) = delete;
 
   const std::filesystem::path& root() const { return root_; }
+  // The folder of the executable: the program folder, or the prefix's bin/ when installed.
   std::filesystem::path program_folder() const { return root_ / "program"; }
+  std::filesystem::path executable() const;
+  // The installed program's prefix (empty in a program folder).
+  std::filesystem::path prefix() const;
+  // Where the program writes the player's files: the program folder, or the player's data
+  // folder of an installed program.
+  std::filesystem::path user_folder() const;
   std::filesystem::path config_folder() const { return root_ / "config"; }
   std::filesystem::path runtime_folder() const { return root_ / "run"; }
   // Environment for the program: display, sandbox folders, silent audio, no session bus.
@@ -39,6 +53,7 @@ class ProgramSandbox {
 
  private:
   std::filesystem::path root_;
+  ProgramLayout layout_;
   std::map<std::string, std::string> extra_;
 };
 

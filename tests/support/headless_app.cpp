@@ -46,9 +46,11 @@ HeadlessApp::HeadlessApp(int width, int height)
 }
 
 HeadlessApp::HeadlessApp(const std::filesystem::path& existing_folder,
-                         std::vector<std::string> arguments)
+                         std::vector<std::string> arguments,
+                         std::optional<platform::ProgramPlaces> places)
     : folder_(existing_folder) {
   host_.set_program_folder(folder_.string() + "/");
+  if (places) host_.set_places(std::move(*places));
   form_ = std::make_unique<app::TMz>(host_, &dialogs_);
   form_->set_arguments(std::move(arguments));
 }
@@ -95,7 +97,8 @@ app::WindowDialogs RealWindowDialogs(HeadlessApp& app, std::function<bool()> tur
       form.windows(), form.random(), std::move(turn),
       [&form](const std::string& english) { return form.Translate(english); }, screen_width);
   dialogs.set_form_translator([&form](ui::Form& dialog) { form.TranslateForm(dialog); });
-  dialogs.set_program_folder([&app] { return app.program_folder().string(); });
+  dialogs.set_folders([&app] { return app.program_folder().string(); },
+                      [&app] { return app.program_folder().string(); });
   return dialogs;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,10 @@ class HeadlessApp {
  public:
   explicit HeadlessApp(int width = 1024, int height = 768);
   // Runs in a program folder left by an earlier HeadlessApp (see KeepFolder), as a restart.
+  // With `places`, it runs as an installed program whose content is existing_folder.
   explicit HeadlessApp(const std::filesystem::path& existing_folder,
-                       std::vector<std::string> arguments = {});
+                       std::vector<std::string> arguments = {},
+                       std::optional<platform::ProgramPlaces> places = std::nullopt);
   ~HeadlessApp();
   // The folder outlives this object; the next HeadlessApp(folder) owns it.
   void KeepFolder() { keep_folder_ = true; }

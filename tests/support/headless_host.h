@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,12 +56,17 @@ class HeadlessHost final : public app::FormHost {
   bool vsync() const { return vsync_; }
   // Headless dialogs are answered by a script; a real window would wait for ever.
   bool PumpOnce() override { return false; }
-  std::string ProgramFolder() const override { return program_folder_; }
+  platform::ProgramPlaces Places() const override {
+    return places_ ? *places_
+                   : platform::ProgramPlaces{program_folder_, program_folder_, program_folder_};
+  }
+  // The player's configuration folder: in the program folder, or the player's folder when
+  // the program runs installed.
   std::filesystem::path UserRecordPath() const override {
-    return std::filesystem::path(program_folder_) / "user" / "Hoshin" / "Mizuto.ini";
+    return LegacyRecordFolder() / "Hoshin" / "Mizuto.ini";
   }
   std::filesystem::path LegacyRecordFolder() const override {
-    return std::filesystem::path(program_folder_) / "user";
+    return std::filesystem::path(places_ ? places_->user : program_folder_) / "user";
   }
   void ToggleMaximized() override { maximized_ = !maximized_; }
   void ToggleFullScreen() override { full_screen_ = !full_screen_; }
@@ -131,6 +137,8 @@ class HeadlessHost final : public app::FormHost {
     screen_depth_ = depth;
   }
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
+  // An installed program: content, the player's folder and the libraries apart.
+  void set_places(platform::ProgramPlaces places) { places_ = std::move(places); }
 
   bool quit_requested() const { return quit_requested_; }
   int exit_code() const { return exit_code_; }
@@ -164,6 +172,7 @@ class HeadlessHost final : public app::FormHost {
   std::vector<std::string> system_messages_;
   render::ScreenPainter* painter_ = nullptr;
   std::string program_folder_;
+  std::optional<platform::ProgramPlaces> places_;
   int width_;
   int height_;
   bool quit_requested_ = false;

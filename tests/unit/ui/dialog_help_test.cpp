@@ -33,7 +33,8 @@ class HelpFormTest : public ::testing::Test {
     char pattern[] = "/tmp/mizuto-help-XXXXXX";
     folder_ = mkdtemp(pattern);
     fs::create_directories(folder_ / "Help");
-    for (std::string_view name : kHelpPages) Write(std::string(name) + ".rtf", Page(std::string(name)));
+    for (std::string_view name : kHelpPages)
+      Write(std::string(name) + ".rtf", Page(std::string(name)));
   }
   ~HelpFormTest() override { fs::remove_all(folder_); }
 
@@ -53,7 +54,7 @@ class HelpFormTest : public ::testing::Test {
 };
 
 TEST_F(HelpFormTest, EachTabShowsItsPage) {
-  THelpForm form(folder_, Language({}), 1);
+  THelpForm form(folder_, folder_, Language({}), 1);
   for (int tab = 1; tab <= kHelpTabCount; ++tab) {
     form.ShowTab(tab);
     EXPECT_EQ(form.tab(), tab);
@@ -68,7 +69,7 @@ TEST_F(HelpFormTest, OpensAtTheTabAskedClampedToTheSeven) {
   const std::pair<int, std::string> cases[] = {
       {1, "mizuto"}, {4, "whatsnew"}, {7, "trouble"}, {0, "mizuto"}, {12, "trouble"}};
   for (const auto& [tab, page] : cases) {
-    THelpForm form(folder_, Language({}), tab);
+    THelpForm form(folder_, folder_, Language({}), tab);
     EXPECT_EQ(Shown(form), page) << tab;
     EXPECT_EQ(form.tabs().GetProperty("TabIndex"), std::to_string(form.tab() - 1)) << tab;
   }
@@ -81,8 +82,8 @@ TEST_F(HelpFormTest, TranslatedFileWhenItExistsElseTheEnglishOne) {
     const char* file;
   };
   const Case cases[] = {
-      {"regeln.rtf", "regeln.rtf"},      // present: used
-      {"missing.rtf", "rules.rtf"},      // absent: English
+      {"regeln.rtf", "regeln.rtf"},         // present: used
+      {"missing.rtf", "rules.rtf"},         // absent: English
       {"../Help/regeln.rtf", "rules.rtf"},  // never a file outside the Help folder
       {"rules.rtf", "rules.rtf"},
   };
@@ -91,7 +92,7 @@ TEST_F(HelpFormTest, TranslatedFileWhenItExistsElseTheEnglishOne) {
     EXPECT_EQ(HelpPageFile(folder_ / "Help", 2, translate), folder_ / "Help" / c.file)
         << c.translated_to;
   }
-  THelpForm form(folder_, Language({{"rules.rtf", "regeln.rtf"}}), 2);
+  THelpForm form(folder_, folder_, Language({{"rules.rtf", "regeln.rtf"}}), 2);
   EXPECT_EQ(Shown(form), "Regeln");
   EXPECT_TRUE(HelpPageFile(folder_ / "Help", 0, Language({})).empty());
   EXPECT_TRUE(HelpPageFile(folder_ / "Help", 8, Language({})).empty());
@@ -99,7 +100,7 @@ TEST_F(HelpFormTest, TranslatedFileWhenItExistsElseTheEnglishOne) {
 
 TEST_F(HelpFormTest, APageIsReadOnlyWhenItDiffersFromTheOneShown) {
   // Two tabs that a language maps to one file share it.
-  THelpForm form(folder_, Language({{"misc.rtf", "rules.rtf"}}), 2);
+  THelpForm form(folder_, folder_, Language({{"misc.rtf", "rules.rtf"}}), 2);
   EXPECT_EQ(form.loads(), 1);
   form.ShowTab(2);
   form.ShowTab(3);
@@ -110,7 +111,7 @@ TEST_F(HelpFormTest, APageIsReadOnlyWhenItDiffersFromTheOneShown) {
 
 TEST_F(HelpFormTest, AMissingPageLeavesThePageShown) {
   fs::remove(folder_ / "Help" / "whatsold.rtf");
-  THelpForm form(folder_, Language({}), 4);
+  THelpForm form(folder_, folder_, Language({}), 4);
   form.ShowTab(5);
   EXPECT_EQ(form.tab(), 5);
   EXPECT_EQ(Shown(form), "whatsnew");
@@ -120,7 +121,7 @@ TEST_F(HelpFormTest, AMissingPageLeavesThePageShown) {
 TEST_F(HelpFormTest, ADamagedPageSaysSoAboveWhatCouldBeRead) {
   Write("menu.rtf", "{\\rtf1\\ansi Half a pa");
   Write("trouble.rtf", "not rich text at all");
-  THelpForm form(folder_, Language({}), 6);
+  THelpForm form(folder_, folder_, Language({}), 6);
   const std::string notice = "This help page is damaged; only part of it can be shown.";
   EXPECT_EQ(Shown(form), notice + "\n\nHalf a pa");
   ASSERT_FALSE(form.view().document().paragraphs[0].runs.empty());
@@ -130,7 +131,7 @@ TEST_F(HelpFormTest, ADamagedPageSaysSoAboveWhatCouldBeRead) {
 }
 
 TEST_F(HelpFormTest, PressingATabShowsItsPage) {
-  THelpForm form(folder_, Language({}), 1);
+  THelpForm form(folder_, folder_, Language({}), 1);
   for (const auto& control : form.controls()) control->Prepare(FormLook{});
   const Rect bounds = form.tabs().bounds();
   // The third tab lies right of the first two; find it by probing along the row.
@@ -147,7 +148,7 @@ TEST_F(HelpFormTest, LongPagesScrollByWheelAndBarWithinTheirLength) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += "Line " + std::to_string(i) + "\\par ";
   Write("misc.rtf", Page(text));
-  THelpForm form(folder_, Language({}), 3);
+  THelpForm form(folder_, folder_, Language({}), 3);
   TRtfView& view = form.view();
   ASSERT_GT(view.MaxScroll(), 0);
   EXPECT_FALSE(view.ScrollBarRect().Empty());
@@ -175,10 +176,13 @@ TEST_F(HelpFormTest, LongPagesScrollByWheelAndBarWithinTheirLength) {
 }
 
 TEST_F(HelpFormTest, PrintSavesTheShownPageAsPdfAndSaysWhere) {
-  THelpForm form(folder_, Language({{"Help page saved as", "Gespeichert als"}}), 2);
+  // The player's folder, not the program's content, which an installed program may not write.
+  const fs::path player = folder_ / "player";
+  fs::create_directories(player);
+  THelpForm form(folder_, player, Language({{"Help page saved as", "Gespeichert als"}}), 2);
   const fs::path pdf = form.Print();
   ASSERT_FALSE(pdf.empty());
-  EXPECT_EQ(pdf.parent_path(), folder_);
+  EXPECT_EQ(pdf.parent_path(), player);
   std::ifstream in(pdf, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
