@@ -39,15 +39,15 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "eight games with mahjong tiles")
+# The summary above becomes the first line; CPack indents these lines and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "eight games with mahjong tiles
- Mizuto Devozidu is a desktop game played with mahjong tiles and small
- tiles: stacked Solitaire, two-player Solitaire (at one computer or over
- TCP), Rivers, Memory, Clicks, Slider, Hashira and Kumika.
- .
- It has a layout editor, a Hall of Fame for every layout, saved games,
- themes, help pages in English, French and German, and a 2D and a 3D view
- of the board drawn with OpenGL.")
+    "Mizuto Devozidu is a desktop game played with mahjong tiles and small
+tiles: stacked Solitaire, two-player Solitaire (at one computer or over
+TCP), Rivers, Memory, Clicks, Slider, Hashira and Kumika.
+
+It has a layout editor, a Hall of Fame for every layout, saved games,
+themes, help pages in English, French and German, and a 2D and a 3D view
+of the board drawn with OpenGL.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
