@@ -1,11 +1,15 @@
-# Entry points: `make run` builds and starts the game, `make test` builds and runs every test.
+# Entry points: `make run` builds and starts the game, `make test` builds and runs every test,
+# `make install` installs it under PREFIX (DESTDIR honoured), `make package` makes the .deb.
 BUILD_DIR      ?= build
 ASAN_BUILD_DIR ?= build-asan
 GENERATOR      := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS           := $(shell nproc)
 XVFB           := xvfb-run -a -s "-screen 0 1280x1024x24"
+PREFIX         ?= /usr/local
+# What gets installed, so that installing does not wait for the tests and benchmarks to build.
+INSTALLED      := mizuto mizuto_content pdrawex mppsdk
 
-.PHONY: all run test build deps configure bench asan-test fuzz clean format
+.PHONY: all run test build deps configure bench asan-test fuzz clean format install package
 
 all: build
 
@@ -18,6 +22,15 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD_DIR)
+
+install: configure
+	cmake --build $(BUILD_DIR) --target $(INSTALLED)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package for /usr: $(BUILD_DIR)/mizuto_<version>_<arch>.deb.
+package: configure
+	cmake --build $(BUILD_DIR) --target $(INSTALLED)
+	cpack --config $(BUILD_DIR)/CPackConfig.cmake
 
 run: build
 	cd $(BUILD_DIR) && ./mizuto

@@ -14,6 +14,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xfonts-base xdotool imagemagick x11-utils mesa-utils libgl1-mesa-dri
   clang
+  desktop-file-utils appstream
 )
 
 # Speeds up later builds on the same machine; everything builds without it.

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "generator/icon_step.h"
 #include "integration/content_generated.h"
 #include "platform/atomic_file.h"
 
@@ -27,6 +28,9 @@ TEST(ContentGenerator, TwoRunsWriteTheSameBytes) {
   ASSERT_EQ(RunGenerator(second.path()), 0);
   const auto a = Tree(first.path()), b = Tree(second.path());
   EXPECT_GT(a.size(), 50u);
+  // The desktop's icons come from the same run and must keep the same promise.
+  for (const int size : generator::kIconSizes)
+    EXPECT_TRUE(a.contains(generator::IconPath(size).string())) << size;
   ASSERT_EQ(a.size(), b.size());
   for (const auto& [name, bytes] : a) {
     const auto other = b.find(name);

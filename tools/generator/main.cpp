@@ -12,6 +12,7 @@
 #include "generator/backgrounds.h"
 #include "generator/generator_context.h"
 #include "generator/help_step.h"
+#include "generator/icon_step.h"
 #include "generator/language_step.h"
 #include "generator/layout_step.h"
 #include "generator/music_step.h"
@@ -45,6 +46,7 @@ constexpr Step kSteps[] = {
     {"themes", mizuto::generator::GenerateThemes},
     {"help", mizuto::generator::GenerateHelp},
     {"languages", mizuto::generator::GenerateLanguages},
+    {"icons", mizuto::generator::GenerateIcons},
 };
 
 std::vector<std::string> SplitList(std::string_view text) {
