@@ -22,6 +22,7 @@ void SetColour(cairo_t* cr, Colour c) {
 }
 
 constexpr int kMarkSize = 13;
+constexpr int kMarkGap = 5;
 
 }  // namespace
 
@@ -79,7 +80,11 @@ int PaintMarkBox(const PaintContext& context, const Rect& rect, bool round, bool
   }
   cr.reset();
   context.target.MarkDirty();
-  return box.x + kMarkSize + 5;
+  return box.x + kMarkSize + kMarkGap;
+}
+
+int MarkCaptionRoom(int width) {
+  return width - kMarkSize - kMarkGap;
 }
 
 }  // namespace mizuto::ui

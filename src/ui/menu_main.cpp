@@ -210,7 +210,7 @@ void BuildAnimations(MenuItem& bar, Separators& sep) {
 
 void BuildConfiguration(MenuItem& bar, Separators& sep) {
   MenuItem& conf = Sub(bar, "Configuration1", "Configuration");
-  Entry(conf, "DirectXSettings1", "DirectX Settings");
+  Entry(conf, "DirectXSettings1", "Display Settings");
   sep(conf);
   Tick(conf, "Winnable", "Winnable Layouts (in at least one way)", "Winnable", true);
   Tick(conf, "Shuffable", "Winnable Shuffles (in at least one way)", "Shuffable", true);
@@ -246,7 +246,7 @@ void BuildConfiguration(MenuItem& bar, Separators& sep) {
   sep(conf);
   Tick(conf, "StartMusic", "Run music automatically at startup", "StartMusic", true);
   // The two engine switches decide themselves whether they may change.
-  MenuItem& dm = Tick(conf, "DMEngine", "Enable DirectMusic engine", "DirectMusic", false);
+  MenuItem& dm = Tick(conf, "DMEngine", "Enable MIDI synthesizer", "DirectMusic", false);
   dm.auto_tick = false;
   MenuItem& mod = Tick(conf, "EnableMOD", "Enable MOD digital music player", "EnableMOD", false);
   mod.auto_tick = false;
