@@ -40,7 +40,7 @@ void PaintCaption(Picture& target, const Rect& rect, std::string_view text, cons
   if (align == TextAlign::kRight) x = rect.x + rect.width - size.width;
   const int y = rect.y + (rect.height - size.height) / 2;
   // Clip through a sub-picture: text never spills onto the neighbours.
-  Picture clip(rect.width, rect.height);
+  Picture clip(rect.width, rect.height, target.scale());
   clip.Copy(target, rect, 0, 0);
   DrawShadowedText(clip, x - rect.x, y - rect.y, text, style, colour, 1);
   target.Copy(clip, clip.Bounds(), rect.x, rect.y);
