@@ -2,6 +2,7 @@
 #include "ui/menu_main.h"
 
 #include "games/registry.h"
+#include "ui/interface_scale.h"
 #include "ui/menu_build.h"
 
 namespace mizuto::ui {
@@ -79,6 +80,13 @@ void BuildView(MenuItem& bar, Separators& sep) {
   Tick(view, "ShowNext", "Show Next Tiles", "ShowNext", true);
   sep(view);
   Entry(view, "SetMainFont1", "Set Main Font");
+  MenuItem& size = Sub(view, "InterfaceSize1", "Interface Size");
+  // Tags are the InterfaceSize values; 0 follows the desktop's scale.
+  Radio(size, "InterfaceSizeAuto", "Automatic", 0, "InterfaceSizeClick", true);
+  for (const int percent : kInterfacePercents) {
+    const std::string number = std::to_string(percent);
+    Radio(size, "InterfaceSize" + number, number + " %", percent, "InterfaceSizeClick");
+  }
   Entry(view, "SetVolume", "Set Volume");
 }
 
