@@ -66,6 +66,9 @@ class FormHost {
   virtual void ScreenSize(int* width, int* height) const = 0;
   // Bits of storage per pixel of the desktop (a 24-bit true-colour X screen counts 32).
   virtual int ScreenColorDepth() const = 0;
+  // The desktop's scale for what the game draws of its own (bars, menus, windows), rounded
+  // to 100, 150 or 200 percent.
+  virtual int DesktopScalePercent() const = 0;
   // The sound device, pulling `frames` stereo frames from `render` on its own thread. False,
   // with `error`, when the machine has none.
   using AudioRender = std::function<void(std::int16_t* out, int frames)>;

@@ -50,6 +50,7 @@
 #include "ui/button_states.h"
 #include "ui/dialog_welcome.h"
 #include "ui/hall_two_player.h"
+#include "ui/interface_scale.h"
 #include "ui/pointer_picture.h"
 #include "ui/window_host.h"
 #include "ui/window_manager.h"
@@ -203,6 +204,10 @@ class TMz final : public platform::AppHandler,
   void ShowWindowTitle();
   // CalcRects: the screen areas after a size or option change.
   void CalcRects();
+  // "Interface Size" (miz_interface_size.cpp): the bars, menus and windows at the chosen size,
+  // or at the desktop's scale while "Automatic" (0) is chosen.
+  void InterfaceSizeClick(int percent);
+  ui::InterfaceScale InterfaceScaleNow() const;
 
   // ---- state for the interface and tests
   games::TwoPlayerSolitaire& two_player() { return games_.two_player(); }

@@ -152,6 +152,10 @@ const TMz::CommandTable& TMz::Commands() {
          if (entry) f.settings().display.toolbar_layout = entry->tag;
          f.CalcRects();
        }},
+      {"InterfaceSizeClick",
+       [](TMz& f, const ui::MenuItem* entry) {
+         if (entry) f.InterfaceSizeClick(entry->tag);
+       }},
   };
   return handlers;
 }
@@ -221,9 +225,11 @@ void TMz::CalcRects() {
   int width = 0;
   int height = 0;
   host_.ClientSize(&width, &height);
-  bars_.Layout(width, height, host_.IsFullScreen());
+  const ui::InterfaceScale scale = InterfaceScaleNow();
+  bars_.Layout(width, height, host_.IsFullScreen(), scale);
   const ui::ScreenRects& rects = bars_.rects();
   windows_->SetGeometry({width, height, rects.board, rects.toolbar.y + rects.toolbar.height});
+  windows_->SetScale(scale.factor());
   windows_->SetOptions({settings_.flags[persist::MenuFlag::kAlphaBlendedWin],
                         settings_.flags[persist::MenuFlag::kCoolShadow],
                         settings_.flags[persist::MenuFlag::kWindowMoves]});

@@ -87,7 +87,8 @@ void TMz::SetDisplay(const platform::DeviceList& devices) {
     // A mode the display refuses: the game goes on in a desktop window.
     settings_.video.windowed = 1;
     host_.SetDisplay(devices.current_adapter, true, devices.mode(), devices.samples());
-    ShowMessage(core::MessageKind::kWarning, Translate("Could not reset the Direct3D device."));
+    ShowMessage(core::MessageKind::kWarning,
+                Translate("The display refused this mode: the game stays in a window."));
   }
   if (was_full_screen && !host_.IsFullScreen() && window_rect_[2] > 0) {
     host_.SetWindowRect(window_rect_[0], window_rect_[1], window_rect_[2], window_rect_[3]);

@@ -112,12 +112,16 @@ void TMz::RefreshSidePanel() {
 }
 
 bool TMz::PaintSidePanel() {
-  const ui::Rect& area = bars_.rects().hall_of_fame;
+  // The panel is painted in the units of the interface.
+  const ui::Rect& area = bars_.unit_rects().hall_of_fame;
+  const double scale = bars_.scale().factor();
   if (area.width <= 0 || area.height <= 0) return false;
-  if (!panel_stale_ && panel_.height() == area.height) return true;
-  if (panel_.height() != area.height) panel_ = ui::Picture();
+  const bool sized = panel_.height() == area.height && panel_.scale() == scale;
+  if (!panel_stale_ && sized) return true;
+  if (!sized) panel_ = ui::Picture();
   ui::HallPanelState state;
   state.height = area.height;
+  state.scale = scale;
   state.window_x = area.x;
   state.window_y = area.y;
   state.mode = game_mode_;
@@ -150,7 +154,7 @@ bool TMz::PaintSidePanel() {
     panel_stale_ = false;
     ++panel_revision_;
   }
-  return panel_.height() == area.height;
+  return panel_.height() == area.height && panel_.scale() == scale;
 }
 
 void TMz::DrawCurrentTilePreview() {

@@ -64,14 +64,16 @@ void TMz::HandMove(const platform::PointerEvent& event) {
     pointer_shape_ = ui::PointerShape::kArrow;
     return;
   }
+  // The bars and menus take the pointer in their units.
+  const ui::Point at = bars_.ToUnits(event.x, event.y);
   if (!over_window && Contains(rects.caption, event.x, event.y)) {
-    bars_.caption().Hover(event.x, event.y);
+    bars_.caption().Hover(at.x, at.y);
   } else {
     bars_.caption().ClearHover();
   }
-  const ui::MenuTrack track = bars_.menu_ui().Track(event.x, event.y, over_window);
+  const ui::MenuTrack track = bars_.menu_ui().Track(at.x, at.y, over_window);
   if (track.play_sound) PlaySound("menu");
-  bars_.toolbar().Hover(event.x, event.y, bars_.menu_ui().hovered_bar() >= 0);
+  bars_.toolbar().Hover(at.x, at.y, bars_.menu_ui().hovered_bar() >= 0);
   if (loading_) return;
   pointer_shape_ = ui::PointerShape::kArrow;
   if (!InGameOrEditor(game_mode_)) return;
@@ -149,7 +151,8 @@ void TMz::HandUp(const platform::PointerEvent& event) {
     right_drag_ = false;
     return;
   }
-  const ui::MenuRelease release = menus.CheckMenuInteraction(event.x, event.y);
+  const ui::Point at = bars_.ToUnits(event.x, event.y);
+  const ui::MenuRelease release = menus.CheckMenuInteraction(at.x, at.y);
   if (release.play_sound) PlaySound("menu");
   if (release.command) RunCommand(release.command->command, release.command);
   if (release.result == 2) return;
@@ -173,7 +176,7 @@ void TMz::HandUp(const platform::PointerEvent& event) {
 
   const ui::ScreenRects& rects = bars_.rects();
   if (Contains(rects.caption, event.x, event.y)) {
-    switch (bars_.caption().ButtonAt(event.x, event.y)) {
+    switch (bars_.caption().ButtonAt(at.x, at.y)) {
       case ui::CaptionButton::kClose:
         RequestClose();
         break;
@@ -209,7 +212,7 @@ void TMz::HandUp(const platform::PointerEvent& event) {
       const int board_y = event.y - rects.board.y;
       if (was_drag && event.x == right_press_x_ && board_y == right_press_y_ &&
           game_mode_ != GameMode::kEditor) {
-        menus.RequestPopup(event.x, event.y);
+        menus.RequestPopup(at.x, at.y);
       }
       return;
     }

@@ -191,9 +191,9 @@ void TMz::GraphicsFailed(const std::string& reason) {
   // Written before the box, which a signal may end: "/reset" and every choice hold.
   FormClose(/*exit_code=*/1);
   const std::string text =
-      Translate("DirectX initialization failed.") + "\r" +
+      Translate("OpenGL initialization failed.") + "\r" +
       Translate("Please check your drivers and resolution settings.") + "\r" +
-      Translate("Try to launch the \"Reset Options\" version of Mizuto Devozidu");
+      Translate("Try starting Mizuto Devozidu with \"/reset\" to restore the default options");
   host_.ShowSystemMessage(platform::SystemMessageKind::kInformation, kApplicationTitle,
                           ui::ToUtf8(text, charset_));
 }

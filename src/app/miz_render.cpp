@@ -169,7 +169,7 @@ void TMz::DrawScreen(render::ScreenPainter& painter, int width, int height, bool
       panel_revision_shown_ = panel_revision_;
     }
     const ui::Rect& area = bars_.rects().hall_of_fame;
-    painter.Draw(panel_texture_, {area.x, area.y, panel_.width(), panel_.height()});
+    painter.Draw(panel_texture_, {area.x, area.y, panel_.pixel_width(), panel_.pixel_height()});
   }
   bars_.DrawBars(painter, status, pictures_.skin());
   // The menus drop over the start screen; any other window stands above everything.
@@ -285,7 +285,8 @@ void TMz::DrawWindow(render::ScreenPainter& painter, const ui::WindowFrame& fram
     window_texture_.Upload(*frame.picture);
     window_revision_ = frame.revision;
   }
-  painter.Draw(window_texture_, {frame.x, frame.y, frame.picture->width(), frame.picture->height()},
+  painter.Draw(window_texture_,
+               {frame.x, frame.y, frame.picture->pixel_width(), frame.picture->pixel_height()},
                static_cast<float>(frame.opacity));
 }
 

@@ -104,6 +104,7 @@ void MarkValueItems(const persist::Settings& settings, ui::MenuModel& menus) {
   MarkTag(menus, "AnimationType1", effects.animation_type_click);
   MarkTag(menus, "HashiraSpeed1", effects.hashira_speed_item);
   MarkTag(menus, "ToolbarLayout1", effects.toolbar_layout_item);
+  MarkTag(menus, "InterfaceSize1", settings.display.interface_size);
   if (effects.normal_background_checked) MarkTag(menus, "BackgroundType1", 0);
   const persist::MenuFlags& flags = settings.flags;
   const bool any_effect = flags[MenuFlag::kCubeMap] || flags[MenuFlag::kEnvironmentMapping] ||

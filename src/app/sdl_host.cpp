@@ -3,10 +3,13 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/displays.h"
 #include "platform/program_folder.h"
 #include "platform/user_record.h"
 #include "render/device_info.h"
+#include "ui/interface_scale.h"
 
 namespace mizuto::app {
 
@@ -137,6 +140,12 @@ bool SdlHost::OpenAudio(AudioRender render, std::string* error) {
   if (audio_.Open(std::move(render))) return true;
   if (error) *error = audio_.error();
   return false;
+}
+
+int SdlHost::DesktopScalePercent() const {
+  const int display = SDL_GetWindowDisplayIndex(window_->Native());
+  return ui::DesktopScalePercent(std::getenv("GDK_SCALE"),
+                                 platform::DisplayDpi(display < 0 ? 0 : display));
 }
 
 int SdlHost::ScreenColorDepth() const {

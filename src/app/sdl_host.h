@@ -43,6 +43,7 @@ class SdlHost final : public FormHost {
   std::filesystem::path LegacyRecordFolder() const override;
   void ScreenSize(int* width, int* height) const override;
   int ScreenColorDepth() const override;
+  int DesktopScalePercent() const override;
   bool OpenAudio(AudioRender render, std::string* error) override;
   void CloseAudio() override { audio_.Close(); }
   void WakeMainThread() override { platform::PostWake(); }

@@ -13,7 +13,7 @@ constexpr std::string_view kMessages[] = {
     "Translating interface...",
     "Starting Mizuto Devozidu...",
     "Select a game...",
-    "DirectX Options",
+    "Display Options",
     "Launch Solitaire",
     "Launch Rivers",
     "Launch Memory",
@@ -41,11 +41,11 @@ constexpr std::string_view kMessages[] = {
     "Cannot read the layout file",
     "You are trying to play a layout intended for use with",
     "Please upgrade Mizuto at",
-    "DirectX initialization failed.",
+    "OpenGL initialization failed.",
     "Please check your drivers and resolution settings.",
-    "Try to launch the \"Reset Options\" version of Mizuto Devozidu",
+    "Try starting Mizuto Devozidu with \"/reset\" to restore the default options",
     "The recommended resolution is 800x600 or 1024x768 with 65536 colors or true colors (16-bit "
-    "or 32-bit color depth). You can use the fullscreen option in the DirectX settings to choose "
+    "or 32-bit color depth). You can use the fullscreen option in the display settings to choose "
     "the resolution.",
     "Rivers (Easy)",
     "Rivers (Hard)",
@@ -191,7 +191,7 @@ constexpr std::string_view kMessages[] = {
     // Add to themes.
     "The theme could not be saved:",
     // The display settings.
-    "Could not reset the Direct3D device.",
+    "The display refused this mode: the game stays in a window.",
     "None",
     "samples",
 };

@@ -190,6 +190,8 @@ Settings DecodeSettings(const IniFile& ini, const SettingsEnvironment& env) {
   s.display.first_launch = in.Int("FirstLaunch", s.display.first_launch);
   s.display.language = in.String("Language", s.display.language);
   s.display.first_wrong_launch = in.Bool("FirstWrongLaunch", s.display.first_wrong_launch);
+  const int size = in.Int("InterfaceSize", 0);
+  s.display.interface_size = size == 100 || size == 150 || size == 200 ? size : 0;
   return s;
 }
 
@@ -257,6 +259,12 @@ void EncodeSettings(const Settings& s, const SettingsSaveContext& context, IniFi
   WriteFlag(ini, s, MenuFlag::kTouchPad);
   WriteFlag(ini, s, MenuFlag::kCameraBased);
   WriteFlag(ini, s, MenuFlag::kWindowed);
+  // Kept only while a size is chosen: "Automatic" is the file of earlier runs.
+  if (s.display.interface_size != 0) {
+    ini.WriteInteger(section, "InterfaceSize", s.display.interface_size);
+  } else {
+    ini.DeleteKey(section, "InterfaceSize");
+  }
 
   if (context.window_rect) {
     const WindowRect& rect = *context.window_rect;

@@ -86,7 +86,7 @@ constexpr std::array<MenuFlagInfo, kMenuFlagCount> kTable = {{
      false},
     {MenuFlag::kColKey, "ColKey", "ColKey", "Disable high-quality scores", false, "", false},
     {MenuFlag::kHideMoves, "HideMoves", "HideMoves", "Hide Impossible Moves", false, "", false},
-    {MenuFlag::kDirectMusic, "DirectMusic", "DMEngine", "Enable DirectMusic engine", false, "",
+    {MenuFlag::kDirectMusic, "DirectMusic", "DMEngine", "Enable MIDI synthesizer", false, "",
      false},
     {MenuFlag::kCameraBased, "CameraBased", "CameraBased", "Camera-based", false, "", false},
     {MenuFlag::kAnimatePause, "AnimatePause", "AnimatePause", "Animate Pause and Start screens",

@@ -122,6 +122,9 @@ struct DisplaySettings {
   std::string window_background;     // WindowBackground: checked skin item; written, not read
   int first_launch = 0;              // FirstLaunch: below 2 the start-up options dialog runs
   bool first_wrong_launch = false;   // FirstWrongLaunch: the display warning was shown
+  // InterfaceSize: the bars, menus and windows at 100, 150 or 200 %; 0 (absent) follows the
+  // desktop's scale.
+  int interface_size = 0;
   bool operator==(const DisplaySettings&) const = default;
 };
 

@@ -8,7 +8,7 @@ namespace mizuto::persist {
 
 inline constexpr const char* kDisplayWarningText =
     "The recommended resolution is 800x600 or 1024x768 with 65536 colors or true colors (16-bit "
-    "or 32-bit color depth). You can use the fullscreen option in the DirectX settings to choose "
+    "or 32-bit color depth). You can use the fullscreen option in the display settings to choose "
     "the resolution.";
 
 struct StartPlacement {

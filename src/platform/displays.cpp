@@ -12,6 +12,12 @@ VideoMode ModeOf(const SDL_DisplayMode& m) {
 
 }  // namespace
 
+float DisplayDpi(int display) {
+  float diagonal = 0;
+  if (SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0;
+  return diagonal;
+}
+
 std::vector<DisplayReport> ReportDisplays() {
   std::vector<DisplayReport> out;
   const int displays = SDL_GetNumVideoDisplays();

@@ -32,12 +32,13 @@ void ScreenTexture::Upload(const ui::Picture& picture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.stride() / 4);
-  if (picture.width() == width_ && picture.height() == height_) {
+  // A picture of a larger scale brings all its pixels.
+  if (picture.pixel_width() == width_ && picture.pixel_height() == height_) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE,
                     picture.data());
   } else {
-    width_ = picture.width();
-    height_ = picture.height();
+    width_ = picture.pixel_width();
+    height_ = picture.pixel_height();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  picture.data());
   }

@@ -6,9 +6,10 @@
 namespace mizuto::ui {
 
 bool BarCache::NeedsPaint(const std::string& signature, int width, int height) {
-  const bool resized = picture_.width() != width || picture_.height() != height;
+  const bool resized =
+      picture_.width() != width || picture_.height() != height || picture_.scale() != scale_;
   if (valid_ && !resized && signature == signature_) return false;
-  if (resized) picture_ = Picture(width, height);
+  if (resized) picture_ = Picture(width, height, scale_);
   signature_ = signature;
   valid_ = true;
   ++revision_;

@@ -13,6 +13,10 @@ class BarCache {
   // True when signature differs from the one painted last (or after Invalidate): the caller
   // repaints and the revision moves on. The picture is resized to width x height first.
   bool NeedsPaint(const std::string& signature, int width, int height);
+  // Pixels to the unit of the picture (1 to kMaxPictureScale): a new scale paints it again,
+  // sharp at that size.
+  void set_scale(double scale) { scale_ = scale; }
+  double scale() const { return scale_; }
   void Invalidate() {
     signature_.clear();
     valid_ = false;
@@ -28,6 +32,7 @@ class BarCache {
   std::string signature_;
   bool valid_ = false;
   Picture picture_;
+  double scale_ = 1;
   std::uint64_t revision_ = 0;
 };
 

@@ -42,6 +42,8 @@ class CaptionBar {
   // FillDXCap: repaints when the texts, the hover or the skin changed.
   bool FillDXCap(const Picture* skin);
   void Invalidate() { cache_.Invalidate(); }
+  // Pixels to the unit of its picture, as the interface is shown.
+  void set_scale(double scale) { cache_.set_scale(scale); }
   const Picture& picture() const { return cache_.picture(); }
   std::uint64_t revision() const { return cache_.revision(); }
 

@@ -166,7 +166,7 @@ void TumEdit::Paint(const PaintContext& context) const {
   const int scroll = std::max(0, caret_x - room);
   const TextSize size = MeasureText(text_, style);
   const int y = inside.y + (inside.height - size.height) / 2;
-  Picture clip(inside.width, inside.height);
+  Picture clip(inside.width, inside.height, context.target.scale());
   clip.Copy(context.target, inside, 0, 0);
   const Colour colour = enabled() ? context.look.text : context.look.disabled_text;
   // A chosen text wears the highlight of a chosen list row.

@@ -15,7 +15,7 @@ void TImage::Paint(const PaintContext& context) const {
   if (picture_.empty()) return;
   const Rect r = context.Place(bounds());
   if (stretch) {
-    Picture scaled(r.width, r.height);
+    Picture scaled(r.width, r.height, context.target.scale());
     scaled.StretchCopy(picture_, picture_.Bounds(), scaled.Bounds());
     context.target.Blend(scaled, scaled.Bounds(), r.x, r.y);
   } else {

@@ -22,6 +22,7 @@ void SetColour(cairo_t* cr, Colour c) {
 }
 
 constexpr int kMarkSize = 13;
+constexpr int kMarkGap = 5;
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void PaintCaption(Picture& target, const Rect& rect, std::string_view text, cons
   if (align == TextAlign::kRight) x = rect.x + rect.width - size.width;
   const int y = rect.y + (rect.height - size.height) / 2;
   // Clip through a sub-picture: text never spills onto the neighbours.
-  Picture clip(rect.width, rect.height);
+  Picture clip(rect.width, rect.height, target.scale());
   clip.Copy(target, rect, 0, 0);
   DrawShadowedText(clip, x - rect.x, y - rect.y, text, style, colour, 1);
   target.Copy(clip, clip.Bounds(), rect.x, rect.y);
@@ -79,7 +80,11 @@ int PaintMarkBox(const PaintContext& context, const Rect& rect, bool round, bool
   }
   cr.reset();
   context.target.MarkDirty();
-  return box.x + kMarkSize + 5;
+  return box.x + kMarkSize + kMarkGap;
+}
+
+int MarkCaptionRoom(int width) {
+  return width - kMarkSize - kMarkGap;
 }
 
 }  // namespace mizuto::ui

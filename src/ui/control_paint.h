@@ -23,5 +23,7 @@ void PaintCaption(Picture& target, const Rect& rect, std::string_view text, cons
 // the left of rect; returns the x where the caption starts.
 int PaintMarkBox(const PaintContext& context, const Rect& rect, bool round, bool marked,
                  bool hovered, bool enabled);
+// The room left for the caption of a check box or radio button of that width.
+int MarkCaptionRoom(int width);
 
 }  // namespace mizuto::ui

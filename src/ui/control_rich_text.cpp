@@ -75,7 +75,7 @@ void TRichView::Paint(const PaintContext& context) const {
   const Rect r = context.Place(bounds());
   PaintWell(context, r);
   const Rect inside{r.x + kMargin, r.y + kMargin, r.width - 2 * kMargin, r.height - 2 * kMargin};
-  Picture clip(inside.width, inside.height);
+  Picture clip(inside.width, inside.height, context.target.scale());
   clip.Copy(context.target, inside, 0, 0);
   int y = -scroll_;
   for (std::size_t i = 0; i < lines_.size() && y < inside.height; ++i) {

@@ -22,7 +22,7 @@ TDirX::TDirX(const platform::DeviceList& devices, Translator translate)
       working_(devices),
       translate_(std::move(translate)) {
   if (!translate_) translate_ = [](const std::string& english) { return english; };
-  SetCaption("DirectX Settings");
+  SetCaption("Display Settings");
   Add<TLabel>("AdapterLabel", Rect{14, 20, 130, 20}, "Adapter :");
   adapter_ = &Add<TComboBox>("AdapterCombo", Rect{kField, 16, 256, 24});
   adapter_->on_change = [this] { ChooseAdapter(adapter_->item_index()); };

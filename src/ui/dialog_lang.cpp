@@ -83,8 +83,8 @@ constexpr std::array<BoxInfo, 8> kBoxes{{
     {"BestQuality", "Best quality for 3D textures"},
     {"EnaMusic", "Enable Music"},
     {"EnaSound", "Enable Sound Effects"},
-    {"AllowDSound", "Enable DirectMusic / MOD engine"},
-    {"ViewTaskbar", "Enable Windows Taskbar"},
+    {"AllowDSound", "Enable MIDI synthesizer / MOD player"},
+    {"ViewTaskbar", "Do not maximize the window"},
 }};
 
 constexpr int kWidth = 470;

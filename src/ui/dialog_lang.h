@@ -25,7 +25,7 @@ struct LangFormInput {
   int first_launch = 0;
   bool maximize = false;
   bool playing_in_window = false;
-  bool mod_library_present = false;  // "mppsdk.dll" stands beside the program
+  bool mod_library_present = false;  // "libmppsdk.so" stands beside the program
   bool mod_enabled = false;
   bool start_3d = true;
   bool camera_animations = true;

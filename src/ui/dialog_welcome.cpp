@@ -16,7 +16,7 @@ constexpr Colour kChosenColour = Rgb(232, 192, 112);
 constexpr const char* kDifficultyNames[3][2] = {
     {"EasyButton", "Easy"}, {"NormalButton", "Normal"}, {"HardButton", "Hard"}};
 
-constexpr const char* kDirectXText = "DirectX Options";
+constexpr const char* kDisplayText = "Display Options";
 
 // The frame around the current game's button or preview: it never takes the pointer.
 class ChosenMark final : public Control {
@@ -126,11 +126,11 @@ TWelcome::TWelcome(const WelcomeSetup& setup, std::shared_ptr<const WelcomePictu
     difficulty_buttons_[static_cast<std::size_t>(d)] = &button;
   }
 
-  TMizutoButton& directx = Add<TMizutoButton>("DXButton", ToolButtonRect(0), "DirectX");
+  TMizutoButton& directx = Add<TMizutoButton>("DXButton", ToolButtonRect(0), "Display");
   directx.SetIcon(pictures_->directx_icon);
   directx.on_enter = [this, &directx] {
     if (directx.enabled() && style_ == SelectorStyle::kClassic) {
-      ShowStrip(translate_(kDirectXText));
+      ShowStrip(translate_(kDisplayText));
     }
   };
   directx.on_leave = [this] { ShowSelectAGame(); };

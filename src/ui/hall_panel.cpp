@@ -92,8 +92,9 @@ bool ShowPanelHOF(Picture& panel, const HallPanelState& state, const HallPanelPi
   if (!state.device_ready || closed || (state.total_immersion && !state.loading_settings)) {
     return false;
   }
-  if (panel.width() != kHallPanelWidth || panel.height() != state.height) {
-    panel = Picture(kHallPanelWidth, state.height);
+  if (panel.width() != kHallPanelWidth || panel.height() != state.height ||
+      panel.scale() != state.scale) {
+    panel = Picture(kHallPanelWidth, state.height, state.scale);
   }
   if (panel.empty()) return false;
 

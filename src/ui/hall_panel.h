@@ -16,7 +16,8 @@ inline constexpr int kHallPanelWidth = 92;
 
 // The options and state the panel is drawn from.
 struct HallPanelState {
-  int height = 0;                  // the board area's height
+  int height = 0;                  // the board area's height, in units
+  double scale = 1;                // pixels to the unit of the panel's picture
   int window_x = 0, window_y = 0;  // the panel's top-left corner in the window
   core::GameMode mode = core::GameMode::kNoGame;
   bool device_ready = true;

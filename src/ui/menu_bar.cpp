@@ -11,6 +11,8 @@ constexpr Colour kBarText = Rgb(255, 218, 179);
 // The system's grey-text colour.
 constexpr Colour kGreyText = Rgb(128, 128, 128);
 constexpr int kSkinDarken = 60;
+constexpr double kItemPoints = 9;
+constexpr double kSmallestItemPoints = 6;
 
 }  // namespace
 
@@ -24,16 +26,23 @@ std::string MenuBar::ItemText(const MenuItem& item) {
 
 const std::vector<int>& MenuBar::ItemWidths(const MenuItem& menu) const {
   std::string key = font_.family;
-  key += std::to_string(font_.charset);
+  key += std::to_string(font_.charset) + '|' + std::to_string(area_.width);
   for (int i = 0; i < menu.Count(); ++i) {
     key += '\x01';
     key += menu[i].caption;
   }
   if (key != widths_key_ || widths_.size() != static_cast<std::size_t>(menu.Count())) {
     widths_key_ = key;
-    widths_.clear();
-    const TextStyle style = Style();
-    for (int i = 0; i < menu.Count(); ++i) widths_.push_back(text_width_(ItemText(menu[i]), style));
+    for (item_points_ = kItemPoints;; item_points_ -= 0.5) {
+      widths_.clear();
+      int total = 0;
+      const TextStyle style = ItemStyle();
+      for (int i = 0; i < menu.Count(); ++i) {
+        widths_.push_back(text_width_(ItemText(menu[i]), style));
+        if (menu[i].Shown()) total += widths_.back();
+      }
+      if (area_.width <= 0 || total <= area_.width || item_points_ <= kSmallestItemPoints) break;
+    }
   }
   return widths_;
 }
@@ -85,8 +94,8 @@ bool MenuBar::FillDXMenu(const MenuItem* menu, int hovered, bool open, const Pic
   p.Darken(p.Bounds(), kSkinDarken);
   p.FillRect({0, 0, p.width(), 1}, Rgb(102, 102, 102));
   if (menu == nullptr) return true;
-  const TextStyle style = Style();
   const std::vector<Rect> rects = ItemRects(menu);
+  const TextStyle style = ItemStyle();
   for (int i = 0; i < menu->Count(); ++i) {
     Rect r = rects[static_cast<std::size_t>(i)];
     if (r.Empty()) continue;

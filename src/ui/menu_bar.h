@@ -20,7 +20,11 @@ class MenuBar {
     widths_key_.clear();
   }
   const TextWidth& text_width() const { return text_width_; }
+  // The style of the lists.
   TextStyle Style() const { return BarStyle(font_, 9); }
+  // The style of the bar's items: the lists' size, smaller when the bar is too narrow for the
+  // items of the menu measured last (see ItemRects).
+  TextStyle ItemStyle() const { return BarStyle(font_, item_points_); }
 
   // The bar text of an item: a space, the caption without "&", a space.
   static std::string ItemText(const MenuItem& item);
@@ -34,12 +38,15 @@ class MenuBar {
   // FillDXMenu: repaints when the items, their states, the hover or the open item changed.
   bool FillDXMenu(const MenuItem* menu, int hovered, bool open, const Picture* skin);
   void Invalidate() { cache_.Invalidate(); }
+  // Pixels to the unit of its picture, as the interface is shown.
+  void set_scale(double scale) { cache_.set_scale(scale); }
   const Picture& picture() const { return cache_.picture(); }
   std::uint64_t revision() const { return cache_.revision(); }
 
  private:
-  // Text widths of the top items, measured again only when their texts or the font change:
-  // hit tests run on every pointer move.
+  // Text widths of the top items, measured again only when their texts, the font or the bar's
+  // width change: hit tests run on every pointer move. Items too wide for the bar together are
+  // measured again in a smaller size, down to 6 points.
   const std::vector<int>& ItemWidths(const MenuItem& menu) const;
 
   Rect area_;
@@ -48,6 +55,7 @@ class MenuBar {
   BarCache cache_;
   mutable std::string widths_key_;
   mutable std::vector<int> widths_;
+  mutable double item_points_ = 9;
 };
 
 }  // namespace mizuto::ui

@@ -2,6 +2,7 @@
 #include "ui/menu_main.h"
 
 #include "games/registry.h"
+#include "ui/interface_scale.h"
 #include "ui/menu_build.h"
 
 namespace mizuto::ui {
@@ -79,6 +80,13 @@ void BuildView(MenuItem& bar, Separators& sep) {
   Tick(view, "ShowNext", "Show Next Tiles", "ShowNext", true);
   sep(view);
   Entry(view, "SetMainFont1", "Set Main Font");
+  MenuItem& size = Sub(view, "InterfaceSize1", "Interface Size");
+  // Tags are the InterfaceSize values; 0 follows the desktop's scale.
+  Radio(size, "InterfaceSizeAuto", "Automatic", 0, "InterfaceSizeClick", true);
+  for (const int percent : kInterfacePercents) {
+    const std::string number = std::to_string(percent);
+    Radio(size, "InterfaceSize" + number, number + " %", percent, "InterfaceSizeClick");
+  }
   Entry(view, "SetVolume", "Set Volume");
 }
 
@@ -210,7 +218,7 @@ void BuildAnimations(MenuItem& bar, Separators& sep) {
 
 void BuildConfiguration(MenuItem& bar, Separators& sep) {
   MenuItem& conf = Sub(bar, "Configuration1", "Configuration");
-  Entry(conf, "DirectXSettings1", "DirectX Settings");
+  Entry(conf, "DirectXSettings1", "Display Settings");
   sep(conf);
   Tick(conf, "Winnable", "Winnable Layouts (in at least one way)", "Winnable", true);
   Tick(conf, "Shuffable", "Winnable Shuffles (in at least one way)", "Shuffable", true);
@@ -246,7 +254,7 @@ void BuildConfiguration(MenuItem& bar, Separators& sep) {
   sep(conf);
   Tick(conf, "StartMusic", "Run music automatically at startup", "StartMusic", true);
   // The two engine switches decide themselves whether they may change.
-  MenuItem& dm = Tick(conf, "DMEngine", "Enable DirectMusic engine", "DirectMusic", false);
+  MenuItem& dm = Tick(conf, "DMEngine", "Enable MIDI synthesizer", "DirectMusic", false);
   dm.auto_tick = false;
   MenuItem& mod = Tick(conf, "EnableMOD", "Enable MOD digital music player", "EnableMOD", false);
   mod.auto_tick = false;

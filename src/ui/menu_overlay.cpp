@@ -116,7 +116,10 @@ void PaintMenuLists(Picture& target, int origin_x, int origin_y,
       const Rect r = Shifted(band, origin_x, origin_y);
       if (shadow == MenuShadow::kSubtract) target.Darken(r, kMenuShadowAmount);
       if (shadow == MenuShadow::kTranslucent) {
-        target.FillRect(r, static_cast<Colour>(kMenuShadowAmount) << 24);
+        // Laid over what is there: a list drawn before (a submenu's opener) darkens too.
+        Picture shade(r.width, r.height, target.scale());
+        shade.Clear(static_cast<Colour>(kMenuShadowAmount) << 24);
+        target.Blend(shade, shade.Bounds(), r.x, r.y);
       }
     }
     FillBar(target, bounds, skin, list.bounds.x, list.bounds.y);

@@ -39,6 +39,8 @@ class MenuOverlay {
   // shadow is translucent. Returns true on repaint.
   bool DrawMenu(const MenuController& menus, const Picture* skin, bool cool_shadow);
   void Invalidate() { cache_.Invalidate(); }
+  // Pixels to the unit of its picture, as the interface is shown.
+  void set_scale(double scale) { cache_.set_scale(scale); }
 
   // False while no list is open; then nothing is to be drawn.
   bool visible() const { return visible_; }

@@ -2,6 +2,7 @@
 #include "ui/picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -34,21 +35,35 @@ bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
          width * height <= kMaxPicturePixels;
 }
 
-Picture::Picture(int width, int height) {
-  if (!PictureSizeAllowed(width, height)) return;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+Picture::Picture(int width, int height) : Picture(width, height, 1) {}
+
+Picture::Picture(int width, int height, double scale) {
+  if (!std::isfinite(scale) || scale < 1 || scale > kMaxPictureScale) scale = 1;
+  if (width <= 0 || height <= 0) return;
+  const std::int64_t pixel_width = std::llround(width * scale);
+  const std::int64_t pixel_height = std::llround(height * scale);
+  if (!PictureSizeAllowed(pixel_width, pixel_height)) return;
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, static_cast<int>(pixel_width), static_cast<int>(pixel_height));
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return;
   }
+  // Cairo and Pango then draw in units on every context made for this surface.
+  if (scale != 1) cairo_surface_set_device_scale(surface, scale, scale);
   surface_.reset(surface);
   width_ = width;
   height_ = height;
+  scale_ = scale;
+  pixel_width_ = static_cast<int>(pixel_width);
+  pixel_height_ = static_cast<int>(pixel_height);
   stride_ = cairo_image_surface_get_stride(surface);
 }
 
-Picture::Picture(const Picture& other) : Picture(other.width_, other.height_) {
-  if (!empty()) std::memcpy(data(), other.data(), static_cast<std::size_t>(stride_) * height_);
+Picture::Picture(const Picture& other) : Picture(other.width_, other.height_, other.scale_) {
+  if (!empty()) {
+    std::memcpy(data(), other.data(), static_cast<std::size_t>(stride_) * pixel_height_);
+  }
   MarkDirty();
 }
 
@@ -61,14 +76,28 @@ Picture::Picture(Picture&& other) noexcept
     : surface_(std::move(other.surface_)),
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
+      scale_(std::exchange(other.scale_, 1)),
+      pixel_width_(std::exchange(other.pixel_width_, 0)),
+      pixel_height_(std::exchange(other.pixel_height_, 0)),
       stride_(std::exchange(other.stride_, 0)) {}
 
 Picture& Picture::operator=(Picture&& other) noexcept {
   surface_ = std::move(other.surface_);
   width_ = std::exchange(other.width_, 0);
   height_ = std::exchange(other.height_, 0);
+  scale_ = std::exchange(other.scale_, 1);
+  pixel_width_ = std::exchange(other.pixel_width_, 0);
+  pixel_height_ = std::exchange(other.pixel_height_, 0);
   stride_ = std::exchange(other.stride_, 0);
   return *this;
+}
+
+Rect Picture::PixelRect(const Rect& units) const {
+  if (scale_ == 1) return units;
+  const auto pixel = [this](int unit) { return static_cast<int>(std::lround(unit * scale_)); };
+  const int left = pixel(units.x);
+  const int top = pixel(units.y);
+  return {left, top, pixel(units.x + units.width) - left, pixel(units.y + units.height) - top};
 }
 
 std::uint8_t* Picture::data() {
@@ -89,17 +118,18 @@ void Picture::MarkDirty() {
 
 Colour Picture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return Unpremultiply(Row(y)[x]);
+  // The first pixel of the unit.
+  const Rect p = PixelRect({x, y, 1, 1});
+  return Unpremultiply(Row(std::min(p.y, pixel_height_ - 1))[std::min(p.x, pixel_width_ - 1)]);
 }
 
 void Picture::SetPixel(int x, int y, Colour colour) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  Row(y)[x] = Premultiply(colour);
-  MarkDirty();
+  FillRect({x, y, 1, 1}, colour);
 }
 
 void Picture::FillRect(const Rect& rect, Colour colour) {
-  const Rect r = Intersect(rect, Bounds());
+  const Rect r =
+      Intersect(PixelRect(Intersect(rect, Bounds())), {0, 0, pixel_width_, pixel_height_});
   if (r.Empty()) return;
   const std::uint32_t word = Premultiply(colour);
   for (int y = r.y; y < r.y + r.height; ++y) std::fill_n(Row(y) + r.x, r.width, word);
@@ -127,6 +157,7 @@ void Picture::Line(int x0, int y0, int x1, int y1, Colour colour) {
   if (empty()) return;
   const std::uint32_t word = Premultiply(colour);
   // Bresenham; plotting is clipped per pixel, which is plenty for the short lines of the bars.
+  // A larger scale plots whole units.
   const int dx = std::abs(x1 - x0);
   const int dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1;
@@ -134,7 +165,9 @@ void Picture::Line(int x0, int y0, int x1, int y1, Colour colour) {
   int error = dx + dy;
   std::uint8_t* pixels = data();
   for (;;) {
-    if (x0 >= 0 && y0 >= 0 && x0 < width_ && y0 < height_) {
+    if (scale_ != 1) {
+      FillRect({x0, y0, 1, 1}, colour);
+    } else if (x0 >= 0 && y0 >= 0 && x0 < width_ && y0 < height_) {
       reinterpret_cast<std::uint32_t*>(pixels + y0 * stride_)[x0] = word;
     }
     if (x0 == x1 && y0 == y1) break;

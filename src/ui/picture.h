@@ -1,4 +1,6 @@
 // One 32-bit ARGB picture over a Cairo image surface, with the drawing the interface layers use.
+// A picture of the interface may hold more pixels than units (its scale): it is drawn in units
+// and comes out sharp on a screen that shows the interface larger.
 #pragma once
 
 #include <cairo.h>
@@ -44,12 +46,19 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 26;
 
 bool PictureSizeAllowed(std::int64_t width, std::int64_t height);
 
+// The largest scale of a picture: four times the pixels each way.
+inline constexpr double kMaxPictureScale = 4;
+
 class Picture {
  public:
   // An empty picture (0 x 0).
   Picture() = default;
   // A transparent black picture; empty when the size is zero, negative or above the limits.
   Picture(int width, int height);
+  // The same measured in units of `scale` pixels each way (1 to kMaxPictureScale; another
+  // value counts as 1). Every drawing below takes units; Cairo and Pango drawing on surface()
+  // does too, at the full resolution.
+  Picture(int width, int height, double scale);
   Picture(const Picture& other);
   Picture& operator=(const Picture& other);
   // A moved-from picture is empty.
@@ -57,13 +66,22 @@ class Picture {
   Picture& operator=(Picture&& other) noexcept;
   ~Picture() = default;
 
+  // Size in units.
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return surface_ == nullptr; }
   Rect Bounds() const { return {0, 0, width_, height_}; }
+  // Pixels to the unit each way, and the size in pixels (units times scale, rounded).
+  double scale() const { return scale_; }
+  int pixel_width() const { return pixel_width_; }
+  int pixel_height() const { return pixel_height_; }
+  // The pixels a rectangle of units covers. Edges are rounded on their own, so rectangles
+  // side by side in units stay side by side in pixels.
+  Rect PixelRect(const Rect& units) const;
 
-  // Raw premultiplied pixels, one 32-bit word per pixel in native order (bytes B, G, R, A on
-  // little-endian machines, so GL_BGRA uploads it as is). Call MarkDirty after writing.
+  // Raw premultiplied pixels, pixel_width() x pixel_height() of them, one 32-bit word per pixel
+  // in native order (bytes B, G, R, A on little-endian machines, so GL_BGRA uploads it as is).
+  // Call MarkDirty after writing.
   std::uint8_t* data();
   const std::uint8_t* data() const;
   int stride() const { return stride_; }
@@ -88,6 +106,8 @@ class Picture {
   // A one-pixel line from (x0, y0) to (x1, y1), both ends included, not antialiased.
   void Line(int x0, int y0, int x1, int y1, Colour colour);
 
+  // The copies below take a source of another scale redrawn at this picture's scale (smoothly,
+  // but by nearest pixel for the colour key and the raster operations).
   // Copies src_rect of source to (x, y), replacing the pixels there.
   void Copy(const Picture& source, const Rect& src_rect, int x, int y);
   void Copy(const Picture& source, int x, int y) { Copy(source, source.Bounds(), x, y); }
@@ -112,6 +132,7 @@ class Picture {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
   };
 
+  // Rows of pixels.
   std::uint32_t* Row(int y) { return reinterpret_cast<std::uint32_t*>(data() + y * stride_); }
   const std::uint32_t* Row(int y) const {
     return reinterpret_cast<const std::uint32_t*>(data() + y * stride_);
@@ -123,6 +144,9 @@ class Picture {
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
   int width_ = 0;
   int height_ = 0;
+  double scale_ = 1;
+  int pixel_width_ = 0;
+  int pixel_height_ = 0;
   int stride_ = 0;
 };
 

@@ -7,7 +7,8 @@
 namespace mizuto::ui {
 
 void Picture::AdjustChannels(const Rect& rect, int red, int green, int blue) {
-  const Rect r = Intersect(rect, Bounds());
+  const Rect r =
+      Intersect(PixelRect(Intersect(rect, Bounds())), {0, 0, pixel_width_, pixel_height_});
   if (r.Empty()) return;
   const auto shift = [](std::uint32_t colour, int bit, int amount) {
     const int value = std::clamp(static_cast<int>((colour >> bit) & 0xFF) + amount, 0, 255);

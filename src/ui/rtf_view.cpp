@@ -139,7 +139,7 @@ void TRtfView::Paint(const PaintContext& context) const {
   PaintWell(context, r);
   const Rect page{r.x + 2, r.y + 2, r.width - 4, r.height - 4};
   if (page.Empty()) return;
-  Picture clip(page.width, page.height);
+  Picture clip(page.width, page.height, context.target.scale());
   clip.Clear(kPaper);
   cairo_t* cr = cairo_create(clip.surface());
   Layout().Draw(cr, kMargin - 2, kMargin - 2, scroll_, PageHeight());

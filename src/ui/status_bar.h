@@ -48,6 +48,8 @@ class StatusBar {
   // FillDXBar: repaints when a value, the brightness's colour or the skin changed.
   bool FillDXBar(const StatusValues& values, const Picture* skin);
   void Invalidate() { cache_.Invalidate(); }
+  // Pixels to the unit of its picture, as the interface is shown.
+  void set_scale(double scale) { cache_.set_scale(scale); }
   const Picture& picture() const { return cache_.picture(); }
   std::uint64_t revision() const { return cache_.revision(); }
 

@@ -86,10 +86,16 @@ TextStyle Toolbar::CaptionStyle() const {
   return BarStyle(font_, caption_points_);
 }
 
+bool Toolbar::CaptionsShown() const {
+  EnsureLayout();
+  return layout_ != ToolbarLayout::kNoText && captions_shown_;
+}
+
 void Toolbar::EnsureLayout() const {
   if (!layout_stale_) return;
   layout_stale_ = false;
   caption_points_ = layout_ == ToolbarLayout::kTextOnBottom ? 8 : 9;
+  captions_shown_ = true;
   // The last button keeps the same distance from the right end as the first from the left.
   const auto fits = [this](int right) {
     return area_.width <= 0 || right + kFirstButtonX <= area_.width;
@@ -102,18 +108,22 @@ void Toolbar::EnsureLayout() const {
     caption_points_ -= 0.5;
     if (fits(LayButtons(kNarrowPadding, kNarrowGap))) return;
   }
+  // Every button stays on the bar, reachable, if only by its icon.
+  captions_shown_ = false;
+  LayButtons(kPadding, kButtonGap);
 }
 
 int Toolbar::LayButtons(int padding, int gap) const {
   const TextStyle style = BarStyle(font_, caption_points_);
   const bool bottom = layout_ == ToolbarLayout::kTextOnBottom;
   const int height = (bottom ? kButtonBottomTall : kButtonBottom) - kButtonTop + 1;
+  const ToolbarLayout layout = captions_shown_ ? layout_ : ToolbarLayout::kNoText;
   int x = kFirstButtonX;
   int right = x;  // one past the last button's last column
   for (Button& b : buttons_) {
-    const int text = layout_ == ToolbarLayout::kNoText ? 0 : text_width_(b.caption, style);
+    const int text = layout == ToolbarLayout::kNoText ? 0 : text_width_(b.caption, style);
     Placement& p = b.placement;
-    switch (layout_) {
+    switch (layout) {
       case ToolbarLayout::kTextOnRight:
         p = {x + padding, kIconTop, x + padding + kIconSize + padding, 9};
         right = p.text_x + text + padding;

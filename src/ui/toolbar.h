@@ -85,6 +85,9 @@ class Toolbar {
   // The captions' style: 9 points (8 under the icons), smaller when the bar is too narrow for
   // the buttons with their normal spacing.
   TextStyle CaptionStyle() const;
+  // False when the bar is too narrow for the captions even at their smallest: the buttons then
+  // show their icons alone, as with "No text".
+  bool CaptionsShown() const;
 
   // The button under a client point, or kNone.
   ToolButton ButtonAt(int x, int y) const;
@@ -104,6 +107,8 @@ class Toolbar {
   // pattern starts from the toolbar's window position. Returns true on repaint.
   bool FillDXTool(const Picture* skin);
   void Invalidate() { cache_.Invalidate(); }
+  // Pixels to the unit of its picture, as the interface is shown.
+  void set_scale(double scale) { cache_.set_scale(scale); }
   const Picture& picture() const { return cache_.picture(); }
   std::uint64_t revision() const { return cache_.revision(); }
 
@@ -130,6 +135,7 @@ class Toolbar {
   TextWidth text_width_ = MeasuredWidth;
   mutable bool layout_stale_ = true;
   mutable double caption_points_ = 9;
+  mutable bool captions_shown_ = true;
   Rect area_;
   ToolbarLayout layout_ = ToolbarLayout::kTextOnRight;
   BarFont font_;

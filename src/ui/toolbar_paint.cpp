@@ -57,7 +57,7 @@ void Toolbar::Paint(const Picture* skin) {
     } else {
       DrawToolIcon(p, id, at.icon_x + shift, at.icon_y + shift, b.enabled);
     }
-    if (layout_ == ToolbarLayout::kNoText) continue;
+    if (!CaptionsShown()) continue;
     const Colour colour = !b.enabled ? kCaptionDisabled : i < 6 ? kCaptionLeft : kCaptionRight;
     DrawShadowedText(p, at.text_x + shift, at.text_y + shift, b.caption, style, colour, 2,
                      kCaptionShadow);

@@ -8,13 +8,22 @@
 
 namespace mizuto::ui {
 
+Point WindowManager::ToForm(int x, int y) const {
+  const auto units = [this](int pixels) {
+    return UnitOfPixel(pixels, window_scale_) - kWindowBorder;
+  };
+  return {units(x - rect_.x), units(y - rect_.y)};
+}
+
 ControlPointer WindowManager::PointerAt(int x, int y) {
-  return {x - rect_.x - kWindowBorder, y - rect_.y - kWindowBorder, *this};
+  const Point at = ToForm(x, y);
+  return {at.x, at.y, *this};
 }
 
 Control* WindowManager::ControlUnder(int x, int y) const {
   if (!Contains(x, y)) return nullptr;
-  return form_->ControlAt(x - rect_.x - kWindowBorder, y - rect_.y - kWindowBorder);
+  const Point at = ToForm(x, y);
+  return form_->ControlAt(at.x, at.y);
 }
 
 bool WindowManager::CheckInterfaceInteraction(const platform::PointerEvent& event) {

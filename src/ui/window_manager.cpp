@@ -1,6 +1,9 @@
 // Showing and ending the window, the modal loop, and painting the window picture.
 #include "ui/window_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/code_page.h"
 #include "ui/window_picture.h"
 #include "ui/window_placement.h"
@@ -21,7 +24,8 @@ void WindowManager::SetLook(const FormLook& look) {
 }
 
 void WindowManager::BuildBackground() {
-  background_ = Picture(rect_.width, rect_.height);
+  background_ = Picture(form_->client_width() + 2 * kWindowBorder,
+                        form_->client_height() + 2 * kWindowBorder, window_scale_);
   if (!form_->PaintBackground(background_, look_)) MakeWindowBackground(background_, look_.skin);
   dark_ = background_;
   dark_.Darken(dark_.Bounds(), kWindowDarken);
@@ -34,13 +38,32 @@ void WindowManager::SetGeometry(const WindowGeometry& geometry) {
                        geometry.client_height != geometry_.client_height ||
                        !(geometry.board == geometry_.board);
   geometry_ = geometry;
-  if (form_ && resized) Place();
+  if (!form_ || !resized) return;
+  const double before = window_scale_;
+  Place();
+  if (window_scale_ != before) BuildBackground();
+}
+
+void WindowManager::SetScale(double scale) {
+  scale = std::max(1.0, scale);
+  if (scale == scale_) return;
+  scale_ = scale;
+  if (!form_) return;
+  Place();
+  BuildBackground();
 }
 
 void WindowManager::Place() {
+  window_scale_ = FittingScale(form_->client_width(), form_->client_height(), geometry_, scale_);
+  // The window's pixels, as its pictures hold them.
+  const auto pixels = [this](int form_units) {
+    return static_cast<int>(std::lround((form_units + 2 * kWindowBorder) * window_scale_)) -
+           2 * kWindowBorder;
+  };
   // The start screen has the board to itself; other windows leave the game's texts in view.
   const Rect keep_clear = kind_ == WindowKind::kExclusive ? host_.KeptClear() : Rect{};
-  rect_ = PlaceWindow(form_->client_width(), form_->client_height(), geometry_, keep_clear);
+  rect_ = PlaceWindow(pixels(form_->client_width()), pixels(form_->client_height()), geometry_,
+                      keep_clear);
 }
 
 bool WindowManager::Contains(int x, int y) const {
@@ -194,12 +217,15 @@ void WindowManager::CheckChildControls() {
   if (!form_) return;
   const bool shadow = options_.cool_shadow;
   const int extra = shadow ? kWindowShadow : 0;
-  if (painted_.width() != rect_.width + extra || painted_.height() != rect_.height + extra) {
-    painted_ = Picture(rect_.width + extra, rect_.height + extra);
+  const int width = background_.width();
+  const int height = background_.height();
+  if (painted_.width() != width + extra || painted_.height() != height + extra ||
+      painted_.scale() != background_.scale()) {
+    painted_ = Picture(width + extra, height + extra, background_.scale());
   }
   painted_.Clear(0);
   if (shadow) {
-    for (const Rect& band : WindowShadowBands(rect_.width, rect_.height)) {
+    for (const Rect& band : WindowShadowBands(width, height)) {
       painted_.FillRect(band, kWindowShadowColour);
     }
   }
@@ -236,7 +262,7 @@ const WindowFrame* WindowManager::DrawWindow(double frame_factor) {
   animation_.Advance(frame_factor, options_.animate);
   frame_.picture = &painted_;
   frame_.x = rect_.x;
-  frame_.y = rect_.y + static_cast<int>(animation_.Offset() + 0.5);
+  frame_.y = rect_.y + static_cast<int>(animation_.Offset() * window_scale_ + 0.5);
   frame_.opacity = animation_.Opacity();
   return &frame_;
 }

@@ -11,14 +11,15 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/form_look.h"
+#include "ui/interface_scale.h"
 #include "ui/window_animation.h"
 #include "ui/window_host.h"
 
 namespace mizuto::ui {
 
-// What the frame draws for the window: the picture (window and shadow) with its top-left
-// corner at (x, y) in client pixels, at an opacity of 0..1. revision changes whenever the
-// picture's pixels did, so the texture is uploaded only then.
+// What the frame draws for the window: the picture (window and shadow, all its pixels) with its
+// top-left corner at (x, y) in client pixels, at an opacity of 0..1. revision changes whenever
+// the picture's pixels did, so the texture is uploaded only then.
 struct WindowFrame {
   const Picture* picture = nullptr;
   std::uint64_t revision = 0;
@@ -42,6 +43,11 @@ class WindowManager final : private ControlServices {
   const FormLook& look() const { return look_; }
   void SetGeometry(const WindowGeometry& geometry);
   void SetOptions(const WindowOptions& options) { options_ = options; }
+  // The interface scale (pixels to the unit) windows are shown at. A window too large for the
+  // board area at that scale is shown smaller, down to one pixel to the unit.
+  void SetScale(double scale);
+  // The scale of the shown window.
+  double window_scale() const { return window_scale_; }
 
   // Shows form as the window without waiting; on_end runs when it ends. A shown window is
   // ended first (a start screen replaced this way returns when the new window ends).
@@ -64,6 +70,8 @@ class WindowManager final : private ControlServices {
   Form* form() const { return form_.get(); }
   // The window rectangle in client pixels (its position, without the opening offset).
   Rect rect() const { return rect_; }
+  // A client point in the form's own coordinates, inside the window's border.
+  Point ToForm(int x, int y) const;
   bool Contains(int x, int y) const;
   bool return_to_start_screen() const { return return_to_start_; }
   bool dragging() const { return drag_active_; }
@@ -124,6 +132,8 @@ class WindowManager final : private ControlServices {
   FormLook look_;
   WindowGeometry geometry_;
   WindowOptions options_;
+  double scale_ = 1;
+  double window_scale_ = 1;
 
   std::shared_ptr<Form> form_;
   WindowKind kind_ = WindowKind::kExclusive;

@@ -2,6 +2,7 @@
 #include "ui/window_placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mizuto::ui {
 
@@ -24,6 +25,14 @@ Rect PlaceWindow(int form_width, int form_height, const WindowGeometry& geometry
     if (window.width <= room) x = board.x + (room - window.width) / 2;
   }
   return {x, y, window.width, window.height};
+}
+
+double FittingScale(int form_width, int form_height, const WindowGeometry& geometry, double scale) {
+  const double width = form_width + 2 * kWindowBorder;
+  const double height = form_height + 2 * kWindowBorder;
+  if (width <= 0 || height <= 0 || scale <= 1) return 1;
+  const double fit = std::min(geometry.board.width / width, geometry.board.height / height);
+  return std::clamp(std::floor(fit * 100) / 100, 1.0, scale);
 }
 
 Rect KeepReachable(const Rect& window, const WindowGeometry& geometry) {

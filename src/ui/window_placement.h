@@ -14,6 +14,10 @@ inline constexpr int kWindowBorder = 1;
 Rect PlaceWindow(int form_width, int form_height, const WindowGeometry& geometry,
                  const Rect& keep_clear = {});
 
+// The scale (pixels to the unit) a form of this client size is shown at: the interface's, or
+// the largest below it, in hundredths, at which the window fits the board area; never below 1.
+double FittingScale(int form_width, int form_height, const WindowGeometry& geometry, double scale);
+
 // Keeps a dragged window reachable: its top edge inside the client area and a strip of it
 // visible at every side.
 Rect KeepReachable(const Rect& window, const WindowGeometry& geometry);

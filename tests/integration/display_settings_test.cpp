@@ -122,7 +122,8 @@ TEST_F(DisplaySettingsTest, AModeTheDisplayRefusesFallsBackToTheWindowWithAMessa
   });
   EXPECT_FALSE(app_.host().IsFullScreen());
   ASSERT_EQ(app_.dialogs().messages.size(), 1u);
-  EXPECT_EQ(app_.dialogs().messages[0], "Could not reset the Direct3D device.");
+  EXPECT_EQ(app_.dialogs().messages[0],
+            "The display refused this mode: the game stays in a window.");
   EXPECT_EQ(form().settings().video.windowed, 1);
   EXPECT_TRUE(core::InGame(form().game_mode()));
   // A mode the display takes, then the window again at its old place.

@@ -87,7 +87,7 @@ TEST_F(StartScreenTest, AFreshStartShowsItWithNoGameAndItCoversTheSplash) {
                            "SwitchSelector", "DXButton"}) {
     EXPECT_TRUE(welcome().Find(name)->enabled()) << name;
   }
-  // "DirectX" opens the display settings; Cancel comes back here.
+  // "Display" opens the display settings; Cancel comes back here.
   app_.host().set_displays({{"Screen", {1024, 768, 32}, {{1024, 768, 32}}}});
   ClickOn("DXButton");
   EXPECT_EQ(app_.dialogs().display_opened, 1);

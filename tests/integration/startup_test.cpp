@@ -95,9 +95,9 @@ TEST(StartupTest, AGraphicsFailureIsExplainedAndTheSettingsAreStillWritten) {
 
   ASSERT_EQ(app.host().system_messages().size(), 1u);
   EXPECT_EQ(app.host().system_messages()[0],
-            "Mizuto Devozidu 20.00|DirectX initialization failed.\r"
+            "Mizuto Devozidu 20.00|OpenGL initialization failed.\r"
             "Please check your drivers and resolution settings.\r"
-            "Try to launch the \"Reset Options\" version of Mizuto Devozidu");
+            "Try starting Mizuto Devozidu with \"/reset\" to restore the default options");
   EXPECT_TRUE(app.host().quit_requested());
   EXPECT_EQ(app.host().exit_code(), 1);
   EXPECT_FALSE(app.host().clock_on());

@@ -112,6 +112,8 @@ std::map<std::string, std::string> ProgramSandbox::Environment() const {
   // Never the developer's session bus (screen saver, input methods), and no bus autolaunched
   // on the test display to outlive the test: the address leads nowhere, so SDL goes without.
   env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (runtime_folder() / "no-session-bus").string();
+  // The interface at 100 % whatever the developer's desktop says, unless a test chooses.
+  env["GDK_SCALE"] = std::to_string(1);
   for (const auto& [key, value] : extra_) env[key] = value;
   return env;
 }

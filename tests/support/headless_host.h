@@ -131,6 +131,8 @@ class HeadlessHost final : public app::FormHost {
     *height = screen_height_;
   }
   int ScreenColorDepth() const override { return screen_depth_; }
+  int DesktopScalePercent() const override { return desktop_scale_; }
+  void set_desktop_scale(int percent) { desktop_scale_ = percent; }
   void set_screen(int width, int height, int depth) {
     screen_width_ = width;
     screen_height_ = height;
@@ -169,6 +171,7 @@ class HeadlessHost final : public app::FormHost {
   int screen_width_ = 1280;
   int screen_height_ = 1024;
   int screen_depth_ = 32;
+  int desktop_scale_ = 100;
   std::vector<std::string> system_messages_;
   render::ScreenPainter* painter_ = nullptr;
   std::string program_folder_;

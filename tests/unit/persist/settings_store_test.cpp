@@ -135,6 +135,7 @@ TEST_F(SettingsStoreTest, EverySettingSurvivesACloseAndAStartAndUnknownKeysStay)
   s.view3d = {true, 8, 3, -45, 10, -3, 120, false};
   s.video = {1, 0, 17, 1, 4, std::nullopt};
   s.display = {2, 255, "Deutsch", "", 2, true};
+  s.display.interface_size = 150;
   s.content = {6, 12, dir_.File("My Layouts/")};
   s.window = {40, 30, 640, 480, true, 1024};
   s.flags[MenuFlag::kAutoSave] = true;
@@ -189,6 +190,8 @@ TEST_F(SettingsStoreTest, UnusableValuesFallBack) {
       {"FontColor=255", [](const Settings& s) { return s.font.color; }, 0xFFFFFF},
       {"WPos=0", [](const Settings& s) { return s.window.width; }, 800},
       {"HPos=-5", [](const Settings& s) { return s.window.height; }, 576},
+      {"InterfaceSize=120", [](const Settings& s) { return s.display.interface_size; }, 0},
+      {"InterfaceSize=200", [](const Settings& s) { return s.display.interface_size; }, 200},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(c.get(LoadWith(std::string(c.line) + "\r\n")), c.expected) << c.line;

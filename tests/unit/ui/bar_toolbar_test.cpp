@@ -67,13 +67,17 @@ int ScaledWidth(std::string_view text, const TextStyle& style) {
   return static_cast<int>(0.8 * style.points * static_cast<double>(text.size()));
 }
 
-TEST(Toolbar, ANarrowBarKeepsEveryButtonOnItWithCloserButtonsThenSmallerCaptions) {
+TEST(Toolbar, ANarrowBarKeepsEveryButtonOnItWithCloserButtonsThenSmallerCaptionsThenIcons) {
   struct Case {
     int width;
-    bool closer;   // the buttons lose their normal spacing
-    bool smaller;  // the captions lose their normal size
+    bool closer;    // the buttons lose their normal spacing
+    bool smaller;   // the captions lose their normal size
+    bool captions;  // the captions are shown at all
   };
-  const Case cases[] = {{1024, false, false}, {700, true, false}, {560, true, true}};
+  const Case cases[] = {{1024, false, false, true},
+                        {700, true, false, true},
+                        {560, true, true, true},
+                        {360, false, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     Toolbar t;
@@ -85,6 +89,8 @@ TEST(Toolbar, ANarrowBarKeepsEveryButtonOnItWithCloserButtonsThenSmallerCaptions
     const Rect second = t.ButtonRect(ToolButton::kBack);
     EXPECT_EQ(second.x - (first.x + first.width) < 2, c.closer);
     EXPECT_EQ(t.CaptionStyle().points < 9, c.smaller);
+    EXPECT_EQ(t.CaptionsShown(), c.captions);
+    if (!c.captions) continue;
     // Each caption still ends inside its own button.
     for (int i = 1; i <= kToolButtonCount; ++i) {
       const auto b = static_cast<ToolButton>(i);

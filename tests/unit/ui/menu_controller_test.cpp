@@ -272,5 +272,21 @@ TEST(MenuShadow, BandsLieBelowAndRightTwoPixelsAwayAndSubtract85) {
   EXPECT_EQ(surface.GetPixel(85, 15), Rgb(100, 150, 200));  // above the band's start
 }
 
+TEST(MenuShadow, TheTranslucentShadowDarkensAListPaintedBeforeIt) {
+  MenuModel model;
+  for (const double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    Picture overlay(120, 80, scale);
+    overlay.Clear(Rgb(100, 150, 200));  // as an opener's list beneath the band
+    MenuListLayout layout = LayoutMenuList(model.popup(), 20, 10, 60, 1000);
+    layout.bounds.height = 40;
+    PaintMenuLists(overlay, 0, 0, {layout}, {-1}, model, {}, nullptr, MenuShadow::kTranslucent);
+    const Colour shaded = overlay.GetPixel(85, 30);
+    EXPECT_EQ(shaded >> 24, 0xFFu) << "still opaque";
+    EXPECT_LT(shaded & 0xFF, 200u);
+    EXPECT_EQ(overlay.GetPixel(81, 30), Rgb(100, 150, 200));
+  }
+}
+
 }  // namespace
 }  // namespace mizuto::ui
